@@ -1,0 +1,97 @@
+#include "uZeit.h"
+#include "Geprueft.h"
+#include "TApplication.h"
+#include <QDateTime>
+#include <QLocale>
+#include <chrono>
+#include <ctime>
+
+TZeit Zeit;
+
+namespace {
+// The number of message pump calls that one unit of Warten stands for; only its overflow test
+// is kept, since one unit lasts a fixed time here.
+constexpr std::int32_t AufrufeJeEinheit = 22400;
+
+std::uint32_t SystemTakt()
+{
+    timespec jetzt {};
+    clock_gettime(CLOCK_MONOTONIC, &jetzt);
+    return std::uint32_t(std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
+}
+
+void EchtePause(std::int32_t n)
+{
+    Application->Ruhen(std::chrono::milliseconds(n));
+}
+} // namespace
+
+QString TZeit::Datum()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString TZeit::Uhrzeit()
+{
+    return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+}
+
+std::int32_t TZeit::GetStartzeit()
+{
+    return Startzeit;
+}
+
+std::int32_t TZeit::GetStoppzeit()
+{
+    return Stoppzeit;
+}
+
+std::int32_t TZeit::GetDauer()
+{
+    return Dauer;
+}
+
+QString TZeit::DauerAlsText()
+{
+    if (Dauer < 1000)
+        return QStringLiteral("0:") + QString::number(Dauer);
+    return QString::number(Dauer / 1000) + QLatin1Char(':') + QString::number(Dauer % 1000);
+}
+
+void TZeit::Warten(std::int32_t n)
+{
+    if (Multiplizieren(n, AufrufeJeEinheit) <= 0)
+        return;
+    if (Pause)
+        Pause(n);
+    else
+        EchtePause(n);
+}
+
+std::int32_t TZeit::LiesTakt()
+{
+    return Bereichsgeprueft<std::int32_t>(Taktgeber ? Taktgeber() : SystemTakt());
+}
+
+void TZeit::Starten()
+{
+    Startzeit = 0;
+    Startzeit = LiesTakt();
+}
+
+void TZeit::Stoppen()
+{
+    Stoppzeit = 0;
+    Stoppzeit = LiesTakt();
+    Dauer = Subtrahieren(Stoppzeit, Startzeit);
+}
+
+void TZeit::SetTaktgeber(TTaktgeber Taktgeber)
+{
+    this->Taktgeber = std::move(Taktgeber);
+}
+
+void TZeit::SetPause(TPause Pause)
+{
+    this->Pause = std::move(Pause);
+}

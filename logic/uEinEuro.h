@@ -1,0 +1,9 @@
+#pragma once
+#include "uMuenze.h"
+
+// The 1-euro coin.
+class TEinEuro : public TMuenze
+{
+public:
+    TEinEuro();
+};

@@ -1,0 +1,6 @@
+#include "uFalscherFuffziger.h"
+
+TFalscherFuffziger::TFalscherFuffziger()
+    : TMuenze(50, 24.0, QStringLiteral(".\\Bilder\\50-cent-falsch.bmp"))
+{
+}

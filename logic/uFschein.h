@@ -1,0 +1,48 @@
+#pragma once
+#include "TObject.h"
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+// The ticket that the machine sells: its name as printed on it and its price in cents.
+class TFahrschein : public TObject
+{
+public:
+    virtual QString GetBezeichnung();
+    virtual std::uint16_t GetPreis();
+    void SetDaten(const QString& Bezeichnung, std::uint16_t Preis);
+
+private:
+    std::uint16_t Preis = 0;
+    QString Bezeichnung;
+};
+
+struct TTarif
+{
+    QStringView Bezeichnung;
+    std::uint16_t Preis;
+};
+
+// The tariffs by the item index of the tariff selector.
+inline constexpr std::array<TTarif, 3> Tarife = {{
+        {u"Eine Fahrt", 20},
+        {u"Hin u. Zurück", 50},
+        {u"Tourist", 400},
+}};
+
+// Gives the ticket the tariff's data; an index outside the table changes nothing.
+void TarifUebernehmen(TFahrschein& Fahrschein, int Index);
+
+// The user's regional settings; the bare C or POSIX locale counts as German, the machine's own
+// language.
+QLocale Regionaleinstellungen();
+
+// The display's text of an amount: two decimals with the region's separators, right-aligned
+// with blanks to at least 30 characters, since the display aligns its text to the left.
+QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellungen());
+
+// The price printed on the ticket: the amount in euros, placed and separated as the region
+// places its currency, right-aligned with blanks to at least 5 characters.
+QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());

@@ -1,0 +1,9 @@
+#pragma once
+#include "uMuenze.h"
+
+// The 50-cent coin: larger than the 1-euro coin.
+class TFuenfziger : public TMuenze
+{
+public:
+    TFuenfziger();
+};

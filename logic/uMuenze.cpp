@@ -1,0 +1,44 @@
+#include "uMuenze.h"
+#include "uZeit.h"
+
+TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei)
+    : Wert(Wert)
+    , Durchmesser(Durchmesser)
+{
+    LadeBild(Bilddatei);
+}
+
+void TMuenze::SetKoordinaten(std::uint16_t X, std::uint16_t Y, std::uint16_t Breite, std::uint16_t Hoehe)
+{
+    Bild.SetKoordinaten(X, Y, Breite, Hoehe);
+}
+
+void TMuenze::LadeBild(const QString& Dateiname)
+{
+    Bild.LadeBild(Dateiname);
+}
+
+void TMuenze::Verschieben(std::int32_t DX, std::int32_t DY)
+{
+    Bild.Verschieben(DX, DY);
+}
+
+void TMuenze::Zeichnen()
+{
+    Bild.Zeichnen();
+}
+
+void TMuenze::Loeschen()
+{
+    Bild.Loeschen();
+}
+
+void TMuenze::Rollen(std::int32_t ZielX, std::int32_t ZielY)
+{
+    while (Bild.GetX() < ZielX || Bild.GetY() < ZielY) {
+        Loeschen();
+        Verschieben(1, 0);
+        Zeichnen();
+        Zeit.Warten(10);
+    }
+}

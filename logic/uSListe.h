@@ -1,0 +1,47 @@
+#pragma once
+#include "TObject.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// A list of object references with a fixed capacity and one cursor, through which every access
+// goes. It shares what it holds and never creates or copies an element. Its storage lies inside
+// the object: after construction nothing is allocated.
+class TListe : public TObject
+{
+public:
+    using TElement = std::shared_ptr<TObject>;
+    static constexpr std::uint16_t Kapazitaet = 1000;
+
+    TListe();
+
+    virtual void Initialisieren();
+    virtual void ZumAnfang();
+    virtual void Weiter();
+    virtual void Zurueck();
+    virtual void ZumEnde();
+    virtual TElement GetElement();
+    virtual void SetElement(TElement Element);
+    // A full list ignores the element.
+    virtual void Anhaengen(TElement Element);
+    // Removes the element under the cursor, or with the cursor at 0 the first one, whose
+    // reference then stays at index 0; the cursor ends at 0.
+    virtual void Entfernen();
+    virtual void Leeren();
+    virtual std::uint16_t GetAnzahl();
+    virtual std::uint16_t GetPosition();
+    virtual bool IstElementLeer();
+    virtual bool IstAnfang();
+    virtual bool IstEnde();
+    virtual bool IstLeer();
+    virtual bool IstVoll();
+
+private:
+    TElement& Platz(std::int64_t Index);
+
+    // Elements occupy the indices 1 to Anzahl; index 0 stands for the place before the first,
+    // and the last index stays empty so that a removal can always read one beyond the end.
+    std::array<TElement, Kapazitaet + 2> Elemente;
+    std::uint16_t Anzahl = 0;
+    std::uint16_t Position = 0;
+};

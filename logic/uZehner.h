@@ -1,0 +1,9 @@
+#pragma once
+#include "uMuenze.h"
+
+// The 10-cent coin: smaller than the 5-cent coin, which the check relies on.
+class TZehner : public TMuenze
+{
+public:
+    TZehner();
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "uMuenze.h"
+
+// The 2-euro coin, the largest.
+class TZweiEuro : public TMuenze
+{
+public:
+    TZweiEuro();
+};

@@ -1,0 +1,27 @@
+#include "Exception.h"
+
+Exception::Exception(const QString& Meldung)
+    : Meldung(Meldung)
+    , MeldungUtf8(Meldung.toUtf8())
+{
+}
+
+ERangeError::ERangeError()
+    : Exception(QStringLiteral("Fehler bei Bereichsprüfung: der Wert passt nicht in sein Feld."))
+{
+}
+
+EIntOverflow::EIntOverflow()
+    : Exception(QStringLiteral("Integer-Überlauf: das Ergebnis passt nicht in 32 Bit."))
+{
+}
+
+EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
+    : Exception(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(Dateiname, Grund))
+{
+}
+
+EInvalidGraphic::EInvalidGraphic(const QString& Dateiname, const QString& Grund)
+    : Exception(QStringLiteral("Die Datei „%1“ ist kein gültiges Bild: %2").arg(Dateiname, Grund))
+{
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+// Every error of the program: it carries the German text that the standard report shows.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(const QString& Meldung);
+
+    const QString& Message() const { return Meldung; }
+    const char* what() const noexcept override { return MeldungUtf8.constData(); }
+
+private:
+    QString Meldung;
+    QByteArray MeldungUtf8;
+};
+
+// A value does not fit the field, argument or index it is stored into.
+class ERangeError : public Exception
+{
+public:
+    ERangeError();
+};
+
+// The result of an integer operation does not fit its 32 bits.
+class EIntOverflow : public Exception
+{
+public:
+    EIntOverflow();
+};
+
+// A file cannot be opened or read.
+class EFOpenError : public Exception
+{
+public:
+    EFOpenError(const QString& Dateiname, const QString& Grund);
+};
+
+// A file was read but does not hold a picture that the program can use.
+class EInvalidGraphic : public Exception
+{
+public:
+    EInvalidGraphic(const QString& Dateiname, const QString& Grund);
+};

@@ -1,0 +1,49 @@
+#include "Klang.h"
+#include "Desktopklang.h"
+
+namespace {
+TKlangausgabe* EingesetzteAusgabe = nullptr;
+
+TKlangausgabe& Ausgabe()
+{
+    if (EingesetzteAusgabe)
+        return *EingesetzteAusgabe;
+    static TDesktopklang desktop;
+    return desktop;
+}
+} // namespace
+
+void Beep(std::uint32_t Frequenz, std::uint32_t Dauer)
+{
+    Ausgabe().Ton(Frequenz, Dauer);
+}
+
+void SysUtils::Beep()
+{
+    Ausgabe().Standardklang();
+}
+
+void SetKlangausgabe(TKlangausgabe* Ausgabe)
+{
+    EingesetzteAusgabe = Ausgabe;
+}
+
+TKlangaufzeichnung::TKlangaufzeichnung()
+{
+    SetKlangausgabe(this);
+}
+
+TKlangaufzeichnung::~TKlangaufzeichnung()
+{
+    SetKlangausgabe(nullptr);
+}
+
+void TKlangaufzeichnung::Ton(std::uint32_t Frequenz, std::uint32_t Dauer)
+{
+    Klaenge.push_back({TKlangart::Ton, Frequenz, Dauer});
+}
+
+void TKlangaufzeichnung::Standardklang()
+{
+    Klaenge.push_back({TKlangart::Standardklang, 0, 0});
+}

@@ -1,0 +1,14 @@
+#include "Rahmen3D.h"
+#include <QPainter>
+
+void Rahmen3D(QPainter& Maler, QRect& Flaeche, const QColor& Oben, const QColor& Unten, int Breite)
+{
+    for (int i = 0; i < Breite && !Flaeche.isEmpty(); ++i) {
+        const int l = Flaeche.left(), t = Flaeche.top(), r = Flaeche.right(), b = Flaeche.bottom();
+        Maler.fillRect(QRect(QPoint(l, t), QPoint(r - 1, t)), Oben);
+        Maler.fillRect(QRect(QPoint(l, t), QPoint(l, b - 1)), Oben);
+        Maler.fillRect(QRect(QPoint(r, t), QPoint(r, b)), Unten);
+        Maler.fillRect(QRect(QPoint(l, b), QPoint(r, b)), Unten);
+        Flaeche.adjust(1, 1, -1, -1);
+    }
+}

@@ -1,0 +1,101 @@
+#include "TApplication.h"
+#include "Exception.h"
+#include "Schriften.h"
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+
+TApplication* Application = nullptr;
+
+namespace {
+using Uhr = std::chrono::steady_clock;
+
+QString Meldungstext(const std::exception& Fehler)
+{
+    if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
+        return eigener->Message();
+    return QString::fromLocal8Bit(Fehler.what());
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // The machine's front looks the same on every desktop.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SchriftenErsetzen();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    Application = nullptr;
+}
+
+void TApplication::SetTitle(const QString& Titel)
+{
+    this->Titel = Titel;
+}
+
+int TApplication::Run()
+{
+    return exec();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
+{
+    // Events that this sleep dispatches are handled one level deeper than its caller.
+    const auto ebene = std::size_t(Ebene + 1);
+    if (Behandlungszeit.size() <= ebene)
+        Behandlungszeit.resize(ebene + 1);
+    auto rest = Dauer;
+    while (rest > std::chrono::nanoseconds::zero()) {
+        const auto beginn = Uhr::now();
+        const auto behandeltVorher = Behandlungszeit[ebene];
+        bool abgelaufen = false;
+        QTimer wecker;
+        wecker.setTimerType(Qt::PreciseTimer);
+        wecker.setSingleShot(true);
+        QObject::connect(&wecker, &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });
+        wecker.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
+        while (!abgelaufen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        rest -= (Uhr::now() - beginn) - (Behandlungszeit[ebene] - behandeltVorher);
+    }
+}
+
+void TApplication::ShowException(const std::exception& Fehler)
+{
+    const QString meldung = Meldungstext(Fehler);
+    if (Fehlerbericht)
+        Fehlerbericht(meldung);
+    else
+        QMessageBox::critical(activeWindow(), Titel, meldung);
+}
+
+void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
+{
+    Fehlerbericht = std::move(Bericht);
+}
+
+bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
+{
+    const auto ebene = std::size_t(++Ebene);
+    const auto beginn = Uhr::now();
+    bool ergebnis = false;
+    try {
+        ergebnis = QApplication::notify(Empfaenger, Ereignis);
+    } catch (const std::exception& fehler) {
+        ShowException(fehler);
+    }
+    if (Behandlungszeit.size() <= ebene)
+        Behandlungszeit.resize(ebene + 1);
+    Behandlungszeit[ebene] += Uhr::now() - beginn;
+    --Ebene;
+    return ergebnis;
+}

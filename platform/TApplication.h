@@ -1,0 +1,48 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <vector>
+
+// The application object. It reports every error that an event handler lets out, nested
+// inside a delay or not, and the program goes on; and it gives the delay a sleep that handles
+// every event meanwhile.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    QString Title() const { return Titel; }
+    void SetTitle(const QString& Titel);
+
+    int Run();
+    // Handles every event that is waiting and returns when none is left, without waiting.
+    static void ProcessMessages();
+    // Handles every event that arrives until Dauer has passed, sleeping in between. The time
+    // spent handling those events does not count, so that a nested handler does not shorten
+    // the delay it interrupted.
+    void Ruhen(std::chrono::nanoseconds Dauer);
+
+    // The standard report of an unhandled error: a message box with the error's text.
+    void ShowException(const std::exception& Fehler);
+    using TFehlerbericht = std::function<void(const QString& Meldung)>;
+    // Tests record the reports instead of opening a modal box; an empty one restores the box.
+    void SetFehlerbericht(TFehlerbericht Bericht);
+
+    bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
+
+private:
+    QString Titel;
+    TFehlerbericht Fehlerbericht;
+    // How deep event handling is nested, and per depth the time its handlers took.
+    int Ebene = 0;
+    std::vector<std::chrono::nanoseconds> Behandlungszeit;
+};
+
+// The one application object, while it exists.
+extern TApplication* Application;

@@ -1,0 +1,28 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// A picture in memory, loaded from Windows bitmap files only. Changing its size crops or
+// extends it without scaling.
+class TBitmap
+{
+public:
+    // Large enough for any picture of the machine, small enough that a forged header cannot
+    // make the program allocate gigabytes.
+    static constexpr int GroessteSeite = 4096;
+
+    int Width() const { return Bild.width(); }
+    int Height() const { return Bild.height(); }
+    void SetWidth(int Breite);
+    void SetHeight(int Hoehe);
+
+    // Names may use `\` as the separator; they are read relative to the working directory.
+    void LoadFromFile(const QString& Dateiname);
+
+    const QImage& Image() const { return Bild; }
+
+private:
+    void SetGroesse(int Breite, int Hoehe);
+
+    QImage Bild;
+};

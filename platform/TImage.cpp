@@ -1,0 +1,46 @@
+#include "TImage.h"
+#include <QPainter>
+
+TImage::TImage(QWidget* Eltern)
+    : QWidget(Eltern)
+{
+}
+
+QImage& TImage::Picture()
+{
+    if (Bild.isNull()) {
+        Bild = QImage(size(), QImage::Format_RGB32);
+        Bild.fill(Qt::white);
+    }
+    return Bild;
+}
+
+void TImage::SetStretch(bool Ein)
+{
+    if (Strecken == Ein)
+        return;
+    Strecken = Ein;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* Ereignis)
+{
+    if (Bild.isNull())
+        return;
+    QPainter maler(this);
+    if (Strecken)
+        maler.drawImage(rect(), Bild);
+    else
+        maler.drawImage(Ereignis->rect(), Bild, Ereignis->rect());
+}
+
+void TImage::mousePressEvent(QMouseEvent* Ereignis)
+{
+    Mausklick.Druecken(*Ereignis);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* Ereignis)
+{
+    if (Mausklick.Loslassen(*Ereignis, rect()))
+        emit Click();
+}

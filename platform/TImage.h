@@ -1,0 +1,36 @@
+#pragma once
+#include "TCanvas.h"
+#include "TMausklick.h"
+#include <QImage>
+#include <QWidget>
+
+// An image control: it owns a picture, made at the control's size when something first draws
+// on it, and shows it. Before that it shows nothing of its own.
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* Eltern = nullptr);
+
+    TCanvas& Canvas() { return Leinwand; }
+    QImage& Picture();
+    bool HasPicture() const { return !Bild.isNull(); }
+
+    bool Stretch() const { return Strecken; }
+    void SetStretch(bool Ein);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* Ereignis) override;
+    void mousePressEvent(QMouseEvent* Ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* Ereignis) override;
+
+private:
+    QImage Bild;
+    TCanvas Leinwand {*this};
+    bool Strecken = false;
+    TMausklick Mausklick;
+};

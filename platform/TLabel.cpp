@@ -1,0 +1,13 @@
+#include "TLabel.h"
+
+TLabel::TLabel(QWidget* Eltern)
+    : QLabel(Eltern)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::SetCaption(const QString& Text)
+{
+    setText(Text);
+    resize(sizeHint());
+}

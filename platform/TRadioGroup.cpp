@@ -1,0 +1,80 @@
+#include "TRadioGroup.h"
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRadioButton>
+
+TRadioGroup::TRadioGroup(QWidget* Eltern)
+    : QGroupBox(Eltern)
+    , Gruppe(std::make_unique<QButtonGroup>())
+{
+    connect(Gruppe.get(), &QButtonGroup::idClicked, this, &TRadioGroup::Gewaehlt);
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+void TRadioGroup::SetItems(const QStringList& Texte)
+{
+    Knoepfe.clear();
+    for (const QString& text : Texte) {
+        auto knopf = std::make_unique<QRadioButton>(text, this);
+        Gruppe->addButton(knopf.get(), int(Knoepfe.size()));
+        Knoepfe.push_back(std::move(knopf));
+    }
+    setFocusProxy(Knoepfe.empty() ? nullptr : Knoepfe.front().get());
+    Index = -1;
+    Anordnen();
+}
+
+QRadioButton* TRadioGroup::Item(int Index) const
+{
+    return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index].get() : nullptr;
+}
+
+void TRadioGroup::SetItemIndex(int Index)
+{
+    if (!Item(Index))
+        Index = -1;
+    this->Index = Index;
+    // An exclusive group keeps one button checked; unchecking all needs it open for a moment.
+    Gruppe->setExclusive(false);
+    for (int i = 0; i < int(Knoepfe.size()); ++i)
+        Knoepfe[i]->setChecked(i == Index);
+    Gruppe->setExclusive(true);
+}
+
+void TRadioGroup::Gewaehlt(int Index)
+{
+    if (Index == this->Index)
+        return;
+    this->Index = Index;
+    emit Click();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* Ereignis)
+{
+    QGroupBox::resizeEvent(Ereignis);
+    Anordnen();
+}
+
+void TRadioGroup::changeEvent(QEvent* Ereignis)
+{
+    QGroupBox::changeEvent(Ereignis);
+    if (Ereignis->type() == QEvent::FontChange)
+        Anordnen();
+}
+
+// The items share the height below a caption line evenly, as the window system's own radio
+// groups lay them out.
+void TRadioGroup::Anordnen()
+{
+    if (Knoepfe.empty())
+        return;
+    const int zeile = QFontMetrics(font()).height();
+    const int frei = height() - zeile - 5;
+    const int anzahl = int(Knoepfe.size());
+    const int hoehe = frei / anzahl;
+    const int oben = zeile + 1 + (frei % anzahl) / 2;
+    for (int i = 0; i < anzahl; ++i)
+        Knoepfe[i]->setGeometry(8, oben + i * hoehe, width() - 10, hoehe);
+}

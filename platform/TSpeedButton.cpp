@@ -1,0 +1,84 @@
+#include "TSpeedButton.h"
+#include "Rahmen3D.h"
+#include <QPainter>
+
+TSpeedButton::TSpeedButton(QWidget* Eltern)
+    : QAbstractButton(Eltern)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TSpeedButton::SetFlat(bool Ein)
+{
+    Flach = Ein;
+    update();
+}
+
+void TSpeedButton::SetGlyph(const QImage& Bild)
+{
+    QImage durchsichtig = Bild.convertToFormat(QImage::Format_ARGB32);
+    if (!durchsichtig.isNull()) {
+        const QRgb hintergrund = durchsichtig.pixel(0, durchsichtig.height() - 1);
+        for (int y = 0; y < durchsichtig.height(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(durchsichtig.scanLine(y));
+            for (int x = 0; x < durchsichtig.width(); ++x)
+                if (zeile[x] == hintergrund)
+                    zeile[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    Glyph = QPixmap::fromImage(durchsichtig);
+    update();
+}
+
+void TSpeedButton::enterEvent(QEnterEvent* Ereignis)
+{
+    UnterMaus = true;
+    update();
+    QAbstractButton::enterEvent(Ereignis);
+}
+
+void TSpeedButton::leaveEvent(QEvent* Ereignis)
+{
+    UnterMaus = false;
+    update();
+    QAbstractButton::leaveEvent(Ereignis);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    const QPalette& palette = this->palette();
+    QRect flaeche = rect();
+    const bool unten = isDown();
+    maler.fillRect(flaeche, palette.color(QPalette::Button));
+    if (!Flach) {
+        if (unten) {
+            Rahmen3D(maler, flaeche, palette.color(QPalette::Shadow), palette.color(QPalette::Light), 1);
+            Rahmen3D(maler, flaeche, palette.color(QPalette::Dark), palette.color(QPalette::Button), 1);
+        } else {
+            Rahmen3D(maler, flaeche, palette.color(QPalette::Light), palette.color(QPalette::Shadow), 1);
+            Rahmen3D(maler, flaeche, palette.color(QPalette::Button), palette.color(QPalette::Dark), 1);
+        }
+    } else if (isEnabled() && (unten || UnterMaus)) {
+        Rahmen3D(maler, flaeche, palette.color(unten ? QPalette::Dark : QPalette::Light),
+                palette.color(unten ? QPalette::Light : QPalette::Dark), 1);
+    }
+    // A pressed button shows its face one pixel down and to the right.
+    const QRect inhalt = unten ? rect().translated(1, 1) : rect();
+    if (!Glyph.isNull()) {
+        const QRect ort(QPoint(), Glyph.size());
+        maler.drawPixmap(ort.translated(inhalt.center() - ort.center()), Glyph);
+    }
+    if (text().isEmpty())
+        return;
+    if (isEnabled()) {
+        maler.setPen(palette.color(QPalette::ButtonText));
+        maler.drawText(inhalt, Qt::AlignCenter, text());
+    } else {
+        maler.setPen(palette.color(QPalette::Light));
+        maler.drawText(inhalt.translated(1, 1), Qt::AlignCenter, text());
+        maler.setPen(palette.color(QPalette::Dark));
+        maler.drawText(inhalt, Qt::AlignCenter, text());
+    }
+}

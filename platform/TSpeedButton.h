@@ -1,0 +1,27 @@
+#pragma once
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A button that never takes the focus and shows a glyph or a caption. A flat one shows its
+// edge only under the mouse; the glyph's lower-left pixel gives its transparent colour.
+class TSpeedButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(QWidget* Eltern = nullptr);
+
+    void SetFlat(bool Ein);
+    void SetGlyph(const QImage& Bild);
+    bool HasGlyph() const { return !Glyph.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* Ereignis) override;
+    void enterEvent(QEnterEvent* Ereignis) override;
+    void leaveEvent(QEvent* Ereignis) override;
+
+private:
+    bool Flach = false;
+    bool UnterMaus = false;
+    QPixmap Glyph;
+};

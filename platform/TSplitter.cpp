@@ -1,0 +1,9 @@
+#include "TSplitter.h"
+
+TSplitter::TSplitter(QWidget* Eltern)
+    : QFrame(Eltern)
+{
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    setCursor(Qt::SplitHCursor);
+}

@@ -1,0 +1,27 @@
+#include "Testhilfe.h"
+#include "uZeit.h"
+
+TOhneVerzoegerung::TOhneVerzoegerung()
+{
+    Zeit.SetPause([this](std::int32_t n) {
+        Wartezeiten.push_back(n);
+        TApplication::ProcessMessages();
+        if (BeimWarten)
+            BeimWarten(n);
+    });
+}
+
+TOhneVerzoegerung::~TOhneVerzoegerung()
+{
+    Zeit.SetPause(nullptr);
+}
+
+TFehlerprotokoll::TFehlerprotokoll()
+{
+    Application->SetFehlerbericht([this](const QString& Meldung) { Meldungen.append(Meldung); });
+}
+
+TFehlerprotokoll::~TFehlerprotokoll()
+{
+    Application->SetFehlerbericht(nullptr);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "TApplication.h"
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The main function of a test that needs widgets: it runs under the program's own
+// application object, so that errors are reported and the delay can sleep as in the program.
+#define QUENDRIX_TEST_MAIN(Testklasse)                                                            \
+    int main(int argc, char** argv)                                                               \
+    {                                                                                             \
+        TApplication anwendung(argc, argv);                                                       \
+        Testklasse test;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+
+// While it lives, one unit of Zeit.Warten lasts no time: every call handles the pending events
+// once and is recorded with its n. Beim Warten, when set, runs inside each call, where a
+// handler nested in the delay would run.
+class TOhneVerzoegerung
+{
+public:
+    TOhneVerzoegerung();
+    ~TOhneVerzoegerung();
+    TOhneVerzoegerung(const TOhneVerzoegerung&) = delete;
+    TOhneVerzoegerung& operator=(const TOhneVerzoegerung&) = delete;
+
+    std::vector<std::int32_t> Wartezeiten;
+    std::function<void(std::int32_t n)> BeimWarten;
+};
+
+// While it lives, the standard report records each error's text instead of opening a box.
+class TFehlerprotokoll
+{
+public:
+    TFehlerprotokoll();
+    ~TFehlerprotokoll();
+    TFehlerprotokoll(const TFehlerprotokoll&) = delete;
+    TFehlerprotokoll& operator=(const TFehlerprotokoll&) = delete;
+
+    QStringList Meldungen;
+};
