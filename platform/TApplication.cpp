@@ -2,6 +2,7 @@
 #include "Exception.h"
 #include "Schriften.h"
 #include <QMessageBox>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -21,8 +22,10 @@ QString Meldungstext(const std::exception& Fehler)
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // The machine's front looks the same on every desktop.
+    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
+    // button colour of this palette.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(style()->standardPalette());
     SchriftenErsetzen();
     Application = this;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and running Quendrix need. Safe to run
+# again: it asks apt only for what is missing, and does nothing when all is there.
+set -euo pipefail
+
+pakete=(
+    # build
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+    libpulse-dev libcanberra-dev
+    # run: fonts, sound
+    fonts-liberation2 libcanberra-pulse sound-theme-freedesktop
+    # tests: a screen, a sound server, screenshots
+    xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils dbus
+    clang-format
+)
+
+fehlend=()
+for paket in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" \
+        || fehlend+=("$paket")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+befehl=(apt-get install -y "${fehlend[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+    als_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    als_root=(sudo)
+else
+    echo "einrichten.sh: es fehlen Pakete, und ohne root oder sudo kann ich sie nicht installieren." >&2
+    echo "Bitte als root ausführen: apt-get update && ${befehl[*]}" >&2
+    exit 1
+fi
+echo "einrichten.sh: installiere ${fehlend[*]}"
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive "${befehl[@]}"
