@@ -15,7 +15,8 @@ public:
     double GetDurchmesser() const { return Durchmesser; }
 
     // The picture's top-left corner and the size its bitmap is cut or extended to.
-    void SetKoordinaten(std::uint16_t X, std::uint16_t Y, std::uint16_t Breite, std::uint16_t Hoehe);
+    void SetKoordinaten(
+            std::uint16_t X, std::uint16_t Y, std::uint16_t Breite, std::uint16_t Hoehe);
     void LadeBild(const QString& Dateiname);
     void Verschieben(std::int32_t DX, std::int32_t DY);
     void Zeichnen();
@@ -25,7 +26,7 @@ public:
     // The coin stays drawn at its last place.
     void Rollen(std::int32_t ZielX, std::int32_t ZielY);
 
-    const TBild& GetBild() const { return Bild; }
+    TBild& GetBild() { return Bild; }
 
 protected:
     // A coin of a kind: the picture exists before the kind's picture file is loaded into it.

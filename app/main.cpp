@@ -1,0 +1,30 @@
+#include "TApplication.h"
+#include "uFenster.h"
+#include <QIcon>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    TApplication anwendung(argc, argv);
+    anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
+    // The task bar finds the title through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quendrix"));
+    QIcon symbol;
+    symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
+    symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));
+    QApplication::setWindowIcon(symbol);
+
+    // A machine that cannot load its coins cannot work: the report says why, and it ends.
+    std::unique_ptr<TFensterFrm> fenster;
+    try {
+        fenster = std::make_unique<TFensterFrm>();
+    } catch (const std::exception& fehler) {
+        anwendung.ShowException(fehler);
+        return 1;
+    }
+    fenster->show();
+    return anwendung.Run();
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TSplitter.h"
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+
+class TFahrschein;
+class TMuenze;
+class TMuenzer;
+class TZeichenblatt;
+
+// The front of the ticket machine, and the sale flow that ties its events to the logic.
+class TFensterFrm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds every control of the front, then brings the machine into its idle state. Throws
+    // when the machine cannot work, for instance when a coin picture is missing.
+    TFensterFrm();
+    ~TFensterFrm() override;
+
+    TPanel AusgabeklappePnl;
+    QLineEdit MuenzEinwurfEdt;
+    TImage AusgabeImg;
+    TImage EinwurfImg;
+    TSpeedButton CancelSpBtn;
+    TPanel DisplayPnl;
+    QLineEdit DisplayEdt;
+    TRadioGroup TarifwaehlerRGrp;
+    TPanel FscheinPnl;
+    TLabel FSTitelLbl;
+    TLabel FSBezeichnungLbl;
+    TLabel FSPreisLbl;
+    TMemo BAnleitungMmo;
+    TSplitter Splitter1;
+    TSpeedButton ZehnerBtn;
+    TSpeedButton EinEuBtn;
+    TSpeedButton ZwanzigerBtn;
+    TSpeedButton FuenfzigerBtn;
+    TSpeedButton ZweiEuBtn;
+    TSpeedButton FuenferBtn;
+    TSpeedButton FFuffzigBtn;
+
+    void FormCreate();
+    void AusgabeImgClick();
+    void FscheinPnlClick();
+    void TarifwaehlerRGrpClick();
+    void CancelSpBtnClick();
+    void FormClose();
+    void ZehnerBtnClick();
+    void EinEuBtnClick();
+    void ZwanzigerBtnClick();
+    void FuenfzigerBtnClick();
+    void ZweiEuBtnClick();
+    void FuenferBtnClick();
+    void FFuffzigBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent* Ereignis) override;
+
+private:
+    void Aufbauen();
+    void WartungstextLaden();
+    void Grundstellung();
+    void EinwurfLeeren();
+    void MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze);
+    void Abrechnen();
+    void KlappeSchliessen();
+    void KlappeOeffnen();
+    void KlappeAbdunkeln();
+    void FahrscheinAusgeben();
+    void FahrscheinVerbergen();
+};
+
+// The one window, while it exists.
+extern TFensterFrm* FensterFrm;
+// The one drawing sheet, bound in turn to the slot picture and to the tray picture.
+extern std::unique_ptr<TZeichenblatt> Ausgabeblatt;
+extern std::unique_ptr<TMuenzer> Muenzer;
+// The ticket of the current sale.
+extern std::unique_ptr<TFahrschein> Fahrschein;
+// True from a tariff choice until the front returns to its idle state.
+extern bool TarifGewaehlt;

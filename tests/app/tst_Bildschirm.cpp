@@ -1,0 +1,233 @@
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <X11/Xlib.h>
+#include <memory>
+
+// The real program on a real X server, seen as a user sees it: screenshots of its window,
+// clicks of the mouse and the window system's close request. CTest runs it under xvfb-run.
+class TBildschirmTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void frontZeigtAnzeigeKlappeLinieUndMuenzen();
+    void verkaufZeigtFahrscheinUndWechselgeld();
+    void schliessenNimmtAutomatAusserBetrieb();
+    void ohneMuenzbilderMeldetFehlerUndEndet();
+
+private:
+    void Starten(const QString& Ordner);
+    QString Fenster(const QString& Titel);
+    QImage Bildschirmfoto();
+    void Klicken(int X, int Y);
+    static QString Werkzeug(const QStringList& Argumente);
+
+    QString Programm;
+    QString Laufzeitordner;
+    std::unique_ptr<QProcess> Automat;
+    QString Fensternummer;
+};
+
+namespace {
+int Anzahl(const QImage& Bild, const QRect& Bereich, const std::function<bool(QColor)>& Passt)
+{
+    int anzahl = 0;
+    for (int y = Bereich.top(); y <= Bereich.bottom(); ++y)
+        for (int x = Bereich.left(); x <= Bereich.right(); ++x)
+            anzahl += Passt(Bild.pixelColor(x, y)) ? 1 : 0;
+    return anzahl;
+}
+
+bool Gruen(QColor Farbe)
+{
+    return Farbe.green() > 150 && Farbe.red() < 100 && Farbe.blue() < 100;
+}
+
+bool Rot(QColor Farbe)
+{
+    return Farbe.red() > 150 && Farbe.green() < 100 && Farbe.blue() < 100;
+}
+
+bool Dunkel(QColor Farbe)
+{
+    return Farbe.lightness() < 80;
+}
+
+const QColor Knopffarbe(239, 239, 239);
+const QColor MittelGrau(160, 160, 164);
+const QColor Creme(255, 251, 240);
+
+// Sends the request that the window's close box sends.
+bool Schliessanfrage(unsigned long Fenster)
+{
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    XEvent ereignis {};
+    ereignis.xclient.type = ClientMessage;
+    ereignis.xclient.window = Fenster;
+    ereignis.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    ereignis.xclient.format = 32;
+    ereignis.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    ereignis.xclient.data.l[1] = CurrentTime;
+    const bool gesendet = XSendEvent(anzeige, Fenster, False, NoEventMask, &ereignis) != 0;
+    XCloseDisplay(anzeige);
+    return gesendet;
+}
+} // namespace
+
+void TBildschirmTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    Programm = QString::fromLocal8Bit(qgetenv("QUENDRIX_PROGRAMM"));
+    Laufzeitordner = QFileInfo(Programm).absolutePath();
+    QVERIFY(QFileInfo(Programm).isExecutable());
+}
+
+void TBildschirmTest::cleanup()
+{
+    if (Automat && Automat->state() != QProcess::NotRunning) {
+        Automat->kill();
+        Automat->waitForFinished();
+    }
+    Automat.reset();
+}
+
+QString TBildschirmTest::Werkzeug(const QStringList& Argumente)
+{
+    QProcess werkzeug;
+    werkzeug.start(Argumente.front(), Argumente.mid(1));
+    werkzeug.waitForFinished(20000);
+    return QString::fromLocal8Bit(werkzeug.readAllStandardOutput()).trimmed();
+}
+
+void TBildschirmTest::Starten(const QString& Ordner)
+{
+    Automat = std::make_unique<QProcess>();
+    Automat->setWorkingDirectory(Ordner);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No sound reaches a desktop from a test.
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    Automat->setProcessEnvironment(umgebung);
+    Automat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Automat->start(Programm, {});
+    QVERIFY(Automat->waitForStarted());
+}
+
+// The id of the first visible window whose title matches, or nothing after ten seconds.
+QString TBildschirmTest::Fenster(const QString& Titel)
+{
+    const QDeadlineTimer frist(10000);
+    while (!frist.hasExpired()) {
+        const QString nummer = Werkzeug({"xdotool", "search", "--onlyvisible", "--name", Titel})
+                                       .section(QLatin1Char('\n'), 0, 0);
+        if (!nummer.isEmpty())
+            return nummer;
+        QThread::msleep(100);
+    }
+    return QString();
+}
+
+QImage TBildschirmTest::Bildschirmfoto()
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("foto.png"));
+    Werkzeug({"import", "-window", Fensternummer, datei});
+    return QImage(datei).convertToFormat(QImage::Format_RGB32);
+}
+
+void TBildschirmTest::Klicken(int X, int Y)
+{
+    Werkzeug({"xdotool", "mousemove", "--window", Fensternummer, QString::number(X),
+            QString::number(Y), "click", "1"});
+}
+
+void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(1000);
+    const QImage foto = Bildschirmfoto();
+    QCOMPARE(foto.size(), QSize(578, 470));
+
+    const QRect anzeige(352, 29, 190, 24);
+    QVERIFY(Anzahl(foto, anzeige, [](QColor f) { return f == Qt::black; }) > anzeige.width() * 10);
+    QVERIFY(Anzahl(foto, anzeige, Gruen) > 30);
+    QCOMPARE(foto.pixelColor(100, 245), Knopffarbe);
+    QCOMPARE(foto.pixelColor(200, 300), MittelGrau);
+    QCOMPARE(foto.pixelColor(300, 408), QColor(0, 0, 128));
+    for (const QPoint mitte : {QPoint(272, 448), QPoint(312, 448), QPoint(352, 448),
+                 QPoint(396, 444), QPoint(444, 444), QPoint(492, 444), QPoint(544, 440)})
+        QVERIFY2(Anzahl(foto, QRect(mitte - QPoint(8, 8), QSize(16, 16)),
+                         [](QColor f) { return f != Knopffarbe; })
+                        > 200,
+                qPrintable(QStringLiteral("no coin glyph at %1,%2").arg(mitte.x()).arg(mitte.y())));
+    foto.save(QStringLiteral("quendrix-front.png"));
+}
+
+void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(500);
+    Klicken(370, 110);
+    QTest::qWait(300);
+    Klicken(444, 444);
+    QTest::qWait(3500);
+    const QImage foto = Bildschirmfoto();
+
+    // The ticket with its dark labels on cream, the change on the open tray.
+    const QRect fahrschein(430, 276, 120, 100);
+    QVERIFY(Anzahl(foto, fahrschein, [](QColor f) { return f == Creme; }) > 5000);
+    QVERIFY(Anzahl(foto, QRect(430, 276, 120, 30), Dunkel) > 40);
+    QVERIFY(Anzahl(foto, QRect(430, 306, 120, 30), Dunkel) > 40);
+    QVERIFY(Anzahl(foto, QRect(430, 340, 120, 25), Dunkel) > 20);
+    QCOMPARE(foto.pixelColor(24 + 300, 264 + 20), Knopffarbe);
+    QVERIFY(Anzahl(foto, QRect(24 + 20, 264 + 75, 26, 26), [](QColor f) { return f != Knopffarbe; })
+            > 500);
+    QVERIFY(Anzahl(foto, QRect(24 + 83, 264 + 80, 26, 26), [](QColor f) { return f != Knopffarbe; })
+            > 500);
+    foto.save(QStringLiteral("quendrix-verkauf.png"));
+}
+
+void TBildschirmTest::schliessenNimmtAutomatAusserBetrieb()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(500);
+    QVERIFY(Schliessanfrage(Fensternummer.toULong()));
+    QTest::qWait(700);
+    const QImage foto = Bildschirmfoto();
+    QVERIFY(Anzahl(foto, QRect(352, 29, 190, 24), Rot) > 30);
+    QVERIFY(Automat->state() == QProcess::Running);
+    QVERIFY(Automat->waitForFinished(5000));
+    QCOMPARE(Automat->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Automat->exitCode(), 0);
+}
+
+void TBildschirmTest::ohneMuenzbilderMeldetFehlerUndEndet()
+{
+    QTemporaryDir leer;
+    Starten(leer.path());
+    Fensternummer = Fenster(QStringLiteral("^Quendrix V. 4.1$"));
+    QVERIFY(!Fensternummer.isEmpty());
+    Werkzeug({"xdotool", "key", "--window", Fensternummer, "Return"});
+    QVERIFY(Automat->waitForFinished(5000));
+    QCOMPARE(Automat->exitCode(), 1);
+}
+
+QTEST_GUILESS_MAIN(TBildschirmTest)
+#include "tst_Bildschirm.moc"

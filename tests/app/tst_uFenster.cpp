@@ -1,0 +1,591 @@
+#include "Exception.h"
+#include "Klang.h"
+#include "TColor.h"
+#include "Testhilfe.h"
+#include "uEinEuro.h"
+#include "uFenster.h"
+#include "uFschein.h"
+#include "uFuenfziger.h"
+#include "uGrafik.h"
+#include "uMuenzer.h"
+#include "uZehner.h"
+#include "uZwanziger.h"
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <set>
+#include <vector>
+
+using TMuenzen = std::vector<std::shared_ptr<TMuenze>>;
+
+// The window as a user drives it: clicks at the controls' places in the window, at zero delay,
+// with the sounds recorded and every error report kept.
+class TFensterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void steuerelementeLiegenImLayout_data();
+    void steuerelementeLiegenImLayout();
+    void startIstLeerlaufMitGeschlossenerKlappe();
+    void ganzerVerkaufEineFahrtMitFuenfzigCent();
+    void genaueZahlungGibtKeinWechselgeld();
+    void zahlenInSchrittenZeigtRestbetrag();
+    void falschgeldWirdNieGezaehlt();
+    void muenzeOhneTarifSperrtKlappeBisC();
+    void zweitesCLegtMuenzenNochmalAus();
+    void ausgabeKlickWaehrendVerkaufVerwirftMuenzen();
+    void andererTarifWaehrendVerkaufSetztPreis();
+    void tarifNachMuenzenOhneTarifLaesstKlappeGesperrt();
+    void muenzeWaehrendRollenWirdZuerstAbgerechnet();
+    void tarifWaehrendFahrscheinausgabe();
+    void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
+    void cWaehrendAuslegenStuerztNicht();
+    void muenzenWerdenFreigegeben();
+    void schliessenZeigtAusserBetriebUndWartungstext();
+    void schliessenOhneWartungstextMeldetUndSchliesst();
+    void schliessenWaehrendMuenzeRollt();
+    void fehlendesMuenzbildVerhindertStart();
+
+private:
+    void Klicken(QWidget& Ziel, QPoint Stelle);
+    void Klicken(QWidget& Ziel) { Klicken(Ziel, Ziel.rect().center()); }
+    void TarifWaehlen(int Index);
+    QColor Pixel(TImage& Bild, int X, int Y) { return Bild.Picture().pixelColor(X, Y); }
+    int Standardklaenge() const;
+
+    std::unique_ptr<TOhneVerzoegerung> Pause;
+    std::unique_ptr<TKlangaufzeichnung> Klaenge;
+    std::unique_ptr<TFehlerprotokoll> Fehler;
+    std::unique_ptr<TFensterFrm> Fenster;
+};
+
+namespace {
+TMuenzen Inhalt(TListe& Liste)
+{
+    TMuenzen muenzen;
+    Liste.ZumAnfang();
+    for (int i = 0; i < Liste.GetAnzahl(); ++i) {
+        muenzen.push_back(std::dynamic_pointer_cast<TMuenze>(Liste.GetElement()));
+        Liste.Weiter();
+    }
+    return muenzen;
+}
+
+bool ZeigtNurFarbe(TImage& Bild, TColor Farbe)
+{
+    const QImage& bild = Bild.Picture();
+    const QRgb farbe = AlsQColor(Farbe).rgb();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != farbe)
+                return false;
+    return true;
+}
+} // namespace
+
+void TFensterTest::init()
+{
+    Pause = std::make_unique<TOhneVerzoegerung>();
+    Klaenge = std::make_unique<TKlangaufzeichnung>();
+    Fehler = std::make_unique<TFehlerprotokoll>();
+    Fenster = std::make_unique<TFensterFrm>();
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    Pause->Wartezeiten.clear();
+}
+
+void TFensterTest::cleanup()
+{
+    QVERIFY2(Fehler->Meldungen.isEmpty(), qPrintable(Fehler->Meldungen.join(QLatin1Char('\n'))));
+    Fenster.reset();
+    Fehler.reset();
+    Klaenge.reset();
+    Pause.reset();
+}
+
+void TFensterTest::Klicken(QWidget& Ziel, QPoint Stelle)
+{
+    QWidget* fenster = Ziel.window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(fenster, Stelle));
+}
+
+void TFensterTest::TarifWaehlen(int Index)
+{
+    QRadioButton* knopf = Fenster->TarifwaehlerRGrp.Item(Index);
+    Klicken(*knopf, QPoint(10, knopf->height() / 2));
+}
+
+int TFensterTest::Standardklaenge() const
+{
+    return int(std::count_if(Klaenge->Klaenge.begin(), Klaenge->Klaenge.end(),
+            [](const TKlang& klang) { return klang.Art == TKlangart::Standardklang; }));
+}
+
+void TFensterTest::steuerelementeLiegenImLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bereich");
+    // Inclusive pixel ranges in the window's client area.
+    const auto bereich
+            = [](int l, int r, int o, int u) { return QRect(QPoint(l, o), QPoint(r, u)); };
+    QTest::newRow("Anleitung") << "BAnleitungMmo" << bereich(8, 192, 16, 232);
+    QTest::newRow("Münzbild") << "EinwurfImg" << bereich(208, 288, 88, 168);
+    QTest::newRow("Schlitz") << "MuenzEinwurfEdt" << bereich(285, 296, 88, 168);
+    QTest::newRow("C-Taste") << "CancelSpBtn" << bereich(272, 312, 192, 224);
+    QTest::newRow("Anzeigetafel") << "DisplayPnl" << bereich(336, 560, 16, 64);
+    QTest::newRow("Anzeige") << "DisplayEdt" << bereich(348, 547, 25, 56);
+    QTest::newRow("Tarifwähler") << "TarifwaehlerRGrp" << bereich(352, 544, 80, 176);
+    QTest::newRow("Ausgabeklappe") << "AusgabeklappePnl" << bereich(8, 568, 256, 392);
+    QTest::newRow("Ausgabebild") << "AusgabeImg" << bereich(24, 416, 264, 384);
+    QTest::newRow("Linie") << "Splitter1" << bereich(0, 576, 408, 408);
+    QTest::newRow("5 Cent") << "FuenferBtn" << bereich(256, 288, 432, 464);
+    QTest::newRow("10 Cent") << "ZehnerBtn" << bereich(296, 328, 432, 464);
+    QTest::newRow("20 Cent") << "ZwanzigerBtn" << bereich(336, 368, 432, 464);
+    QTest::newRow("Falschgeld") << "FFuffzigBtn" << bereich(376, 416, 424, 464);
+    QTest::newRow("50 Cent") << "FuenfzigerBtn" << bereich(424, 464, 424, 464);
+    QTest::newRow("1 Euro") << "EinEuBtn" << bereich(472, 512, 424, 464);
+    QTest::newRow("2 Euro") << "ZweiEuBtn" << bereich(520, 568, 416, 464);
+}
+
+void TFensterTest::steuerelementeLiegenImLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bereich);
+    auto* steuerelement = Fenster->findChild<QWidget*>(name);
+    QVERIFY(steuerelement);
+    const QRect ort(steuerelement->mapTo(Fenster.get(), QPoint()), steuerelement->size());
+    QCOMPARE(ort, bereich);
+}
+
+void TFensterTest::startIstLeerlaufMitGeschlossenerKlappe()
+{
+    QCOMPARE(Fenster->size(), QSize(578, 470));
+    QCOMPARE(Fenster->windowTitle().left(17 + 89),
+            QStringLiteral("Quendrix - V. 4.1") + QString(89, QLatin1Char(' ')));
+    QVERIFY(Fenster->windowTitle().size() > 17 + 89);
+    QVERIFY(Fenster->TarifwaehlerRGrp.hasFocus());
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
+    QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
+    QVERIFY(!Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(!Fenster->FscheinPnl.isVisible());
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
+    QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
+    QCOMPARE(Zeichenflaeche.data(), &Fenster->AusgabeImg);
+    QCOMPARE(Fenster->BAnleitungMmo.Lines().size(), 14);
+    QCOMPARE(Fenster->BAnleitungMmo.Lines().at(7), QStringLiteral("3. Sonntags braucht "));
+    QCOMPARE(Fenster->TarifwaehlerRGrp.Item(2)->text(), QStringLiteral("Tourist            4  €."));
+
+    // The tray takes no clicks before the first coin.
+    Klicken(Fenster->AusgabeImg);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+    QVERIFY(Pause->Wartezeiten.empty());
+    QVERIFY(!Fenster->AusgabeImg.isEnabled());
+}
+
+void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
+{
+    TarifWaehlen(0);
+    QVERIFY(TarifGewaehlt);
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
+    QCOMPARE(Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
+    QCOMPARE(Fenster->FSPreisLbl.text(), Preistext(20));
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
+    QVERIFY(Fenster->MuenzEinwurfEdt.isEnabled());
+    QVERIFY(Fenster->MuenzEinwurfEdt.hasFocus());
+    QVERIFY(!Fenster->FscheinPnl.isVisible());
+
+    std::vector<QString> anzeigen;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 1)
+            anzeigen.push_back(Fenster->DisplayEdt.text());
+    };
+    Klicken(Fenster->FuenfzigerBtn);
+
+    std::vector<std::int32_t> erwartet(80, 10);
+    erwartet.insert(erwartet.end(), 99, 1);
+    erwartet.insert(erwartet.end(), 2, 500);
+    QCOMPARE(Pause->Wartezeiten, erwartet);
+    // The display shows the change owed while the ticket slides out.
+    QCOMPARE(anzeigen.front(), Anzeigetext(-30));
+    const std::vector<TKlang> klaenge = {{TKlangart::Ton, 800, 100},
+            {TKlangart::Standardklang, 0, 0}, {TKlangart::Standardklang, 0, 0}};
+    QCOMPARE(Klaenge->Klaenge, klaenge);
+
+    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(wechselgeld.size(), 2u);
+    QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
+    QVERIFY(IstEin<TZehner>(wechselgeld[1]));
+    QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
+    QCOMPARE(wechselgeld[1]->GetBild().GetX(), 65);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+
+    // Idle again, with the ticket and the change in the open flap.
+    QVERIFY(!TarifGewaehlt);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
+    QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
+    QVERIFY(!Fenster->CancelSpBtn.isEnabled());
+    QCOMPARE(Fahrschein->GetPreis(), 0);
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+    QCOMPARE(Fenster->FscheinPnl.y(), 12);
+    QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
+    QCOMPARE(Zeichenflaeche.data(), &Fenster->AusgabeImg);
+    const QImage& ausgabe = Fenster->AusgabeImg.Picture();
+    QCOMPARE(ausgabe.pixel(33, 58 + 33),
+            wechselgeld[0]->GetBild().GetBitmap().Image().pixel(33, 33));
+    QCOMPARE(ausgabe.pixel(65 + 30, 63 + 30),
+            wechselgeld[1]->GetBild().GetBitmap().Image().pixel(30, 30));
+    QCOMPARE(Pixel(Fenster->AusgabeImg, 300, 20), AlsQColor(clBtnFace));
+
+    Klicken(Fenster->AusgabeImg);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
+    QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
+    QVERIFY(!Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+    Klicken(Fenster->FscheinPnl);
+    QVERIFY(!Fenster->FscheinPnl.isVisible());
+}
+
+void TFensterTest::genaueZahlungGibtKeinWechselgeld()
+{
+    TarifWaehlen(1);
+    QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Hin u. Zurück"));
+    Klicken(Fenster->FuenfzigerBtn);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
+    QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clBtnFace));
+    QCOMPARE(Standardklaenge(), 0);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+}
+
+void TFensterTest::zahlenInSchrittenZeigtRestbetrag()
+{
+    TarifWaehlen(2);
+    Klicken(Fenster->ZweiEuBtn);
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(200));
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    Klicken(Fenster->EinEuBtn);
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(100));
+    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 2);
+    Klicken(Fenster->ZweiEuBtn);
+    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(wechselgeld.size(), 1u);
+    QVERIFY(IstEin<TEinEuro>(wechselgeld[0]));
+    QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(!Fenster->CancelSpBtn.isEnabled());
+}
+
+void TFensterTest::falschgeldWirdNieGezaehlt()
+{
+    // A cancel leaves a coin in the open tray, which the counterfeit's fall paints over.
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    TarifWaehlen(2);
+    Klicken(Fenster->FuenfzigerBtn);
+    const QString anzeige = Fenster->DisplayEdt.text();
+    Klaenge->Klaenge.clear();
+    Pause->Wartezeiten.clear();
+    QColor klappeBeimFall;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 5 && !klappeBeimFall.isValid())
+            klappeBeimFall = AlsQColor(Fenster->AusgabeklappePnl.Color());
+    };
+
+    Klicken(Fenster->FFuffzigBtn);
+
+    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+    QCOMPARE(Muenzer->GetRestbetrag(), 350);
+    QCOMPARE(Fenster->DisplayEdt.text(), anzeige);
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(TarifGewaehlt);
+    QCOMPARE(Standardklaenge(), 2);
+    QCOMPARE(Klaenge->Klaenge.size(), 2u);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 5), 110);
+    QCOMPARE(klappeBeimFall, AlsQColor(clBtnFace));
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
+    QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
+    QCOMPARE(Zeichenflaeche.data(), &Fenster->EinwurfImg);
+}
+
+void TFensterTest::muenzeOhneTarifSperrtKlappeBisC()
+{
+    Klicken(Fenster->ZehnerBtn);
+    QCOMPARE(Klaenge->Klaenge, std::vector<TKlang>({{TKlangart::Ton, 800, 100}}));
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
+    Klicken(Fenster->AusgabeImg);
+    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+
+    Klicken(Fenster->CancelSpBtn);
+    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(zurueck.size(), 1u);
+    QVERIFY(IstEin<TZehner>(zurueck[0]));
+    QCOMPARE(zurueck[0]->GetBild().GetX(), 0);
+    QCOMPARE(zurueck[0]->GetBild().GetY(), 63);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
+    Klicken(Fenster->AusgabeImg);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+}
+
+void TFensterTest::zweitesCLegtMuenzenNochmalAus()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->FuenfzigerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    QCOMPARE(Standardklaenge(), 2);
+    const TMuenzen erstesMal = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(erstesMal[1]->GetBild().GetX(), 60);
+
+    Klicken(Fenster->CancelSpBtn);
+    QCOMPARE(Standardklaenge(), 4);
+    QCOMPARE(Inhalt(Muenzer->Ausgabe), erstesMal);
+    QVERIFY(!TarifGewaehlt);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+}
+
+void TFensterTest::ausgabeKlickWaehrendVerkaufVerwirftMuenzen()
+{
+    TarifWaehlen(2);
+    Klicken(Fenster->ZweiEuBtn);
+    Klicken(Fenster->AusgabeImg);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(!TarifGewaehlt);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
+    QVERIFY(!Fenster->CancelSpBtn.isEnabled());
+}
+
+void TFensterTest::andererTarifWaehrendVerkaufSetztPreis()
+{
+    TarifWaehlen(2);
+    Klicken(Fenster->EinEuBtn);
+    TarifWaehlen(0);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QCOMPARE(Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
+    Klicken(Fenster->ZwanzigerBtn);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+}
+
+void TFensterTest::tarifNachMuenzenOhneTarifLaesstKlappeGesperrt()
+{
+    Klicken(Fenster->ZehnerBtn);
+    TarifWaehlen(0);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    Klicken(Fenster->FuenfzigerBtn);
+    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 2u);
+    QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
+    Klicken(Fenster->AusgabeImg);
+    Klicken(Fenster->FscheinPnl);
+    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 2u);
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+}
+
+void TFensterTest::muenzeWaehrendRollenWirdZuerstAbgerechnet()
+{
+    TarifWaehlen(0);
+    bool eingeworfen = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && !eingeworfen) {
+            eingeworfen = true;
+            Klicken(Fenster->FuenfzigerBtn);
+        }
+    };
+    Klicken(Fenster->ZehnerBtn);
+
+    // The 50-cent coin completed the sale; the 10-cent coin then counts as one without tariff.
+    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(wechselgeld.size(), 2u);
+    QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
+    const TMuenzen eingabe = Inhalt(Muenzer->Eingabe);
+    QCOMPARE(eingabe.size(), 1u);
+    QVERIFY(IstEin<TZehner>(eingabe[0]));
+    QVERIFY(!TarifGewaehlt);
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
+}
+
+void TFensterTest::tarifWaehrendFahrscheinausgabe()
+{
+    TarifWaehlen(0);
+    bool gewaehlt = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 1 && !gewaehlt) {
+            gewaehlt = true;
+            TarifWaehlen(1);
+        }
+    };
+    Klicken(Fenster->FuenfzigerBtn);
+
+    QVERIFY(gewaehlt);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QCOMPARE(Standardklaenge(), 0);
+    QVERIFY(!TarifGewaehlt);
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+    QCOMPARE(Fenster->FscheinPnl.y(), 12);
+    QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Hin u. Zurück"));
+}
+
+void TFensterTest::ausgabeKlickWaehrendAuslegenHaeltAuslegenAn()
+{
+    TarifWaehlen(0);
+    bool genommen = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && !genommen) {
+            genommen = true;
+            Klicken(Fenster->AusgabeImg);
+        }
+    };
+    Klicken(Fenster->FuenfzigerBtn);
+
+    QVERIFY(genommen);
+    QCOMPARE(Standardklaenge(), 1);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 500), 1);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    // Nothing was drawn after the coins were taken.
+    QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
+}
+
+void TFensterTest::cWaehrendAuslegenStuerztNicht()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    int nochmal = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && nochmal++ < 3)
+            Klicken(Fenster->CancelSpBtn);
+    };
+    Klicken(Fenster->CancelSpBtn);
+    Pause->BeimWarten = nullptr;
+
+    // Each nested "C" hands back the coins that the outer one has not yet taken from Eingabe,
+    // so the tray lists the same two coins several times.
+    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(zurueck.size(), 8u);
+    QCOMPARE(std::set<std::shared_ptr<TMuenze>>(zurueck.begin(), zurueck.end()).size(), 2u);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
+    Klicken(Fenster->AusgabeImg);
+    QVERIFY(Muenzer->Ausgabe.IstLeer());
+}
+
+void TFensterTest::muenzenWerdenFreigegeben()
+{
+    TarifWaehlen(0);
+    std::weak_ptr<TMuenze> bezahlt;
+    bool erfasst = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 1 && !erfasst) {
+            erfasst = true;
+            bezahlt = Inhalt(Muenzer->Eingabe).front();
+        }
+    };
+    Klicken(Fenster->FuenfzigerBtn);
+    Pause->BeimWarten = nullptr;
+    QVERIFY(erfasst);
+    QVERIFY(bezahlt.expired());
+    const std::weak_ptr<TMuenze> wechselgeld = Inhalt(Muenzer->Ausgabe).front();
+    QVERIFY(!wechselgeld.expired());
+    Klicken(Fenster->AusgabeImg);
+    QVERIFY(wechselgeld.expired());
+
+    Klicken(Fenster->ZehnerBtn);
+    const std::weak_ptr<TMuenze> ohneTarif = Inhalt(Muenzer->Eingabe).front();
+    TarifWaehlen(1);
+    QVERIFY(ohneTarif.expired());
+}
+
+void TFensterTest::schliessenZeigtAusserBetriebUndWartungstext()
+{
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("wartung.txt")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    // Windows-1252, as an old notice may be written, with Windows line endings.
+    datei.write("Au\xDF"
+                "er Betrieb\r\nBitte sp\xE4"
+                "ter\r\n");
+    datei.close();
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    const bool geschlossen = Fenster->close();
+    QDir::setCurrent(vorher);
+
+    QVERIFY(geschlossen);
+    QVERIFY(!Fenster->isVisible());
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
+    QCOMPARE(Fenster->DisplayEdt.palette().color(QPalette::Text), AlsQColor(clRed));
+    QCOMPARE(Fenster->BAnleitungMmo.Lines(), QStringList({"Außer Betrieb", "Bitte später"}));
+    QVERIFY(Fenster->BAnleitungMmo.font().bold());
+    QCOMPARE(Fenster->BAnleitungMmo.font().pixelSize(), 11);
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+}
+
+void TFensterTest::schliessenOhneWartungstextMeldetUndSchliesst()
+{
+    QTemporaryDir leer;
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(leer.path());
+    const bool geschlossen = Fenster->close();
+    QDir::setCurrent(vorher);
+
+    QVERIFY(geschlossen);
+    QCOMPARE(Fehler->Meldungen.size(), 1);
+    QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("wartung.txt")));
+    Fehler->Meldungen.clear();
+    QCOMPARE(Fenster->BAnleitungMmo.Lines().size(), 14);
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+}
+
+void TFensterTest::schliessenWaehrendMuenzeRollt()
+{
+    TarifWaehlen(0);
+    int schritte = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && ++schritte == 5)
+            Fenster->close();
+    };
+    Klicken(Fenster->ZehnerBtn);
+
+    QVERIFY(!Fenster->isVisible());
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(10));
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 10), 80);
+    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+}
+
+void TFensterTest::fehlendesMuenzbildVerhindertStart()
+{
+    QTemporaryDir leer;
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(leer.path());
+    QString meldung;
+    try {
+        TFensterFrm ohneBilder;
+    } catch (const Exception& fehler) {
+        meldung = fehler.Message();
+    }
+    QDir::setCurrent(vorher);
+    QVERIFY(meldung.contains(QStringLiteral("Bilder/5-cent.bmp")));
+}
+
+QUENDRIX_TEST_MAIN(TFensterTest)
+#include "tst_uFenster.moc"
