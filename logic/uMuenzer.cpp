@@ -178,11 +178,11 @@ void TMuenzer::Auslegen()
     std::int32_t x = 0;
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
-    for (std::uint16_t i = 0; i < anzahl; ++i) {
-        // A handler nested in the pause below may have emptied or rebuilt the list: the
-        // layout stops at the first place that no longer holds a coin.
+    for (std::uint16_t platz = 1; platz <= anzahl; ++platz) {
+        // A handler nested in the pause below may have emptied or rebuilt the list: the layout
+        // stops where the cursor no longer reaches the next place, or that place holds no coin.
         const auto muenze = MuenzeUnterCursor(Ausgabe);
-        if (!muenze)
+        if (Ausgabe.GetPosition() != platz || !muenze)
             return;
         if (const TLage* lage = LageFuer(*muenze)) {
             muenze->SetKoordinaten(

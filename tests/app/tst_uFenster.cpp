@@ -202,6 +202,10 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
     QVERIFY(Fenster->MuenzEinwurfEdt.isEnabled());
     QVERIFY(Fenster->MuenzEinwurfEdt.hasFocus());
     QVERIFY(!Fenster->FscheinPnl.isVisible());
+    // The slot takes one typed character, and nothing reacts to it.
+    QTest::keyClicks(&Fenster->MuenzEinwurfEdt, QStringLiteral("ab"));
+    QCOMPARE(Fenster->MuenzEinwurfEdt.text(), QStringLiteral("a"));
+    QVERIFY(Pause->Wartezeiten.empty());
 
     std::vector<QString> anzeigen;
     Pause->BeimWarten = [&](std::int32_t n) {
