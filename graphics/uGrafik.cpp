@@ -150,8 +150,7 @@ bool TBild::Enthaelt(std::int32_t X, std::int32_t Y)
 void TBild::Loeschen()
 {
     TRechteck flaeche;
-    flaeche.SetKoordinaten(
-            X1, Y1, Addieren(X1, Bitmap.Width()), Addieren(Y1, Bitmap.Height()));
+    flaeche.SetKoordinaten(X1, Y1, Addieren(X1, Bitmap.Width()), Addieren(Y1, Bitmap.Height()));
     if (!AktuellesBlatt || !Zeichenflaeche)
         return;
     flaeche.SetLinienfarbe(AktuellesBlatt->GetFuellfarbe());

@@ -63,7 +63,8 @@ public:
 class TBild : public TFigur
 {
 public:
-    void SetKoordinaten(std::int32_t X, std::int32_t Y, std::int32_t Breite, std::int32_t Hoehe) override;
+    void SetKoordinaten(
+            std::int32_t X, std::int32_t Y, std::int32_t Breite, std::int32_t Hoehe) override;
     // A point hits the picture from 5 pixels left of and above its corner up to one column and
     // one row beyond its last painted ones.
     bool Enthaelt(std::int32_t X, std::int32_t Y) override;

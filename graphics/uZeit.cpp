@@ -17,7 +17,8 @@ std::uint32_t SystemTakt()
 {
     timespec jetzt {};
     clock_gettime(CLOCK_MONOTONIC, &jetzt);
-    return std::uint32_t(std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
+    return std::uint32_t(
+            std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
 }
 
 void EchtePause(std::int32_t n)

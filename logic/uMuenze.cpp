@@ -8,7 +8,8 @@ TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei
     LadeBild(Bilddatei);
 }
 
-void TMuenze::SetKoordinaten(std::uint16_t X, std::uint16_t Y, std::uint16_t Breite, std::uint16_t Hoehe)
+void TMuenze::SetKoordinaten(
+        std::uint16_t X, std::uint16_t Y, std::uint16_t Breite, std::uint16_t Hoehe)
 {
     Bild.SetKoordinaten(X, Y, Breite, Hoehe);
 }

@@ -17,7 +17,8 @@ EIntOverflow::EIntOverflow()
 }
 
 EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
-    : Exception(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(Dateiname, Grund))
+    : Exception(
+            QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(Dateiname, Grund))
 {
 }
 

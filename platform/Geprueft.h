@@ -13,8 +13,9 @@ std::int32_t Negieren(std::int32_t a);
 template<typename Feld>
 Feld Bereichsgeprueft(std::int64_t wert)
 {
-    static_assert(std::is_same_v<Feld, std::uint8_t> || std::is_same_v<Feld, std::uint16_t>
-            || std::is_same_v<Feld, std::int32_t>);
+    static_assert(
+            std::is_same_v<Feld,
+                    std::uint8_t> || std::is_same_v<Feld, std::uint16_t> || std::is_same_v<Feld, std::int32_t>);
     if (!std::in_range<Feld>(wert))
         throw ERangeError();
     return static_cast<Feld>(wert);

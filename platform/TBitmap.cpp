@@ -1,8 +1,49 @@
 #include "TBitmap.h"
 #include "Exception.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+// How many bytes an uncompressed bitmap file needs for the pixels that its header announces;
+// 0 where the header cannot say, as for compressed pixels. Qt's reader fills the rows that a
+// shortened file lacks with whatever memory holds.
+qint64 BenoetigteGroesse(const QString& Pfad)
+{
+    QFile datei(Pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray kopf = datei.read(34);
+    if (kopf.size() < 26)
+        return 0;
+    const auto wort
+            = [&kopf](int stelle) { return qFromLittleEndian<quint16>(kopf.constData() + stelle); };
+    const auto doppelwort
+            = [&kopf](int stelle) { return qFromLittleEndian<qint32>(kopf.constData() + stelle); };
+    const qint64 daten = quint32(doppelwort(10));
+    qint64 breite = 0, hoehe = 0, bits = 0, kompression = 0;
+    if (doppelwort(14) == 12) {
+        breite = wort(18);
+        hoehe = wort(20);
+        bits = wort(24);
+    } else {
+        if (kopf.size() < 34)
+            return 0;
+        breite = doppelwort(18);
+        hoehe = std::abs(qint64(doppelwort(22)));
+        bits = wort(28);
+        kompression = doppelwort(30);
+    }
+    constexpr qint64 Unkomprimiert = 0, Bitfelder = 3;
+    if (kompression != Unkomprimiert && kompression != Bitfelder)
+        return 0;
+    const qint64 zeile = (bits * breite + 31) / 32 * 4;
+    return daten + zeile * hoehe;
+}
+} // namespace
 
 void TBitmap::SetWidth(int Breite)
 {
@@ -16,14 +57,16 @@ void TBitmap::SetHeight(int Hoehe)
 
 void TBitmap::SetGroesse(int Breite, int Hoehe)
 {
-    if (Breite == Width() && Hoehe == Height())
+    if (Breite == this->Breite && Hoehe == this->Hoehe)
         return;
-    if (Breite <= 0 || Hoehe <= 0) {
+    this->Breite = std::max(Breite, 0);
+    this->Hoehe = std::max(Hoehe, 0);
+    if (this->Breite == 0 || this->Hoehe == 0) {
         Bild = QImage();
         return;
     }
     // The area that enlarging adds is white, as a new bitmap is.
-    QImage neu(Breite, Hoehe, QImage::Format_RGB32);
+    QImage neu(this->Breite, this->Hoehe, QImage::Format_RGB32);
     neu.fill(Qt::white);
     if (!Bild.isNull()) {
         QPainter maler(&neu);
@@ -54,9 +97,13 @@ void TBitmap::LoadFromFile(const QString& Dateiname)
                         .arg(groesse.width())
                         .arg(groesse.height())
                         .arg(GroessteSeite));
+    if (datei.size() < BenoetigteGroesse(pfad))
+        throw EInvalidGraphic(pfad, QStringLiteral("Die Bilddaten sind unvollständig."));
     QImage gelesen = leser.read();
     if (gelesen.isNull())
-        throw EInvalidGraphic(pfad, QStringLiteral("Die Bilddaten sind beschädigt (%1).")
-                                            .arg(leser.errorString()));
+        throw EInvalidGraphic(pfad,
+                QStringLiteral("Die Bilddaten sind beschädigt (%1).").arg(leser.errorString()));
     Bild = gelesen.convertToFormat(QImage::Format_RGB32);
+    Breite = Bild.width();
+    Hoehe = Bild.height();
 }

@@ -11,8 +11,8 @@ public:
     // make the program allocate gigabytes.
     static constexpr int GroessteSeite = 4096;
 
-    int Width() const { return Bild.width(); }
-    int Height() const { return Bild.height(); }
+    int Width() const { return Breite; }
+    int Height() const { return Hoehe; }
     void SetWidth(int Breite);
     void SetHeight(int Hoehe);
 
@@ -24,5 +24,8 @@ public:
 private:
     void SetGroesse(int Breite, int Hoehe);
 
+    // A bitmap may have one side before the other; it holds pixels once both are set.
+    int Breite = 0;
+    int Hoehe = 0;
     QImage Bild;
 };

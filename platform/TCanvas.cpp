@@ -11,15 +11,18 @@ TCanvas::TCanvas(TImage& Bild)
 
 void TCanvas::Rectangle(int L, int T, int R, int B)
 {
-    const QRect flaeche = QRect(QPoint(std::min(L, R), std::min(T, B)),
-            QPoint(std::max(L, R) - 1, std::max(T, B) - 1));
+    const QRect flaeche = QRect(
+            QPoint(std::min(L, R), std::min(T, B)), QPoint(std::max(L, R) - 1, std::max(T, B) - 1));
     if (flaeche.isEmpty())
         return;
     QImage& bild = Bild.Picture();
     {
         QPainter maler(&bild);
         maler.fillRect(flaeche, AlsQColor(Pen.Color));
-        maler.fillRect(flaeche.adjusted(1, 1, -1, -1), AlsQColor(Brush.Color));
+        // A rectangle one or two pixels across is all border.
+        const QRect innen = flaeche.adjusted(1, 1, -1, -1);
+        if (!innen.isEmpty())
+            maler.fillRect(innen, AlsQColor(Brush.Color));
     }
     Bild.update(flaeche);
 }

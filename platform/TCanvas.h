@@ -7,7 +7,7 @@ class TImage;
 
 // How Draw combines a bitmap with the surface.
 enum class TCopyMode : std::uint32_t {
-    SRCCOPY = 0x00CC0020,   // the bitmap's pixels, opaque
+    SRCCOPY = 0x00CC0020, // the bitmap's pixels, opaque
     WHITENESS = 0x00FF0062, // white over the bitmap's area, whatever it holds
 };
 

@@ -71,7 +71,8 @@ void TPanel::paintEvent(QPaintEvent*)
     const QPalette& palette = this->palette();
     if (Rand == TBorderStyle::bsSingle) {
         Rahmen3D(maler, flaeche, palette.color(QPalette::Dark), palette.color(QPalette::Light), 1);
-        Rahmen3D(maler, flaeche, palette.color(QPalette::Shadow), palette.color(QPalette::Button), 1);
+        Rahmen3D(maler, flaeche, palette.color(QPalette::Shadow), palette.color(QPalette::Button),
+                1);
     }
     const QColor fuellung = AlsQColor(Farbe);
     for (TBevelCut kante : {AussenKante, InnenKante}) {

@@ -1,6 +1,16 @@
 #include "TSpeedButton.h"
 #include "Rahmen3D.h"
 #include <QPainter>
+#include <array>
+
+namespace {
+// The colours of a button's two frames, outer top-left and bottom-right, then inner: a
+// pressed button turns both inside out.
+constexpr std::array<QPalette::ColorRole, 4> Erhaben
+        = {QPalette::Light, QPalette::Shadow, QPalette::Button, QPalette::Dark};
+constexpr std::array<QPalette::ColorRole, 4> Eingedrueckt
+        = {QPalette::Shadow, QPalette::Light, QPalette::Dark, QPalette::Button};
+} // namespace
 
 TSpeedButton::TSpeedButton(QWidget* Eltern)
     : QAbstractButton(Eltern)
@@ -53,13 +63,9 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     const bool unten = isDown();
     maler.fillRect(flaeche, palette.color(QPalette::Button));
     if (!Flach) {
-        if (unten) {
-            Rahmen3D(maler, flaeche, palette.color(QPalette::Shadow), palette.color(QPalette::Light), 1);
-            Rahmen3D(maler, flaeche, palette.color(QPalette::Dark), palette.color(QPalette::Button), 1);
-        } else {
-            Rahmen3D(maler, flaeche, palette.color(QPalette::Light), palette.color(QPalette::Shadow), 1);
-            Rahmen3D(maler, flaeche, palette.color(QPalette::Button), palette.color(QPalette::Dark), 1);
-        }
+        const auto& rollen = unten ? Eingedrueckt : Erhaben;
+        Rahmen3D(maler, flaeche, palette.color(rollen[0]), palette.color(rollen[1]), 1);
+        Rahmen3D(maler, flaeche, palette.color(rollen[2]), palette.color(rollen[3]), 1);
     } else if (isEnabled() && (unten || UnterMaus)) {
         Rahmen3D(maler, flaeche, palette.color(unten ? QPalette::Dark : QPalette::Light),
                 palette.color(unten ? QPalette::Light : QPalette::Dark), 1);

@@ -7,13 +7,13 @@
 
 // The main function of a test that needs widgets: it runs under the program's own
 // application object, so that errors are reported and the delay can sleep as in the program.
-#define QUENDRIX_TEST_MAIN(Testklasse)                                                            \
-    int main(int argc, char** argv)                                                               \
-    {                                                                                             \
-        TApplication anwendung(argc, argv);                                                       \
-        Testklasse test;                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define QUENDRIX_TEST_MAIN(Testklasse)                                                             \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TApplication anwendung(argc, argv);                                                        \
+        Testklasse test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // While it lives, one unit of Zeit.Warten lasts no time: every call handles the pending events

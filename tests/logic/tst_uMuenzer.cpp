@@ -29,7 +29,8 @@ class TZweiEuroAttrappe : public TMuenze
 public:
     TZweiEuroAttrappe()
         : TMuenze(200, 25.75, QStringLiteral(".\\Bilder\\2-eu.bmp"))
-    { }
+    {
+    }
 };
 
 using TMuenzen = std::vector<std::shared_ptr<TMuenze>>;

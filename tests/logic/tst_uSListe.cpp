@@ -11,7 +11,8 @@ class TEintrag : public TObject
 public:
     explicit TEintrag(QChar Name)
         : Name(Name)
-    { }
+    {
+    }
     QChar Name;
 };
 

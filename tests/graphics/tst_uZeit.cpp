@@ -1,0 +1,340 @@
+#include "Exception.h"
+#include "TImage.h"
+#include "Testhilfe.h"
+#include "uZeit.h"
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace {
+using Uhr = std::chrono::steady_clock;
+
+// Runs f when the events are next handled; it is dropped if its receiver goes first.
+template<typename Aufruf>
+void einreihen(QObject& empfaenger, Aufruf f)
+{
+    QMetaObject::invokeMethod(&empfaenger, std::move(f), Qt::QueuedConnection);
+}
+
+double millisekunden(Uhr::duration dauer)
+{
+    return std::chrono::duration<double, std::milli>(dauer).count();
+}
+
+QList<std::int32_t> alsListe(const std::vector<std::int32_t>& werte)
+{
+    return QList<std::int32_t>(werte.begin(), werte.end());
+}
+
+// Counts its repaints.
+class TZaehlbild : public TImage
+{
+public:
+    int Malvorgaenge = 0;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        ++Malvorgaenge;
+        TImage::paintEvent(ereignis);
+    }
+};
+
+// A stopwatch of its own, all fields 0, whose ticks are set by the test.
+struct TUhrMitTakt
+{
+    std::uint32_t Takt = 0;
+    TZeit Uhr;
+
+    TUhrMitTakt()
+    {
+        Uhr.SetTaktgeber([this] { return Takt; });
+    }
+};
+} // namespace
+
+class TZeitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wartenOhnePositiveDauerBehandeltNichts_data();
+    void wartenOhnePositiveDauerBehandeltNichts();
+    void groessteDauerWirdAngenommen();
+    void wartenBehandeltWartendeEreignisse_data();
+    void wartenBehandeltWartendeEreignisse();
+    void verschachteltesWartenVerkuerztDasAeussereNicht();
+    void fehlerImVerschachteltenHandlerWirdGemeldet_data();
+    void fehlerImVerschachteltenHandlerWirdGemeldet();
+
+    void dauerAlsTextTrenntSekundenUndMillisekunden_data();
+    void dauerAlsTextTrenntSekundenUndMillisekunden();
+    void dauerBleibtNullBisZumErstenStoppen();
+    void stoppenOhneStartenMisstAbNull();
+    void jedesStoppenMisstVomLetztenStarten();
+    void groessterTaktPasstInsFeld();
+    void taktUeberInt32WirftBereichsfehler_data();
+    void taktUeberInt32WirftBereichsfehler();
+};
+
+void TZeitTest::wartenOhnePositiveDauerBehandeltNichts_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("echt");
+    QTest::addColumn<bool>("ueberlauf");
+
+    for (const bool echt : {false, true}) {
+        const char* pause = echt ? "echte Pause" : "ohne Verzoegerung";
+        QTest::addRow("0, %s", pause) << 0 << echt << false;
+        QTest::addRow("-5, %s", pause) << -5 << echt << false;
+        QTest::addRow("-95869 ohne Ueberlauf, %s", pause) << -95869 << echt << false;
+        QTest::addRow("95870 laeuft ueber, %s", pause) << 95870 << echt << true;
+        QTest::addRow("-95870 laeuft ueber, %s", pause) << -95870 << echt << true;
+    }
+}
+
+void TZeitTest::wartenOhnePositiveDauerBehandeltNichts()
+{
+    QFETCH(int, n);
+    QFETCH(bool, echt);
+    QFETCH(bool, ueberlauf);
+
+    std::optional<TOhneVerzoegerung> ohne;
+    if (!echt)
+        ohne.emplace();
+    QObject empfaenger;
+    bool behandelt = false;
+    einreihen(empfaenger, [&behandelt] { behandelt = true; });
+
+    if (ueberlauf)
+        QVERIFY_THROWS_EXCEPTION(EIntOverflow, Zeit.Warten(n));
+    else
+        Zeit.Warten(n);
+
+    QVERIFY(!behandelt);
+    if (ohne)
+        QVERIFY(ohne->Wartezeiten.empty());
+}
+
+void TZeitTest::groessteDauerWirdAngenommen()
+{
+    TOhneVerzoegerung ohne;
+    QObject empfaenger;
+    bool behandelt = false;
+    einreihen(empfaenger, [&behandelt] { behandelt = true; });
+
+    Zeit.Warten(95869);
+
+    QCOMPARE(alsListe(ohne.Wartezeiten), QList<std::int32_t>({95869}));
+    QVERIFY(behandelt);
+}
+
+void TZeitTest::wartenBehandeltWartendeEreignisse_data()
+{
+    QTest::addColumn<bool>("echt");
+
+    QTest::newRow("echte Pause") << true;
+    QTest::newRow("ohne Verzoegerung") << false;
+}
+
+void TZeitTest::wartenBehandeltWartendeEreignisse()
+{
+    QFETCH(bool, echt);
+
+    TZaehlbild bild;
+    bild.resize(20, 10);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    std::optional<TOhneVerzoegerung> ohne;
+    if (!echt)
+        ohne.emplace();
+    QObject empfaenger;
+    bool behandelt = false;
+    einreihen(empfaenger, [&behandelt] { behandelt = true; });
+    bild.Malvorgaenge = 0;
+    bild.update();
+
+    Zeit.Warten(5);
+
+    QVERIFY(behandelt);
+    QVERIFY(bild.Malvorgaenge > 0);
+    if (ohne)
+        QCOMPARE(alsListe(ohne->Wartezeiten), QList<std::int32_t>({5}));
+}
+
+void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
+{
+    QObject empfaenger;
+    bool innenFertig = false;
+    Uhr::duration innen {};
+    einreihen(empfaenger, [&] {
+        const auto beginn = Uhr::now();
+        Zeit.Warten(30);
+        innen = Uhr::now() - beginn;
+        innenFertig = true;
+    });
+
+    const auto beginn = Uhr::now();
+    Zeit.Warten(20);
+    const auto aussen = Uhr::now() - beginn;
+
+    QVERIFY(innenFertig);
+    // A lower bound only: the nested delay's time comes on top of the outer one's 20 ms.
+    QVERIFY2(innen >= 30ms, qPrintable(QString::number(millisekunden(innen)) + " ms innen"));
+    QVERIFY2(aussen >= innen + 20ms,
+            qPrintable(QStringLiteral("%1 ms aussen, %2 ms innen")
+                               .arg(millisekunden(aussen))
+                               .arg(millisekunden(innen))));
+}
+
+void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet_data()
+{
+    QTest::addColumn<bool>("eigener");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("Fehler des Programms") << true << QStringLiteral("Münzprüfer klemmt");
+    QTest::newRow("Standardfehler") << false << QStringLiteral("Zaehlwerk defekt");
+}
+
+void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet()
+{
+    QFETCH(bool, eigener);
+    QFETCH(QString, meldung);
+
+    TFehlerprotokoll protokoll;
+    QObject empfaenger;
+    bool danach = false;
+    einreihen(empfaenger, [&] {
+        if (eigener)
+            throw Exception(meldung);
+        throw std::runtime_error(meldung.toStdString());
+    });
+    einreihen(empfaenger, [&danach] { danach = true; });
+
+    Zeit.Warten(5);
+
+    QCOMPARE(protokoll.Meldungen, QStringList {meldung});
+    QVERIFY(danach);
+}
+
+void TZeitTest::dauerAlsTextTrenntSekundenUndMillisekunden_data()
+{
+    QTest::addColumn<int>("dauer");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0 ms") << 0 << "0:0";
+    QTest::newRow("999 ms") << 999 << "0:999";
+    QTest::newRow("1000 ms") << 1000 << "1:0";
+    QTest::newRow("1005 ms ohne fuehrende Nullen") << 1005 << "1:5";
+    QTest::newRow("2000 ms") << 2000 << "2:0";
+    QTest::newRow("61234 ms") << 61234 << "61:234";
+    QTest::newRow("rueckwaerts -1500 ms") << -1500 << "0:-1500";
+}
+
+void TZeitTest::dauerAlsTextTrenntSekundenUndMillisekunden()
+{
+    QFETCH(int, dauer);
+    QFETCH(QString, text);
+
+    TUhrMitTakt uhr;
+    uhr.Takt = 5000;
+    uhr.Uhr.Starten();
+    uhr.Takt = std::uint32_t(5000 + dauer);
+    uhr.Uhr.Stoppen();
+
+    QCOMPARE(uhr.Uhr.GetDauer(), dauer);
+    QCOMPARE(uhr.Uhr.DauerAlsText(), text);
+}
+
+void TZeitTest::dauerBleibtNullBisZumErstenStoppen()
+{
+    TUhrMitTakt uhr;
+    uhr.Takt = 1234;
+    uhr.Uhr.Starten();
+
+    QCOMPARE(uhr.Uhr.GetStartzeit(), 1234);
+    QCOMPARE(uhr.Uhr.GetStoppzeit(), 0);
+    QCOMPARE(uhr.Uhr.GetDauer(), 0);
+    QCOMPARE(uhr.Uhr.DauerAlsText(), QStringLiteral("0:0"));
+}
+
+void TZeitTest::stoppenOhneStartenMisstAbNull()
+{
+    TUhrMitTakt uhr;
+    uhr.Takt = 4321;
+    uhr.Uhr.Stoppen();
+
+    QCOMPARE(uhr.Uhr.GetStartzeit(), 0);
+    QCOMPARE(uhr.Uhr.GetStoppzeit(), 4321);
+    QCOMPARE(uhr.Uhr.GetDauer(), 4321);
+}
+
+void TZeitTest::jedesStoppenMisstVomLetztenStarten()
+{
+    TUhrMitTakt uhr;
+    uhr.Takt = 100;
+    uhr.Uhr.Starten();
+    uhr.Takt = 300;
+    uhr.Uhr.Stoppen();
+    QCOMPARE(uhr.Uhr.GetDauer(), 200);
+
+    uhr.Takt = 450;
+    uhr.Uhr.Stoppen();
+    QCOMPARE(uhr.Uhr.GetDauer(), 350);
+
+    uhr.Takt = 500;
+    uhr.Uhr.Starten();
+    uhr.Takt = 520;
+    uhr.Uhr.Stoppen();
+    QCOMPARE(uhr.Uhr.GetStartzeit(), 500);
+    QCOMPARE(uhr.Uhr.GetStoppzeit(), 520);
+    QCOMPARE(uhr.Uhr.GetDauer(), 20);
+}
+
+void TZeitTest::groessterTaktPasstInsFeld()
+{
+    TUhrMitTakt uhr;
+    uhr.Takt = 2147483647u;
+    uhr.Uhr.Starten();
+    uhr.Uhr.Stoppen();
+
+    QCOMPARE(uhr.Uhr.GetStartzeit(), 2147483647);
+    QCOMPARE(uhr.Uhr.GetStoppzeit(), 2147483647);
+    QCOMPARE(uhr.Uhr.GetDauer(), 0);
+}
+
+void TZeitTest::taktUeberInt32WirftBereichsfehler_data()
+{
+    QTest::addColumn<std::uint32_t>("takt");
+
+    QTest::newRow("2^31") << std::uint32_t(2147483648u);
+    QTest::newRow("2^32 - 1") << std::uint32_t(4294967295u);
+}
+
+void TZeitTest::taktUeberInt32WirftBereichsfehler()
+{
+    QFETCH(std::uint32_t, takt);
+
+    TUhrMitTakt uhr;
+    uhr.Takt = 100;
+    uhr.Uhr.Starten();
+    uhr.Takt = 300;
+    uhr.Uhr.Stoppen();
+
+    uhr.Takt = takt;
+    QVERIFY_THROWS_EXCEPTION(ERangeError, uhr.Uhr.Starten());
+    QCOMPARE(uhr.Uhr.GetStartzeit(), 0);
+    QVERIFY_THROWS_EXCEPTION(ERangeError, uhr.Uhr.Stoppen());
+    QCOMPARE(uhr.Uhr.GetStoppzeit(), 0);
+    QCOMPARE(uhr.Uhr.GetDauer(), 200);
+
+    // The failed Starten left 0, so the next Stoppen measures from there.
+    uhr.Takt = 700;
+    uhr.Uhr.Stoppen();
+    QCOMPARE(uhr.Uhr.GetDauer(), 700);
+}
+
+QUENDRIX_TEST_MAIN(TZeitTest)
+#include "tst_uZeit.moc"
