@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "Klang.h"
+#include "Muenzhilfe.h"
 #include "TColor.h"
 #include "Testhilfe.h"
 #include "uEinEuro.h"
@@ -10,7 +11,6 @@
 #include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
-#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -18,8 +18,6 @@
 #include <memory>
 #include <set>
 #include <vector>
-
-using TMuenzen = std::vector<std::shared_ptr<TMuenze>>;
 
 // The window as a user drives it: clicks at the controls' places in the window, at zero delay,
 // with the sounds recorded and every error report kept.
@@ -67,17 +65,6 @@ private:
 };
 
 namespace {
-TMuenzen Inhalt(TListe& Liste)
-{
-    TMuenzen muenzen;
-    Liste.ZumAnfang();
-    for (int i = 0; i < Liste.GetAnzahl(); ++i) {
-        muenzen.push_back(std::dynamic_pointer_cast<TMuenze>(Liste.GetElement()));
-        Liste.Weiter();
-    }
-    return muenzen;
-}
-
 bool ZeigtNurFarbe(TImage& Bild, TColor Farbe)
 {
     const QImage& bild = Bild.Picture();
@@ -527,12 +514,9 @@ void TFensterTest::schliessenZeigtAusserBetriebUndWartungstext()
                 "er Betrieb\r\nBitte sp\xE4"
                 "ter\r\n");
     datei.close();
-    const QString vorher = QDir::currentPath();
-    QDir::setCurrent(ordner.path());
-    const bool geschlossen = Fenster->close();
-    QDir::setCurrent(vorher);
+    const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
 
-    QVERIFY(geschlossen);
+    QVERIFY(Fenster->close());
     QVERIFY(!Fenster->isVisible());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
     QCOMPARE(Fenster->DisplayEdt.palette().color(QPalette::Text), AlsQColor(clRed));
@@ -545,12 +529,9 @@ void TFensterTest::schliessenZeigtAusserBetriebUndWartungstext()
 void TFensterTest::schliessenOhneWartungstextMeldetUndSchliesst()
 {
     QTemporaryDir leer;
-    const QString vorher = QDir::currentPath();
-    QDir::setCurrent(leer.path());
-    const bool geschlossen = Fenster->close();
-    QDir::setCurrent(vorher);
+    const TArbeitsverzeichnis arbeitsverzeichnis(leer.path());
 
-    QVERIFY(geschlossen);
+    QVERIFY(Fenster->close());
     QCOMPARE(Fehler->Meldungen.size(), 1);
     QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("wartung.txt")));
     Fehler->Meldungen.clear();
@@ -579,15 +560,13 @@ void TFensterTest::schliessenWaehrendMuenzeRollt()
 void TFensterTest::fehlendesMuenzbildVerhindertStart()
 {
     QTemporaryDir leer;
-    const QString vorher = QDir::currentPath();
-    QDir::setCurrent(leer.path());
+    const TArbeitsverzeichnis arbeitsverzeichnis(leer.path());
     QString meldung;
     try {
         TFensterFrm ohneBilder;
     } catch (const Exception& fehler) {
         meldung = fehler.Message();
     }
-    QDir::setCurrent(vorher);
     QVERIFY(meldung.contains(QStringLiteral("Bilder/5-cent.bmp")));
 }
 

@@ -1,5 +1,6 @@
 #include "Testhilfe.h"
 #include "uZeit.h"
+#include <QDir>
 
 TOhneVerzoegerung::TOhneVerzoegerung()
 {
@@ -24,4 +25,15 @@ TFehlerprotokoll::TFehlerprotokoll()
 TFehlerprotokoll::~TFehlerprotokoll()
 {
     Application->SetFehlerbericht(nullptr);
+}
+
+TArbeitsverzeichnis::TArbeitsverzeichnis(const QString& Pfad)
+    : Vorher(QDir::currentPath())
+{
+    QDir::setCurrent(Pfad);
+}
+
+TArbeitsverzeichnis::~TArbeitsverzeichnis()
+{
+    QDir::setCurrent(Vorher);
 }

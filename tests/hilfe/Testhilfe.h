@@ -1,5 +1,6 @@
 #pragma once
 #include "TApplication.h"
+#include <QString>
 #include <QTest>
 #include <cstdint>
 #include <functional>
@@ -41,4 +42,18 @@ public:
     TFehlerprotokoll& operator=(const TFehlerprotokoll&) = delete;
 
     QStringList Meldungen;
+};
+
+// While it lives, the working directory is Pfad; afterwards it is the one before again, also
+// when a check ends the test early.
+class TArbeitsverzeichnis
+{
+public:
+    explicit TArbeitsverzeichnis(const QString& Pfad);
+    ~TArbeitsverzeichnis();
+    TArbeitsverzeichnis(const TArbeitsverzeichnis&) = delete;
+    TArbeitsverzeichnis& operator=(const TArbeitsverzeichnis&) = delete;
+
+private:
+    QString Vorher;
 };

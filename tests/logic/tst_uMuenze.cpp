@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "Muenzhilfe.h"
 #include "TImage.h"
 #include "Testhilfe.h"
 #include "uEinEuro.h"
@@ -13,22 +14,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace {
-const std::map<QString, std::function<std::shared_ptr<TMuenze>()>> Arten = {
-        {QStringLiteral("TFuenfer"), [] { return std::make_shared<TFuenfer>(); }},
-        {QStringLiteral("TZehner"), [] { return std::make_shared<TZehner>(); }},
-        {QStringLiteral("TZwanziger"), [] { return std::make_shared<TZwanziger>(); }},
-        {QStringLiteral("TFuenfziger"), [] { return std::make_shared<TFuenfziger>(); }},
-        {QStringLiteral("TEinEuro"), [] { return std::make_shared<TEinEuro>(); }},
-        {QStringLiteral("TZweiEuro"), [] { return std::make_shared<TZweiEuro>(); }},
-        {QStringLiteral("TFalscherFuffziger"),
-                [] { return std::make_shared<TFalscherFuffziger>(); }},
-};
-
 // Every kind class the coin belongs to, by is-a tests.
 QStringList ArtenVon(const TObject* Muenze)
 {
@@ -53,23 +41,6 @@ QPoint Ort(TMuenze& Muenze)
     TBild& bild = Muenze.GetBild();
     return {bild.GetX(), bild.GetY()};
 }
-
-// Runs the test in another working directory and returns to the build folder afterwards.
-class TArbeitsverzeichnis
-{
-public:
-    explicit TArbeitsverzeichnis(const QString& Pfad)
-        : Vorher(QDir::currentPath())
-    {
-        QDir::setCurrent(Pfad);
-    }
-    ~TArbeitsverzeichnis() { QDir::setCurrent(Vorher); }
-    TArbeitsverzeichnis(const TArbeitsverzeichnis&) = delete;
-    TArbeitsverzeichnis& operator=(const TArbeitsverzeichnis&) = delete;
-
-private:
-    QString Vorher;
-};
 
 QImage Muster(int Breite, int Hoehe, int Ton)
 {
@@ -155,7 +126,7 @@ void tst_uMuenze::artTraegtWertDurchmesserUndKlasse()
     QFETCH(int, wert);
     QFETCH(double, durchmesser);
 
-    const auto muenze = Arten.at(art)();
+    const auto muenze = Muenzarten().at(art)();
     QCOMPARE(muenze->GetWert(), wert);
     // The check compares diameters exactly, so they must be exact here too.
     QVERIFY(muenze->GetDurchmesser() == durchmesser);
@@ -177,10 +148,10 @@ void tst_uMuenze::artLaedtBeimBauIhreBilddatei()
 
     const QImage erstes = Muster(7, 3, 10);
     QVERIFY(erstes.save(pfad, "BMP"));
-    const auto alt = Arten.at(art)();
+    const auto alt = Muenzarten().at(art)();
     const QImage zweites = Muster(4, 5, 90);
     QVERIFY(zweites.save(pfad, "BMP"));
-    const auto neu = Arten.at(art)();
+    const auto neu = Muenzarten().at(art)();
 
     QCOMPARE(alt->GetBild().GetBitmap().Image(), erstes);
     QCOMPARE(neu->GetBild().GetBitmap().Image(), zweites);
@@ -195,7 +166,7 @@ void tst_uMuenze::fehlendeBilddateiWirftMitDateinamen()
     QVERIFY(ordner.isValid());
     const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
     try {
-        Arten.at(art)();
+        Muenzarten().at(art)();
         QFAIL("a coin was made without its picture file");
     } catch (const EFOpenError& fehler) {
         QVERIFY2(fehler.Message().contains(QStringLiteral("Bilder/") + datei),

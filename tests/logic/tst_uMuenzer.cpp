@@ -1,9 +1,9 @@
 #include "Exception.h"
 #include "Klang.h"
+#include "Muenzhilfe.h"
 #include "TImage.h"
 #include "Testhilfe.h"
 #include "uEinEuro.h"
-#include "uFalscherFuffziger.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uGrafik.h"
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -33,20 +32,14 @@ public:
     }
 };
 
-using TMuenzen = std::vector<std::shared_ptr<TMuenze>>;
-
-const std::map<QString, std::function<std::shared_ptr<TMuenze>()>> Arten = {
-        {QStringLiteral("TFuenfer"), [] { return std::make_shared<TFuenfer>(); }},
-        {QStringLiteral("TZehner"), [] { return std::make_shared<TZehner>(); }},
-        {QStringLiteral("TZwanziger"), [] { return std::make_shared<TZwanziger>(); }},
-        {QStringLiteral("TFuenfziger"), [] { return std::make_shared<TFuenfziger>(); }},
-        {QStringLiteral("TEinEuro"), [] { return std::make_shared<TEinEuro>(); }},
-        {QStringLiteral("TZweiEuro"), [] { return std::make_shared<TZweiEuro>(); }},
-        {QStringLiteral("TFalscherFuffziger"),
-                [] { return std::make_shared<TFalscherFuffziger>(); }},
-        {QStringLiteral("TMuenze"), [] { return std::make_shared<TMuenze>(); }},
-        {QStringLiteral("TZweiEuroAttrappe"), [] { return std::make_shared<TZweiEuroAttrappe>(); }},
-};
+// The seven kinds, the plain coin and the stand-in, by class name.
+const std::map<QString, TMuenzfabrik> Arten = [] {
+    std::map<QString, TMuenzfabrik> arten = Muenzarten();
+    arten.emplace(QStringLiteral("TMuenze"), [] { return std::make_shared<TMuenze>(); });
+    arten.emplace(QStringLiteral("TZweiEuroAttrappe"),
+            [] { return std::make_shared<TZweiEuroAttrappe>(); });
+    return arten;
+}();
 
 TMuenzen Neu(const QStringList& Namen)
 {
@@ -71,19 +64,6 @@ QString ArtVon(const TObject* Muenze)
     if (IstEin<TFuenfer>(Muenze))
         return QStringLiteral("TFuenfer");
     return QStringLiteral("?");
-}
-
-// The coins of a list, read as the program reads it.
-TMuenzen Inhalt(TListe& Liste)
-{
-    TMuenzen muenzen;
-    Liste.ZumAnfang();
-    const std::uint16_t anzahl = Liste.GetAnzahl();
-    for (std::uint16_t i = 0; i < anzahl; ++i) {
-        muenzen.push_back(std::dynamic_pointer_cast<TMuenze>(Liste.GetElement()));
-        Liste.Weiter();
-    }
-    return muenzen;
 }
 
 QStringList ArtenIn(TListe& Liste)
@@ -448,8 +428,7 @@ void tst_uMuenzer::wechselnBehaeltBeiFehlendemBildDieSchonGemachten()
     QVERIFY(ordner.isValid());
     QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Bilder")));
     QVERIFY(QFile::copy(QStringLiteral("Bilder/2-eu.bmp"), ordner.filePath("Bilder/2-eu.bmp")));
-    const QString bauordner = QDir::currentPath();
-    QDir::setCurrent(ordner.path());
+    const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
     muenzer.SetRestbetrag(-205);
 
     bool gescheitert = false;
@@ -458,7 +437,6 @@ void tst_uMuenzer::wechselnBehaeltBeiFehlendemBildDieSchonGemachten()
     } catch (const EFOpenError& fehler) {
         gescheitert = fehler.Message().contains(QStringLiteral("Bilder/5-cent.bmp"));
     }
-    QDir::setCurrent(bauordner);
 
     QVERIFY(gescheitert);
     QCOMPARE(ArtenIn(muenzer.Ausgabe), QStringList {"TZweiEuro"});

@@ -1,0 +1,19 @@
+#pragma once
+#include "uMuenze.h"
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TListe;
+
+using TMuenzen = std::vector<std::shared_ptr<TMuenze>>;
+// Makes a new coin of one kind, which loads its picture file from the working directory.
+using TMuenzfabrik = std::function<std::shared_ptr<TMuenze>()>;
+
+// The seven coin kinds by class name.
+const std::map<QString, TMuenzfabrik>& Muenzarten();
+
+// The coins of a list, read as the program reads it, with its cursor from the start.
+TMuenzen Inhalt(TListe& Liste);
