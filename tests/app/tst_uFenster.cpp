@@ -50,6 +50,7 @@ private slots:
     void schliessenOhneWartungstextMeldetUndSchliesst();
     void schliessenWaehrendMuenzeRollt();
     void fehlendesMuenzbildVerhindertStart();
+    void fehlendesMuenzbildVerliertDenKlick();
 
 private:
     void Klicken(QWidget& Ziel, QPoint Stelle);
@@ -568,6 +569,26 @@ void TFensterTest::fehlendesMuenzbildVerhindertStart()
         meldung = fehler.Message();
     }
     QVERIFY(meldung.contains(QStringLiteral("Bilder/5-cent.bmp")));
+}
+
+void TFensterTest::fehlendesMuenzbildVerliertDenKlick()
+{
+    TarifWaehlen(0);
+    {
+        QTemporaryDir leer;
+        const TArbeitsverzeichnis arbeitsverzeichnis(leer.path());
+        Klicken(Fenster->ZehnerBtn);
+    }
+    QCOMPARE(Fehler->Meldungen.size(), 1);
+    QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("Bilder/10-cent.bmp")));
+    Fehler->Meldungen.clear();
+    QVERIFY(Pause->Wartezeiten.empty());
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
+
+    // The machine goes on working.
+    Klicken(Fenster->ZwanzigerBtn);
+    QVERIFY(Fenster->FscheinPnl.isVisible());
 }
 
 QUENDRIX_TEST_MAIN(TFensterTest)
