@@ -242,17 +242,26 @@ void TFensterFrm::Aufbauen()
     setTabOrder(&DisplayEdt, &BAnleitungMmo);
     TarifwaehlerRGrp.setFocus();
 
-    connect(&AusgabeImg, &TImage::Click, this, &TFensterFrm::AusgabeImgClick);
-    connect(&FscheinPnl, &TPanel::Click, this, &TFensterFrm::FscheinPnlClick);
-    connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this, &TFensterFrm::TarifwaehlerRGrpClick);
-    connect(&CancelSpBtn, &QAbstractButton::clicked, this, &TFensterFrm::CancelSpBtnClick);
-    connect(&ZehnerBtn, &QAbstractButton::clicked, this, &TFensterFrm::ZehnerBtnClick);
-    connect(&EinEuBtn, &QAbstractButton::clicked, this, &TFensterFrm::EinEuBtnClick);
-    connect(&ZwanzigerBtn, &QAbstractButton::clicked, this, &TFensterFrm::ZwanzigerBtnClick);
-    connect(&FuenfzigerBtn, &QAbstractButton::clicked, this, &TFensterFrm::FuenfzigerBtnClick);
-    connect(&ZweiEuBtn, &QAbstractButton::clicked, this, &TFensterFrm::ZweiEuBtnClick);
-    connect(&FuenferBtn, &QAbstractButton::clicked, this, &TFensterFrm::FuenferBtnClick);
-    connect(&FFuffzigBtn, &QAbstractButton::clicked, this, &TFensterFrm::FFuffzigBtnClick);
+    connect(&AusgabeImg, &TImage::Click, this, Ereignis(this, &TFensterFrm::AusgabeImgClick));
+    connect(&FscheinPnl, &TPanel::Click, this, Ereignis(this, &TFensterFrm::FscheinPnlClick));
+    connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this,
+            Ereignis(this, &TFensterFrm::TarifwaehlerRGrpClick));
+    connect(&CancelSpBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::CancelSpBtnClick));
+    connect(&ZehnerBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::ZehnerBtnClick));
+    connect(&EinEuBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::EinEuBtnClick));
+    connect(&ZwanzigerBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::ZwanzigerBtnClick));
+    connect(&FuenfzigerBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::FuenfzigerBtnClick));
+    connect(&ZweiEuBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::ZweiEuBtnClick));
+    connect(&FuenferBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::FuenferBtnClick));
+    connect(&FFuffzigBtn, &QAbstractButton::clicked, this,
+            Ereignis(this, &TFensterFrm::FFuffzigBtnClick));
 }
 
 void TFensterFrm::FormCreate()
@@ -446,10 +455,10 @@ void TFensterFrm::FFuffzigBtnClick()
     EinwurfLeeren();
 }
 
-void TFensterFrm::closeEvent(QCloseEvent* Ereignis)
+void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
-    FormClose();
-    Ereignis->accept();
+    Application->Behandeln([this] { FormClose(); });
+    Schliessen->accept();
 }
 
 // Takes the machine out of service. A notice that cannot be read is reported, and the machine

@@ -63,7 +63,7 @@ public:
     void FFuffzigBtnClick();
 
 protected:
-    void closeEvent(QCloseEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Schliessen) override;
 
 private:
     void Aufbauen();

@@ -81,6 +81,15 @@ void TApplication::ShowException(const std::exception& Fehler)
         QMessageBox::critical(activeWindow(), Titel, meldung);
 }
 
+void TApplication::Behandeln(const std::function<void()>& Handler)
+{
+    try {
+        Handler();
+    } catch (const std::exception& fehler) {
+        ShowException(fehler);
+    }
+}
+
 void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
 {
     Fehlerbericht = std::move(Bericht);
@@ -91,11 +100,7 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     const auto ebene = std::size_t(++Ebene);
     const auto beginn = Uhr::now();
     bool ergebnis = false;
-    try {
-        ergebnis = QApplication::notify(Empfaenger, Ereignis);
-    } catch (const std::exception& fehler) {
-        ShowException(fehler);
-    }
+    Behandeln([&] { ergebnis = QApplication::notify(Empfaenger, Ereignis); });
     if (Behandlungszeit.size() <= ebene)
         Behandlungszeit.resize(ebene + 1);
     Behandlungszeit[ebene] += Uhr::now() - beginn;

@@ -30,6 +30,9 @@ public:
 
     // The standard report of an unhandled error: a message box with the error's text.
     void ShowException(const std::exception& Fehler);
+    // Runs an event handler and reports what error it lets out, before that error could unwind
+    // through Qt's event delivery, which is not built for exceptions.
+    void Behandeln(const std::function<void()>& Handler);
     using TFehlerbericht = std::function<void(const QString& Meldung)>;
     // Tests record the reports instead of opening a modal box; an empty one restores the box.
     void SetFehlerbericht(TFehlerbericht Bericht);
@@ -46,3 +49,10 @@ private:
 
 // The one application object, while it exists.
 extern TApplication* Application;
+
+// An event handler of Objekt as a slot whose errors get the standard report.
+template<typename Objekt>
+auto Ereignis(Objekt* Empfaenger, void (Objekt::*Handler)())
+{
+    return [Empfaenger, Handler] { Application->Behandeln([=] { (Empfaenger->*Handler)(); }); };
+}
