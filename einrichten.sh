@@ -11,7 +11,7 @@ pakete=(
     # run: fonts, sound
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop
     # tests: a screen, a sound server, screenshots
-    xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils dbus
+    xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
     clang-format
 )
 
