@@ -293,7 +293,9 @@ void TFensterFrm::EinwurfLeeren()
     TarifwaehlerRGrp.setEnabled(true);
     AusgabeImg.setEnabled(true);
     Ausgabeblatt->Zuordnen(EinwurfImg);
-    BlattFaerben(clBtnFace);
+    Ausgabeblatt->SetLinienfarbe(clBtnFace);
+    Ausgabeblatt->SetFuellfarbe(clBtnFace);
+    Ausgabeblatt->Zeichnen();
 }
 
 void TFensterFrm::KlappeSchliessen()

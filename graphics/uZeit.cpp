@@ -23,6 +23,9 @@ std::uint32_t SystemTakt()
 
 void EchtePause(std::int32_t n)
 {
+    // Events can be handled only once the application object exists.
+    if (!Application)
+        throw Exception(QStringLiteral("Zeit.Warten braucht das Anwendungsobjekt."));
     Application->Ruhen(std::chrono::milliseconds(n));
 }
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include "uMuenze.h"
 
-// The 10-cent coin: smaller than the 5-cent coin, which the check relies on.
+// The 10-cent coin: smaller than the 5-cent coin, though worth more.
 class TZehner : public TMuenze
 {
 public:

@@ -6,11 +6,6 @@
 // something is painted with them.
 enum class TColor : std::uint32_t {};
 
-constexpr TColor FarbeAusRgb(std::uint8_t Rot, std::uint8_t Gruen, std::uint8_t Blau)
-{
-    return TColor(std::uint32_t(Blau) << 16 | std::uint32_t(Gruen) << 8 | Rot);
-}
-
 constexpr TColor clBlack = TColor(0x000000);
 constexpr TColor clWhite = TColor(0xFFFFFF);
 constexpr TColor clRed = TColor(0x0000FF);

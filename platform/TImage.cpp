@@ -41,6 +41,6 @@ void TImage::mousePressEvent(QMouseEvent* Ereignis)
 
 void TImage::mouseReleaseEvent(QMouseEvent* Ereignis)
 {
-    if (Mausklick.Loslassen(*Ereignis, rect()))
+    if (Mausklick.Loslassen(*Ereignis, *this))
         emit Click();
 }

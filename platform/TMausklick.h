@@ -1,18 +1,21 @@
 #pragma once
 #include <QMouseEvent>
-#include <QRect>
+#include <QWidget>
 
 // A click as the window system counts it: the left button pressed over a control and released
-// over it again.
+// over it again. A control, or a panel around it, that stopped taking clicks meanwhile gets
+// none, although Qt still sends it the release of a press it had grabbed.
 class TMausklick
 {
 public:
     void Druecken(const QMouseEvent& Ereignis) { Gedrueckt = Ereignis.button() == Qt::LeftButton; }
 
-    bool Loslassen(const QMouseEvent& Ereignis, const QRect& Flaeche)
+    bool Loslassen(const QMouseEvent& Ereignis, const QWidget& Steuerelement)
     {
-        const bool klick = Gedrueckt && Ereignis.button() == Qt::LeftButton
-                && Flaeche.contains(Ereignis.position().toPoint());
+        bool klick = Gedrueckt && Ereignis.button() == Qt::LeftButton
+                && Steuerelement.rect().contains(Ereignis.position().toPoint());
+        for (const QWidget* w = &Steuerelement; w && klick; w = w->parentWidget())
+            klick = !w->testAttribute(Qt::WA_TransparentForMouseEvents);
         Gedrueckt = false;
         return klick;
     }

@@ -29,12 +29,6 @@ void TPanel::SetCaption(const QString& Text)
     update();
 }
 
-void TPanel::SetBevelOuter(TBevelCut Art)
-{
-    AussenKante = Art;
-    update();
-}
-
 void TPanel::SetBevelInner(TBevelCut Art)
 {
     InnenKante = Art;
@@ -93,6 +87,6 @@ void TPanel::mousePressEvent(QMouseEvent* Ereignis)
 
 void TPanel::mouseReleaseEvent(QMouseEvent* Ereignis)
 {
-    if (Mausklick.Loslassen(*Ereignis, rect()))
+    if (Mausklick.Loslassen(*Ereignis, *this))
         emit Click();
 }

@@ -18,7 +18,6 @@ public:
     TColor Color() const { return Farbe; }
     void SetColor(TColor Farbe);
     void SetCaption(const QString& Text);
-    void SetBevelOuter(TBevelCut Art);
     void SetBevelInner(TBevelCut Art);
     void SetBevelWidth(int Breite);
     void SetBorderStyle(TBorderStyle Art);

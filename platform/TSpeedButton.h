@@ -13,7 +13,6 @@ public:
 
     void SetFlat(bool Ein);
     void SetGlyph(const QImage& Bild);
-    bool HasGlyph() const { return !Glyph.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;

@@ -46,9 +46,9 @@ int main(int argc, char** argv)
         std::snprintf(was, sizeof was, "Warten(1000) #%d", i);
         Messen(was, 1000, [] { Zeit.Warten(1000); });
     }
-    // One coin rolling into the slot takes a hundred short steps.
-    Messen("Warten(10) x 100", 1000, [] {
-        for (int i = 0; i < 100; ++i)
+    // One coin rolling into the slot: eighty steps of one pixel.
+    Messen("Warten(10) x 80", 800, [] {
+        for (int i = 0; i < 80; ++i)
             Zeit.Warten(10);
     });
     return 0;

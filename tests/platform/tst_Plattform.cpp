@@ -242,6 +242,13 @@ void TPlattformTest::gesperrtesPanelGibtKeineKlicksWeiter()
     panel.SetKlickbar(true);
     Klicken(bild);
     QCOMPARE(bildklicks.size(), 2);
+
+    // A press that began while the panel took clicks is lost when it stops taking them.
+    const QPoint mitte = bild.mapTo(&fenster, bild.rect().center());
+    QTest::mousePress(fenster.windowHandle(), Qt::LeftButton, {}, mitte);
+    panel.SetKlickbar(false);
+    QTest::mouseRelease(fenster.windowHandle(), Qt::LeftButton, {}, mitte);
+    QCOMPARE(bildklicks.size(), 2);
 }
 
 void TPlattformTest::glypheZeigtIhreHintergrundfarbeNicht()
