@@ -238,6 +238,9 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
     QCOMPARE(ausgabe.pixel(65 + 30, 63 + 30),
             wechselgeld[1]->GetBild().GetBitmap().Image().pixel(30, 30));
     QCOMPARE(Pixel(Fenster->AusgabeImg, 300, 20), AlsQColor(clBtnFace));
+    // The pictures are drawn on the tray's own colour, so no coin shows a square around it.
+    QCOMPARE(Pixel(Fenster->AusgabeImg, 0, 58), AlsQColor(clBtnFace));
+    QCOMPARE(Pixel(Fenster->AusgabeImg, 65 + 59, 63), AlsQColor(clBtnFace));
 
     Klicken(Fenster->AusgabeImg);
     QVERIFY(Muenzer->Ausgabe.IstLeer());
