@@ -54,12 +54,10 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
-    if (Behandlungszeit.size() <= ebene)
-        Behandlungszeit.resize(ebene + 1);
     auto rest = Dauer;
     while (rest > std::chrono::nanoseconds::zero()) {
         const auto beginn = Uhr::now();
-        const auto behandeltVorher = Behandlungszeit[ebene];
+        const auto behandeltVorher = BehandlungszeitAuf(ebene);
         bool abgelaufen = false;
         QTimer wecker;
         wecker.setTimerType(Qt::PreciseTimer);
@@ -68,8 +66,15 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
         wecker.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
         while (!abgelaufen)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        rest -= (Uhr::now() - beginn) - (Behandlungszeit[ebene] - behandeltVorher);
+        rest -= (Uhr::now() - beginn) - (BehandlungszeitAuf(ebene) - behandeltVorher);
     }
+}
+
+std::chrono::nanoseconds& TApplication::BehandlungszeitAuf(std::size_t Tiefe)
+{
+    if (Behandlungszeit.size() <= Tiefe)
+        Behandlungszeit.resize(Tiefe + 1);
+    return Behandlungszeit[Tiefe];
 }
 
 void TApplication::ShowException(const std::exception& Fehler)
@@ -79,15 +84,6 @@ void TApplication::ShowException(const std::exception& Fehler)
         Fehlerbericht(meldung);
     else
         QMessageBox::critical(activeWindow(), Titel, meldung);
-}
-
-void TApplication::Behandeln(const std::function<void()>& Handler)
-{
-    try {
-        Handler();
-    } catch (const std::exception& fehler) {
-        ShowException(fehler);
-    }
 }
 
 void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
@@ -101,9 +97,7 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     const auto beginn = Uhr::now();
     bool ergebnis = false;
     Behandeln([&] { ergebnis = QApplication::notify(Empfaenger, Ereignis); });
-    if (Behandlungszeit.size() <= ebene)
-        Behandlungszeit.resize(ebene + 1);
-    Behandlungszeit[ebene] += Uhr::now() - beginn;
+    BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
 }

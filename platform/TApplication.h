@@ -32,7 +32,15 @@ public:
     void ShowException(const std::exception& Fehler);
     // Runs an event handler and reports what error it lets out, before that error could unwind
     // through Qt's event delivery, which is not built for exceptions.
-    void Behandeln(const std::function<void()>& Handler);
+    template<typename Handler>
+    void Behandeln(Handler&& Behandlung)
+    {
+        try {
+            Behandlung();
+        } catch (const std::exception& fehler) {
+            ShowException(fehler);
+        }
+    }
     using TFehlerbericht = std::function<void(const QString& Meldung)>;
     // Tests record the reports instead of opening a modal box; an empty one restores the box.
     void SetFehlerbericht(TFehlerbericht Bericht);
@@ -40,6 +48,8 @@ public:
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 
 private:
+    std::chrono::nanoseconds& BehandlungszeitAuf(std::size_t Tiefe);
+
     QString Titel;
     TFehlerbericht Fehlerbericht;
     // How deep event handling is nested, and per depth the time its handlers took.
