@@ -5,7 +5,7 @@
 # It keeps running for the whole script (-noreset), while the programs come and go.
 x_starten()
 {
-    local keks
+    local keks i
     keks=$(mcookie)
     export XDG_RUNTIME_DIR="$arbeit/laufzeit"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
