@@ -8,11 +8,13 @@ pakete=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     libpulse-dev libcanberra-dev
-    # run: fonts, sound
-    fonts-liberation2 libcanberra-pulse sound-theme-freedesktop
+    # run: fonts, sound, Qt's own translations
+    fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
     clang-format
+    # tests: the installed files and the Debian package
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 fehlend=()

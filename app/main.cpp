@@ -1,17 +1,25 @@
 #include "TApplication.h"
+#include "uBefehlszeile.h"
+#include "uDatenordner.h"
 #include "uFenster.h"
+#include "uUebersetzung.h"
 #include <QIcon>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
+    if (befehlszeile.Ende)
+        return *befehlszeile.Ende;
     // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication anwendung(argc, argv);
+    const auto uebersetzung = QtUebersetzungLaden();
+    DatenordnerWaehlen();
     anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
     // The task bar finds the title through the desktop entry of this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quendrix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
     QIcon symbol;
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));

@@ -73,14 +73,30 @@ QDir Ordner(const char* Pfad)
     return ordner;
 }
 
+// The symbol at each size into an icon theme's folder for that size.
+void SymboleSchreiben(const QDir& Thema, std::span<char*> Groessen)
+{
+    for (const char* text : Groessen) {
+        bool zahl = false;
+        const int groesse = QString::fromLatin1(text).toInt(&zahl);
+        if (!zahl || groesse <= 0)
+            throw std::runtime_error(std::string("keine Symbolgroesse: ") + text);
+        const QString ordner = QStringLiteral("%1/%2x%2/apps").arg(Thema.path()).arg(groesse);
+        Speichern(SymbolZeichnen(groesse), Ordner(ordner.toLocal8Bit().constData()),
+                QStringLiteral("org.quendrix.Quendrix.png"));
+    }
+}
+
 } // namespace
 
-// Draws the coin pictures into the first folder, the glyphs and the symbols into the second.
+// Draws the coin pictures into the first folder, the glyphs and the symbols into the second,
+// and the symbol at each of the sizes that follow into the icon theme's folder third.
 int main(int argc, char** argv)
 {
     QGuiApplication anwendung(argc, argv);
-    if (argc != 3) {
-        std::fputs("Aufruf: muenzbilder BILDERORDNER GLYPHENORDNER\n", stderr);
+    if (argc < 4) {
+        std::fputs(
+                "Aufruf: muenzbilder BILDERORDNER GLYPHENORDNER THEMAORDNER GROESSE...\n", stderr);
         return 2;
     }
     try {
@@ -90,6 +106,7 @@ int main(int argc, char** argv)
         Speichern(
                 AufSechzehnFarben(SymbolZeichnen(32)), glyphen, QStringLiteral("quendrix-32.png"));
         Speichern(SymbolZeichnen(128), glyphen, QStringLiteral("quendrix-128.png"));
+        SymboleSchreiben(Ordner(argv[3]), std::span(argv + 4, argv + argc));
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "muenzbilder: %s\n", fehler.what());
         return 1;

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+
+// What the command line asks of the program. With no arguments the machine starts as always.
+struct TBefehlszeile
+{
+    // Set when the program ends at once with this status: after the help or the version, or
+    // when an argument is not understood.
+    std::optional<int> Ende;
+};
+
+// Reads the program's arguments. The help and the version go to standard output, a refusal to
+// standard error, all in German. It needs no application object, so that it works without a
+// screen.
+TBefehlszeile BefehlszeileLesen(int argc, char** argv);

@@ -1,0 +1,97 @@
+#include <QProcess>
+#include <QtTest>
+
+// The program's command line, as a user types it: what it prints where, and its exit status.
+class TBefehlszeileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aufrufGibtTextUndStatus_data();
+    void aufrufGibtTextUndStatus();
+    void hilfeNenntJedeOption();
+
+private:
+    QString Programm;
+};
+
+void TBefehlszeileTest::initTestCase()
+{
+    Programm = QString::fromLocal8Bit(qgetenv("QUENDRIX_PROGRAMM"));
+    QVERIFY(QFileInfo(Programm).isExecutable());
+}
+
+void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+
+    const QString hilfe = QStringLiteral("Aufruf: quendrix [OPTION]\n");
+    const QString version = QStringLiteral("Quendrix 1.1.0\nLizenz GPL-3.0-or-later");
+    const QString verweis = QStringLiteral("„quendrix --help“ zeigt, welche Optionen es gibt.\n");
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << hilfe << QString();
+    QTest::newRow("-h") << QStringList {"-h"} << 0 << hilfe << QString();
+    QTest::newRow("--version") << QStringList {"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList {"-v"} << 0 << version << QString();
+    QTest::newRow("unknown option")
+            << QStringList {"--tarif"} << 2 << QString()
+            << QStringLiteral("quendrix: unbekannte Option „tarif“\n") + verweis;
+    QTest::newRow("help with an unknown option")
+            << QStringList {"--help", "-x"} << 2 << QString()
+            << QStringLiteral("quendrix: unbekannte Option „x“\n") + verweis;
+    QTest::newRow("a word") << QStringList {"Bilder"} << 2 << QString()
+                            << QStringLiteral("quendrix: unerwartetes Argument „Bilder“\n")
+                    + verweis;
+    QTest::newRow("a value for help")
+            << QStringList {"--help=1"} << 2 << QString()
+            << QStringLiteral("quendrix: Aufruf „--help=1“ nicht verstanden\n") + verweis;
+    QTest::newRow("Qt's own option")
+            << QStringList {"-platform", "offscreen"} << 2 << QString()
+            << QStringLiteral("quendrix: unbekannte Option „platform“\n") + verweis;
+}
+
+// The help, the version and every refusal come before any window system is reached: the test
+// gives the program a platform with no server to reach.
+void TBefehlszeileTest::aufrufGibtTextUndStatus()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    programm.setProcessEnvironment(umgebung);
+    programm.start(Programm, argumente);
+    QVERIFY(programm.waitForFinished(10000));
+    const QString gelesen = QString::fromUtf8(programm.readAllStandardOutput());
+    const QString gemeldet = QString::fromUtf8(programm.readAllStandardError());
+
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programm.exitCode(), status);
+    if (ausgabe.isEmpty())
+        QCOMPARE(gelesen, QString());
+    else
+        QVERIFY2(gelesen.startsWith(ausgabe), qPrintable(gelesen));
+    QCOMPARE(gemeldet, fehler);
+}
+
+void TBefehlszeileTest::hilfeNenntJedeOption()
+{
+    QProcess programm;
+    programm.start(Programm, {QStringLiteral("--help")});
+    QVERIFY(programm.waitForFinished(10000));
+    const QString hilfe = QString::fromUtf8(programm.readAllStandardOutput());
+    for (const char* zeile : {"\n  -h, --help     zeigt diese Hilfe\n",
+                 "\n  -v, --version  zeigt die Version und die Lizenz\n"})
+        QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
+}
+
+QTEST_GUILESS_MAIN(TBefehlszeileTest)
+#include "tst_Befehlszeile.moc"
