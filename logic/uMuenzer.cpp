@@ -102,6 +102,12 @@ void TMuenzer::Leeren()
 {
     Eingabe.Leeren();
     Ausgabe.Leeren();
+    AusgabeGeaendert();
+}
+
+void TMuenzer::AusgabeGeaendert()
+{
+    ++Ausgabestand;
 }
 
 void TMuenzer::SetRestbetrag(std::int32_t Betrag)
@@ -151,6 +157,7 @@ std::int32_t TMuenzer::Rueckgeld() const
 void TMuenzer::Wechseln()
 {
     Ausgabe.Initialisieren();
+    AusgabeGeaendert();
     std::int32_t rest = Rueckgeld();
     const std::array<std::pair<std::int32_t, const TMuenze*>, 6> stufen = {{
             {200, ZweiEuro.get()},
@@ -176,13 +183,14 @@ void TMuenzer::EingabeLeeren()
 void TMuenzer::Auslegen()
 {
     std::int32_t x = 0;
+    const std::uint32_t stand = Ausgabestand;
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
     for (std::uint16_t platz = 1; platz <= anzahl; ++platz) {
-        // A handler nested in the pause below may have emptied or rebuilt the list: the layout
-        // stops where the cursor no longer reaches the next place, or that place holds no coin.
+        // A handler nested in the pause below may have emptied or rebuilt the list, or walked
+        // it with the cursor: the layout stops there, or where that place holds no coin.
         const auto muenze = MuenzeUnterCursor(Ausgabe);
-        if (Ausgabe.GetPosition() != platz || !muenze)
+        if (Ausgabestand != stand || Ausgabe.GetPosition() != platz || !muenze)
             return;
         if (const TLage* lage = LageFuer(*muenze)) {
             muenze->SetKoordinaten(

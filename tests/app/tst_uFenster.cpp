@@ -12,6 +12,7 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QFile>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
     void tarifWaehrendFahrscheinausgabe();
     void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
     void cWaehrendAuslegenStuerztNicht();
+    void verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen();
     void muenzenWerdenFreigegeben();
     void schliessenZeigtAusserBetriebUndWartungstext();
     void schliessenOhneWartungstextMeldetUndSchliesst();
@@ -480,6 +482,43 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
     QVERIFY(Muenzer->Ausgabe.IstLeer());
+}
+
+void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    Klaenge->Klaenge.clear();
+    bool verkauft = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && !verkauft) {
+            verkauft = true;
+            TarifWaehlen(0);
+            Klicken(Fenster->FuenfzigerBtn);
+        }
+    };
+    Klicken(Fenster->CancelSpBtn);
+    Pause->BeimWarten = nullptr;
+
+    // The first handed-back coin, then the nested sale's change; the interrupted lay-out of
+    // "C" stops, as its list is gone.
+    QVERIFY(verkauft);
+    QCOMPARE(Standardklaenge(), 3);
+    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(wechselgeld.size(), 2u);
+    QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
+    QVERIFY(IstEin<TZehner>(wechselgeld[1]));
+    QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
+    QCOMPARE(wechselgeld[1]->GetBild().GetX(), 65);
+    // The tray shows each change coin once, where the nested sale laid it.
+    QImage erwartet(Fenster->AusgabeImg.Picture().size(), QImage::Format_RGB32);
+    erwartet.fill(AlsQColor(clBtnFace));
+    QPainter maler(&erwartet);
+    for (const auto& muenze : wechselgeld)
+        maler.drawImage(muenze->GetBild().GetX(), muenze->GetBild().GetY(),
+                muenze->GetBild().GetBitmap().Image());
+    maler.end();
+    QCOMPARE(Fenster->AusgabeImg.Picture().convertToFormat(QImage::Format_RGB32), erwartet);
 }
 
 void TFensterTest::muenzenWerdenFreigegeben()
