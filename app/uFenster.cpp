@@ -16,6 +16,7 @@
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <array>
 
@@ -237,31 +238,38 @@ void TFensterFrm::Aufbauen()
     for (const auto& [steuerelement, name] : namen)
         steuerelement->setObjectName(QLatin1String(name));
 
-    setTabOrder(&TarifwaehlerRGrp, &MuenzEinwurfEdt);
-    setTabOrder(&MuenzEinwurfEdt, &DisplayEdt);
-    setTabOrder(&DisplayEdt, &BAnleitungMmo);
+    // The layout's tab order: the tariff items come first, so that a Tab from the window itself
+    // goes to them; Qt's tab order takes only controls that can have the focus.
+    QWidget* vorige = TarifwaehlerRGrp.Item(int(Tarifbeschriftungen.size()) - 1);
+    for (QWidget* naechste :
+            std::initializer_list<QWidget*> {&MuenzEinwurfEdt, &DisplayEdt, &BAnleitungMmo}) {
+        setTabOrder(vorige, naechste);
+        vorige = naechste;
+    }
     TarifwaehlerRGrp.setFocus();
 
-    connect(&AusgabeImg, &TImage::Click, this, Ereignis(this, &TFensterFrm::AusgabeImgClick));
-    connect(&FscheinPnl, &TPanel::Click, this, Ereignis(this, &TFensterFrm::FscheinPnlClick));
+    connect(&AusgabeImg, &TImage::Click, this,
+            [this] { Behandeln(&TFensterFrm::AusgabeImgClick); });
+    connect(&FscheinPnl, &TPanel::Click, this,
+            [this] { Behandeln(&TFensterFrm::FscheinPnlClick); });
     connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this,
-            Ereignis(this, &TFensterFrm::TarifwaehlerRGrpClick));
+            [this] { Behandeln(&TFensterFrm::TarifwaehlerRGrpClick); });
     connect(&CancelSpBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::CancelSpBtnClick));
+            [this] { Behandeln(&TFensterFrm::CancelSpBtnClick); });
     connect(&ZehnerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZehnerBtnClick));
+            [this] { Behandeln(&TFensterFrm::ZehnerBtnClick); });
     connect(&EinEuBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::EinEuBtnClick));
+            [this] { Behandeln(&TFensterFrm::EinEuBtnClick); });
     connect(&ZwanzigerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZwanzigerBtnClick));
+            [this] { Behandeln(&TFensterFrm::ZwanzigerBtnClick); });
     connect(&FuenfzigerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FuenfzigerBtnClick));
+            [this] { Behandeln(&TFensterFrm::FuenfzigerBtnClick); });
     connect(&ZweiEuBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZweiEuBtnClick));
+            [this] { Behandeln(&TFensterFrm::ZweiEuBtnClick); });
     connect(&FuenferBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FuenferBtnClick));
+            [this] { Behandeln(&TFensterFrm::FuenferBtnClick); });
     connect(&FFuffzigBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FFuffzigBtnClick));
+            [this] { Behandeln(&TFensterFrm::FFuffzigBtnClick); });
 }
 
 void TFensterFrm::FormCreate()
@@ -280,6 +288,10 @@ void TFensterFrm::FormCreate()
 void TFensterFrm::Grundstellung()
 {
     MuenzEinwurfEdt.clear();
+    // Qt would hand the focus of the disabled slot on to the display, which then shows a
+    // focus frame that the user did not move there: it falls back to the window itself.
+    if (focusWidget() == &MuenzEinwurfEdt)
+        setFocus();
     MuenzEinwurfEdt.setEnabled(false);
     TarifwaehlerRGrp.SetItemIndex(-1);
     TarifwaehlerRGrp.setEnabled(true);
@@ -457,10 +469,26 @@ void TFensterFrm::FFuffzigBtnClick()
     EinwurfLeeren();
 }
 
+void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
+{
+    ++LaufendeHandler;
+    Application->Behandeln([this, Handler] { (this->*Handler)(); });
+    --LaufendeHandler;
+    if (LaufendeHandler == 0 && AusserBetrieb)
+        close();
+}
+
+// The machine goes out of service at once, but the window stays in view until every handler
+// that the request interrupted has returned; then it closes without a second closing sequence.
 void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
-    Application->Behandeln([this] { FormClose(); });
-    Schliessen->accept();
+    if (AusserBetrieb && LaufendeHandler == 0) {
+        Schliessen->accept();
+        return;
+    }
+    Behandeln(&TFensterFrm::FormClose);
+    AusserBetrieb = true;
+    Schliessen->setAccepted(LaufendeHandler == 0);
 }
 
 // Takes the machine out of service. A notice that cannot be read is reported, and the machine

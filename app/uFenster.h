@@ -66,6 +66,9 @@ protected:
     void closeEvent(QCloseEvent* Schliessen) override;
 
 private:
+    // Runs one of the window's event handlers and reports the error it lets out. A close
+    // request that came meanwhile closes the window once the outermost handler has returned.
+    void Behandeln(void (TFensterFrm::*Handler)());
     void Aufbauen();
     void WartungstextLaden();
     void Grundstellung();
@@ -77,6 +80,10 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+
+    int LaufendeHandler = 0;
+    // True once a close request has taken the machine out of service.
+    bool AusserBetrieb = false;
 };
 
 // The one window, while it exists.

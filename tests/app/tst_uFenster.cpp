@@ -33,6 +33,9 @@ private slots:
     void steuerelementeLiegenImLayout_data();
     void steuerelementeLiegenImLayout();
     void startIstLeerlaufMitGeschlossenerKlappe();
+    void tabfolgeWieImLayout();
+    void gesperrterSchlitzGibtFokusAnDasFenster_data();
+    void gesperrterSchlitzGibtFokusAnDasFenster();
     void ganzerVerkaufEineFahrtMitFuenfzigCent();
     void genaueZahlungGibtKeinWechselgeld();
     void zahlenInSchrittenZeigtRestbetrag();
@@ -51,6 +54,7 @@ private slots:
     void schliessenZeigtAusserBetriebUndWartungstext();
     void schliessenOhneWartungstextMeldetUndSchliesst();
     void schliessenWaehrendMuenzeRollt();
+    void schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen();
     void fehlendesMuenzbildVerhindertStart();
     void fehlendesMuenzbildVerliertDenKlick();
 
@@ -178,6 +182,43 @@ void TFensterTest::startIstLeerlaufMitGeschlossenerKlappe()
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QVERIFY(Pause->Wartezeiten.empty());
     QVERIFY(!Fenster->AusgabeImg.isEnabled());
+}
+
+void TFensterTest::tabfolgeWieImLayout()
+{
+    // From the window itself, as the focus stands when no control has it.
+    std::vector<QWidget*> folge;
+    for (QWidget* w = Fenster->nextInFocusChain(); w != Fenster.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            folge.push_back(w);
+    const std::vector<QWidget*> erwartet = {Fenster->TarifwaehlerRGrp.Item(0),
+            &Fenster->MuenzEinwurfEdt, &Fenster->DisplayEdt, &Fenster->BAnleitungMmo};
+    QCOMPARE(folge, erwartet);
+}
+
+void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster_data()
+{
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("Verkauf") << "FuenfzigerBtn";
+    QTest::newRow("C") << "CancelSpBtn";
+    QTest::newRow("Ausgabe") << "AusgabeImg";
+}
+
+void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster()
+{
+    QFETCH(QString, ende);
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    TarifWaehlen(1);
+    QVERIFY(Fenster->MuenzEinwurfEdt.hasFocus());
+    Klicken(*Fenster->findChild<QWidget*>(ende));
+
+    QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Fenster.get());
+    // Tab moves on from the window as laid out: to the tariff group.
+    QTest::keyClick(Fenster.get(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), &Fenster->TarifwaehlerRGrp);
 }
 
 void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
@@ -598,6 +639,30 @@ void TFensterTest::schliessenWaehrendMuenzeRollt()
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 10), 80);
     QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+}
+
+void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    Klicken(Fenster->FuenferBtn);
+    int pausen = 0;
+    std::vector<bool> sichtbar;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n != 500)
+            return;
+        if (++pausen == 1)
+            QVERIFY(!Fenster->close());
+        sichtbar.push_back(Fenster->isVisible()
+                && Fenster->DisplayEdt.text() == QStringLiteral(" Ausser Betrieb "));
+    };
+    Klicken(Fenster->CancelSpBtn);
+
+    // The handed-back coins are laid out in view of the notice; then the window closes.
+    QCOMPARE(sichtbar, std::vector<bool>({true, true, true}));
+    QCOMPARE(Standardklaenge(), 3);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
+    QVERIFY(!Fenster->isVisible());
 }
 
 void TFensterTest::fehlendesMuenzbildVerhindertStart()
