@@ -186,14 +186,23 @@ void TFensterTest::startIstLeerlaufMitGeschlossenerKlappe()
 
 void TFensterTest::tabfolgeWieImLayout()
 {
-    // From the window itself, as the focus stands when no control has it.
+    // From the window itself, as the focus stands when no control has it; the slot is disabled.
+    Fenster->setFocus();
     std::vector<QWidget*> folge;
-    for (QWidget* w = Fenster->nextInFocusChain(); w != Fenster.get(); w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            folge.push_back(w);
-    const std::vector<QWidget*> erwartet = {Fenster->TarifwaehlerRGrp.Item(0),
-            &Fenster->MuenzEinwurfEdt, &Fenster->DisplayEdt, &Fenster->BAnleitungMmo};
+    for (int taste = 0; taste < 4; ++taste) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> erwartet = {Fenster->TarifwaehlerRGrp.Item(0), &Fenster->DisplayEdt,
+            &Fenster->BAnleitungMmo, Fenster->TarifwaehlerRGrp.Item(0)};
     QCOMPARE(folge, erwartet);
+    Fenster->setFocus();
+    QTest::keyClick(Fenster.get(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), &Fenster->BAnleitungMmo);
+
+    TarifWaehlen(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &Fenster->DisplayEdt);
 }
 
 void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster_data()

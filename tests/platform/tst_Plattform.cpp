@@ -6,6 +6,8 @@
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "Testhilfe.h"
+#include <QButtonGroup>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@ private slots:
     void textdateiWirdAlsUtf8OderWindows1252Gelesen();
     void fehlendeTextdateiNenntDenNamen();
     void auswahlMeldetNurAenderungenDesBenutzers();
+    void neueEintraegeErsetzenDieAlten();
     void gesperrtesPanelGibtKeineKlicksWeiter();
     void glypheZeigtIhreHintergrundfarbeNicht();
 
@@ -215,6 +218,21 @@ void TPlattformTest::auswahlMeldetNurAenderungenDesBenutzers()
     Waehlen(*gruppe.Item(2));
     QCOMPARE(klicks.size(), 2);
     QVERIFY(gruppe.Item(2)->isChecked());
+}
+
+void TPlattformTest::neueEintraegeErsetzenDieAlten()
+{
+    TRadioGroup gruppe;
+    gruppe.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const QPointer<QRadioButton> alt = gruppe.Item(0);
+    gruppe.SetItems({QStringLiteral("x"), QStringLiteral("y")});
+    QVERIFY(alt.isNull());
+    QCOMPARE(gruppe.findChildren<QRadioButton*>().size(), 2);
+    QCOMPARE(gruppe.Item(1)->text(), QStringLiteral("y"));
+    QCOMPARE(gruppe.Item(2), nullptr);
+    // The buttons and their button group belong to the group box.
+    QCOMPARE(gruppe.Item(0)->parent(), &gruppe);
+    QCOMPARE(gruppe.findChildren<QButtonGroup*>().size(), 1);
 }
 
 void TPlattformTest::gesperrtesPanelGibtKeineKlicksWeiter()
