@@ -1,6 +1,8 @@
 #include "TApplication.h"
 #include "uFenster.h"
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -9,6 +11,11 @@ int main(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication anwendung(argc, argv);
+    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
+    // button colour of this palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
     // The task bar finds the title through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quendrix"));

@@ -1,5 +1,5 @@
 #include "Exception.h"
-#include "Klang.h"
+#include "Klangaufzeichnung.h"
 #include "Muenzhilfe.h"
 #include "TColor.h"
 #include "Testhilfe.h"

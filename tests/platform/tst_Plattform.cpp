@@ -21,6 +21,7 @@ class TPlattformTest : public QObject
     Q_OBJECT
 
 private slots:
+    void fehlerprotokollGibtDenVorigenBerichtZurueck();
     void rechnenWirftStattUeberzulaufen_data();
     void rechnenWirftStattUeberzulaufen();
     void speichernPrueftDenBereich_data();
@@ -282,6 +283,18 @@ void TPlattformTest::glypheZeigtIhreHintergrundfarbeNicht()
     const QColor flaeche = knopf.palette().color(QPalette::Button);
     QCOMPARE(bild.pixelColor(1, 8), flaeche);
     QCOMPARE(bild.pixelColor(5, 5), QColor(200, 150, 0));
+}
+
+void TPlattformTest::fehlerprotokollGibtDenVorigenBerichtZurueck()
+{
+    TFehlerprotokoll aussen;
+    {
+        TFehlerprotokoll innen;
+        Application->ShowException(Exception(QStringLiteral("innen")));
+        QCOMPARE(innen.Meldungen, QStringList({"innen"}));
+    }
+    Application->ShowException(Exception(QStringLiteral("aussen")));
+    QCOMPARE(aussen.Meldungen, QStringList({"aussen"}));
 }
 
 QUENDRIX_TEST_MAIN(TPlattformTest)
