@@ -4,6 +4,8 @@
 #include "uFenster.h"
 #include "uUebersetzung.h"
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -15,6 +17,11 @@ int main(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication anwendung(argc, argv);
+    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
+    // button colour of this palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     const auto uebersetzung = QtUebersetzungLaden();
     DatenordnerWaehlen();
     anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));

@@ -10,6 +10,7 @@
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uGrafik.h"
+#include "uMuenzarten.h"
 #include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZeit.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <array>
+#include <optional>
 
 TFensterFrm* FensterFrm = nullptr;
 std::unique_ptr<TZeichenblatt> Ausgabeblatt;
@@ -51,30 +53,25 @@ const QStringList Anleitung = {
         QStringLiteral("Quendrixen"),
 };
 
-// Where a coin starts in the slot picture: each kind is moved down so that it rolls in at the
-// slot's middle.
-std::int32_t Einwurfhoehe(const TMuenze& Muenze)
+// A control that the window owns from its creation on; the layout gives it its parent.
+template<typename Steuerelement>
+Steuerelement& Kind(QWidget* Fenster)
 {
-    if (IstEin<TFuenfer>(&Muenze))
-        return 11;
-    if (IstEin<TZehner>(&Muenze))
-        return 18;
-    if (IstEin<TZwanziger>(&Muenze))
-        return 12;
-    if (IstEin<TEinEuro>(&Muenze) || IstEin<TFuenfziger>(&Muenze))
-        return 5;
-    return 0;
+    return *new Steuerelement(Fenster);
 }
 
-// Puts a control into its parent at the layout's place, counted from the parent's client area.
-void Platzieren(QWidget& Steuerelement, QWidget& Eltern, int Links, int Oben, int Breite, int Hoehe)
+// One control of the layout: its parent, its place counted from the parent's client area, its
+// font and its colours where it has its own.
+struct TSteuerelement
 {
-    Steuerelement.setParent(&Eltern);
-    QPoint ursprung;
-    if (const auto* panel = qobject_cast<const TPanel*>(&Eltern))
-        ursprung = panel->Klientenursprung();
-    Steuerelement.setGeometry(ursprung.x() + Links, ursprung.y() + Oben, Breite, Hoehe);
-}
+    QWidget& Element;
+    const char* Name;
+    QWidget& Eltern;
+    QRect Ort;
+    std::optional<QFont> Schrift;
+    std::optional<TColor> Schriftfarbe;
+    std::optional<TColor> Grundfarbe;
+};
 
 void Schriftfarbe(QWidget& Steuerelement, TColor Farbe)
 {
@@ -91,10 +88,36 @@ void Hintergrundfarbe(QWidget& Steuerelement, QPalette::ColorRole Rolle, TColor 
     Steuerelement.setPalette(palette);
 }
 
-void Muenzknopf(TSpeedButton& Knopf, const QString& Glyphe)
+// A panel paints its own face, an edit its base, any other control its window colour.
+void Grundfarbe(QWidget& Steuerelement, TColor Farbe)
 {
-    Knopf.SetFlat(true);
-    Knopf.SetGlyph(QImage(QStringLiteral(":/glyphen/%1.png").arg(Glyphe)));
+    if (auto* panel = qobject_cast<TPanel*>(&Steuerelement))
+        panel->SetColor(Farbe);
+    else
+        Hintergrundfarbe(Steuerelement,
+                qobject_cast<QLineEdit*>(&Steuerelement) ? QPalette::Base : QPalette::Window,
+                Farbe);
+}
+
+// Puts a control into its parent at its place and above the controls placed before it, so that
+// they overlap in the layout's order of creation.
+void Platzieren(const TSteuerelement& Steuerelement)
+{
+    QWidget& element = Steuerelement.Element;
+    element.setObjectName(QLatin1String(Steuerelement.Name));
+    if (element.parentWidget() != &Steuerelement.Eltern)
+        element.setParent(&Steuerelement.Eltern);
+    element.raise();
+    QPoint ursprung;
+    if (const auto* panel = qobject_cast<const TPanel*>(&Steuerelement.Eltern))
+        ursprung = panel->Klientenursprung();
+    element.setGeometry(Steuerelement.Ort.translated(ursprung));
+    if (Steuerelement.Schrift)
+        element.setFont(*Steuerelement.Schrift);
+    if (Steuerelement.Schriftfarbe)
+        Schriftfarbe(element, *Steuerelement.Schriftfarbe);
+    if (Steuerelement.Grundfarbe)
+        Grundfarbe(element, *Steuerelement.Grundfarbe);
 }
 
 // Paints the whole bound picture in one colour.
@@ -104,9 +127,109 @@ void BlattFaerben(TColor Farbe)
     Ausgabeblatt->SetLinienfarbe(Farbe);
     Ausgabeblatt->Zeichnen();
 }
+
+// The controls in the layout's order of creation, which is also the order in which they
+// overlap. The coin buttons take the window's font.
+std::array<TSteuerelement, 21> Layout(TFensterFrm& Fenster)
+{
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QString arial = QStringLiteral("Arial");
+    return {{
+            {Fenster.EinwurfImg, "EinwurfImg", Fenster, {208, 88, 81, 81}, {}, {}, {}},
+            {Fenster.CancelSpBtn, "CancelSpBtn", Fenster, {272, 192, 41, 33},
+                    Schrift(sansSerif, 32), clRed, {}},
+            {Fenster.Splitter1, "Splitter1", Fenster, {0, 408, 577, 1}, {}, {}, clNavy},
+            {Fenster.ZehnerBtn, "ZehnerBtn", Fenster, {296, 432, 33, 33}, {}, {}, {}},
+            {Fenster.EinEuBtn, "EinEuBtn", Fenster, {472, 424, 41, 41}, {}, {}, {}},
+            {Fenster.ZwanzigerBtn, "ZwanzigerBtn", Fenster, {336, 432, 33, 33}, {}, {}, {}},
+            {Fenster.FuenfzigerBtn, "FuenfzigerBtn", Fenster, {424, 424, 41, 41}, {}, {}, {}},
+            {Fenster.ZweiEuBtn, "ZweiEuBtn", Fenster, {520, 416, 49, 49}, {}, {}, {}},
+            {Fenster.FuenferBtn, "FuenferBtn", Fenster, {256, 432, 33, 33}, {}, {}, {}},
+            {Fenster.FFuffzigBtn, "FFuffzigBtn", Fenster, {376, 424, 41, 41}, {}, {}, {}},
+            {Fenster.AusgabeklappePnl, "AusgabeklappePnl", Fenster, {8, 256, 561, 137},
+                    Schrift(sansSerif, 13), clYellow, clMedGray},
+            {Fenster.AusgabeImg, "AusgabeImg", Fenster.AusgabeklappePnl, {16, 8, 393, 121}, {}, {},
+                    {}},
+            {Fenster.FscheinPnl, "FscheinPnl", Fenster.AusgabeklappePnl, {416, 8, 137, 121},
+                    Schrift(sansSerif, 16), clBlack, clCream},
+            {Fenster.FSTitelLbl, "FSTitelLbl", Fenster.FscheinPnl, {24, 8, 90, 20},
+                    Schrift(sansSerif, 16, true), {}, {}},
+            {Fenster.FSBezeichnungLbl, "FSBezeichnungLbl", Fenster.FscheinPnl, {27, 42, 86, 19},
+                    Schrift(arial, 16, true), {}, {}},
+            {Fenster.FSPreisLbl, "FSPreisLbl", Fenster.FscheinPnl, {48, 80, 64, 16},
+                    Schrift(arial, 13), {}, {}},
+            {Fenster.MuenzEinwurfEdt, "MuenzEinwurfEdt", Fenster, {285, 88, 12, 81},
+                    Schrift(sansSerif, 11), clBlack, clBackground},
+            {Fenster.DisplayPnl, "DisplayPnl", Fenster, {336, 16, 225, 49}, {}, {}, {}},
+            {Fenster.DisplayEdt, "DisplayEdt", Fenster.DisplayPnl, {10, 7, 200, 32},
+                    Schrift(sansSerif, 19), clLime, clBlack},
+            {Fenster.TarifwaehlerRGrp, "TarifwaehlerRGrp", Fenster, {352, 80, 193, 97},
+                    Schrift(sansSerif, 15, true), clBlack, {}},
+            {Fenster.BAnleitungMmo, "BAnleitungMmo", Fenster, {8, 16, 185, 217},
+                    Schrift(arial, 11, true), clBlack, {}},
+    }};
+}
+
+// What the layout sets beyond place, font and colours; captions size labels in their font.
+void Beschriften(TFensterFrm& Fenster)
+{
+    Fenster.CancelSpBtn.setText(QStringLiteral("C"));
+    Fenster.AusgabeklappePnl.SetBevelInner(TBevelCut::bvLowered);
+    Fenster.AusgabeklappePnl.SetBevelWidth(3);
+    Fenster.AusgabeklappePnl.SetCaption(QStringLiteral("AusgabeklappePnl"));
+    Fenster.FscheinPnl.SetBevelWidth(2);
+    Fenster.FSTitelLbl.SetCaption(QStringLiteral("Fahrschein"));
+    Fenster.FSBezeichnungLbl.setAlignment(Qt::AlignCenter);
+    Fenster.FSBezeichnungLbl.SetCaption(QStringLiteral("BezeichLbl"));
+    Fenster.FSPreisLbl.SetCaption(QStringLiteral("FSPreisLbl"));
+    Fenster.MuenzEinwurfEdt.setMaxLength(1);
+    Fenster.DisplayPnl.SetBevelInner(TBevelCut::bvRaised);
+    Fenster.DisplayPnl.SetCaption(QStringLiteral("DisplayPnl"));
+    Fenster.DisplayEdt.setReadOnly(true);
+    Fenster.DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
+    Fenster.TarifwaehlerRGrp.SetItems(Tarifbeschriftungen);
+    Fenster.BAnleitungMmo.SetLines(Anleitung);
+}
 } // namespace
 
 TFensterFrm::TFensterFrm()
+    : AusgabeklappePnl(Kind<TPanel>(this))
+    , MuenzEinwurfEdt(Kind<QLineEdit>(this))
+    , AusgabeImg(Kind<TImage>(this))
+    , EinwurfImg(Kind<TImage>(this))
+    , CancelSpBtn(Kind<TSpeedButton>(this))
+    , DisplayPnl(Kind<TPanel>(this))
+    , DisplayEdt(Kind<QLineEdit>(this))
+    , TarifwaehlerRGrp(Kind<TRadioGroup>(this))
+    , FscheinPnl(Kind<TPanel>(this))
+    , FSTitelLbl(Kind<TLabel>(this))
+    , FSBezeichnungLbl(Kind<TLabel>(this))
+    , FSPreisLbl(Kind<TLabel>(this))
+    , BAnleitungMmo(Kind<TMemo>(this))
+    , Splitter1(Kind<TSplitter>(this))
+    , ZehnerBtn(Kind<TSpeedButton>(this))
+    , EinEuBtn(Kind<TSpeedButton>(this))
+    , ZwanzigerBtn(Kind<TSpeedButton>(this))
+    , FuenfzigerBtn(Kind<TSpeedButton>(this))
+    , ZweiEuBtn(Kind<TSpeedButton>(this))
+    , FuenferBtn(Kind<TSpeedButton>(this))
+    , FFuffzigBtn(Kind<TSpeedButton>(this))
+    , Muenzknoepfe {{
+              {FuenferBtn, "5-cent", Muenzart<TFuenfer>(), 11, &TFensterFrm::FuenferBtnClick,
+                      &TFensterFrm::Abrechnen},
+              {ZehnerBtn, "10-cent", Muenzart<TZehner>(), 18, &TFensterFrm::ZehnerBtnClick,
+                      &TFensterFrm::Abrechnen},
+              {ZwanzigerBtn, "20-cent", Muenzart<TZwanziger>(), 12, &TFensterFrm::ZwanzigerBtnClick,
+                      &TFensterFrm::Abrechnen},
+              {FFuffzigBtn, "50-cent-falsch", Muenzart<TFalscherFuffziger>(), 0,
+                      &TFensterFrm::FFuffzigBtnClick, &TFensterFrm::FalschgeldAbweisen},
+              {FuenfzigerBtn, "50-cent", Muenzart<TFuenfziger>(), 5,
+                      &TFensterFrm::FuenfzigerBtnClick, &TFensterFrm::Abrechnen},
+              {EinEuBtn, "1-eu", Muenzart<TEinEuro>(), 5, &TFensterFrm::EinEuBtnClick,
+                      &TFensterFrm::Abrechnen},
+              {ZweiEuBtn, "2-eu", Muenzart<TZweiEuro>(), 0, &TFensterFrm::ZweiEuBtnClick,
+                      &TFensterFrm::Abrechnen},
+      }}
 {
     Aufbauen();
     FormCreate();
@@ -130,138 +253,37 @@ void TFensterFrm::Aufbauen()
     setFont(Schrift(QStringLiteral("MS Sans Serif"), 19));
     Schriftfarbe(*this, clYellow);
 
-    // In the layout's order of creation, which is also the order in which they overlap.
-    Platzieren(EinwurfImg, *this, 208, 88, 81, 81);
-
-    Platzieren(CancelSpBtn, *this, 272, 192, 41, 33);
-    CancelSpBtn.setFont(Schrift(QStringLiteral("MS Sans Serif"), 32));
-    Schriftfarbe(CancelSpBtn, clRed);
-    CancelSpBtn.setText(QStringLiteral("C"));
-
-    Platzieren(Splitter1, *this, 0, 408, 577, 1);
-    Hintergrundfarbe(Splitter1, QPalette::Window, clNavy);
-
-    Platzieren(ZehnerBtn, *this, 296, 432, 33, 33);
-    Muenzknopf(ZehnerBtn, QStringLiteral("10-cent"));
-    Platzieren(EinEuBtn, *this, 472, 424, 41, 41);
-    Muenzknopf(EinEuBtn, QStringLiteral("1-eu"));
-    Platzieren(ZwanzigerBtn, *this, 336, 432, 33, 33);
-    Muenzknopf(ZwanzigerBtn, QStringLiteral("20-cent"));
-    Platzieren(FuenfzigerBtn, *this, 424, 424, 41, 41);
-    Muenzknopf(FuenfzigerBtn, QStringLiteral("50-cent"));
-    Platzieren(ZweiEuBtn, *this, 520, 416, 49, 49);
-    Muenzknopf(ZweiEuBtn, QStringLiteral("2-eu"));
-    Platzieren(FuenferBtn, *this, 256, 432, 33, 33);
-    Muenzknopf(FuenferBtn, QStringLiteral("5-cent"));
-    Platzieren(FFuffzigBtn, *this, 376, 424, 41, 41);
-    Muenzknopf(FFuffzigBtn, QStringLiteral("50-cent-falsch"));
-
-    Platzieren(AusgabeklappePnl, *this, 8, 256, 561, 137);
-    AusgabeklappePnl.SetColor(clMedGray);
-    AusgabeklappePnl.setFont(Schrift(QStringLiteral("MS Sans Serif"), 13));
-    Schriftfarbe(AusgabeklappePnl, clYellow);
-    AusgabeklappePnl.SetBevelInner(TBevelCut::bvLowered);
-    AusgabeklappePnl.SetBevelWidth(3);
-    AusgabeklappePnl.SetCaption(QStringLiteral("AusgabeklappePnl"));
-
-    Platzieren(AusgabeImg, AusgabeklappePnl, 16, 8, 393, 121);
-
-    Platzieren(FscheinPnl, AusgabeklappePnl, 416, 8, 137, 121);
-    FscheinPnl.SetColor(clCream);
-    FscheinPnl.setFont(Schrift(QStringLiteral("MS Sans Serif"), 16));
-    Schriftfarbe(FscheinPnl, clBlack);
-    FscheinPnl.SetBevelWidth(2);
-
-    Platzieren(FSTitelLbl, FscheinPnl, 24, 8, 90, 20);
-    FSTitelLbl.setFont(Schrift(QStringLiteral("MS Sans Serif"), 16, true));
-    FSTitelLbl.SetCaption(QStringLiteral("Fahrschein"));
-    Platzieren(FSBezeichnungLbl, FscheinPnl, 27, 42, 86, 19);
-    FSBezeichnungLbl.setFont(Schrift(QStringLiteral("Arial"), 16, true));
-    FSBezeichnungLbl.setAlignment(Qt::AlignCenter);
-    FSBezeichnungLbl.SetCaption(QStringLiteral("BezeichLbl"));
-    Platzieren(FSPreisLbl, FscheinPnl, 48, 80, 64, 16);
-    FSPreisLbl.setFont(Schrift(QStringLiteral("Arial"), 13));
-    FSPreisLbl.SetCaption(QStringLiteral("FSPreisLbl"));
-
-    Platzieren(MuenzEinwurfEdt, *this, 285, 88, 12, 81);
-    Hintergrundfarbe(MuenzEinwurfEdt, QPalette::Base, clBackground);
-    MuenzEinwurfEdt.setFont(Schrift(QStringLiteral("MS Sans Serif"), 11));
-    Schriftfarbe(MuenzEinwurfEdt, clBlack);
-    MuenzEinwurfEdt.setMaxLength(1);
-
-    Platzieren(DisplayPnl, *this, 336, 16, 225, 49);
-    DisplayPnl.SetBevelInner(TBevelCut::bvRaised);
+    // The display's border makes the client area smaller in which its edit is placed.
     DisplayPnl.SetBorderStyle(TBorderStyle::bsSingle);
-    DisplayPnl.SetCaption(QStringLiteral("DisplayPnl"));
+    for (const TSteuerelement& steuerelement : Layout(*this))
+        Platzieren(steuerelement);
 
-    Platzieren(DisplayEdt, DisplayPnl, 10, 7, 200, 32);
-    Hintergrundfarbe(DisplayEdt, QPalette::Base, clBlack);
-    DisplayEdt.setFont(Schrift(QStringLiteral("MS Sans Serif"), 19));
-    Schriftfarbe(DisplayEdt, clLime);
-    DisplayEdt.setReadOnly(true);
-    DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
-
-    Platzieren(TarifwaehlerRGrp, *this, 352, 80, 193, 97);
-    TarifwaehlerRGrp.setFont(Schrift(QStringLiteral("MS Sans Serif"), 15, true));
-    Schriftfarbe(TarifwaehlerRGrp, clBlack);
-    TarifwaehlerRGrp.SetItems(Tarifbeschriftungen);
-
-    Platzieren(BAnleitungMmo, *this, 8, 16, 185, 217);
-    BAnleitungMmo.setFont(Schrift(QStringLiteral("Arial"), 11, true));
-    Schriftfarbe(BAnleitungMmo, clBlack);
-    BAnleitungMmo.SetLines(Anleitung);
-
-    const std::pair<QWidget*, const char*> namen[] = {
-            {&AusgabeklappePnl, "AusgabeklappePnl"},
-            {&MuenzEinwurfEdt, "MuenzEinwurfEdt"},
-            {&AusgabeImg, "AusgabeImg"},
-            {&EinwurfImg, "EinwurfImg"},
-            {&CancelSpBtn, "CancelSpBtn"},
-            {&DisplayPnl, "DisplayPnl"},
-            {&DisplayEdt, "DisplayEdt"},
-            {&TarifwaehlerRGrp, "TarifwaehlerRGrp"},
-            {&FscheinPnl, "FscheinPnl"},
-            {&FSTitelLbl, "FSTitelLbl"},
-            {&FSBezeichnungLbl, "FSBezeichnungLbl"},
-            {&FSPreisLbl, "FSPreisLbl"},
-            {&BAnleitungMmo, "BAnleitungMmo"},
-            {&Splitter1, "Splitter1"},
-            {&ZehnerBtn, "ZehnerBtn"},
-            {&EinEuBtn, "EinEuBtn"},
-            {&ZwanzigerBtn, "ZwanzigerBtn"},
-            {&FuenfzigerBtn, "FuenfzigerBtn"},
-            {&ZweiEuBtn, "ZweiEuBtn"},
-            {&FuenferBtn, "FuenferBtn"},
-            {&FFuffzigBtn, "FFuffzigBtn"},
-    };
-    for (const auto& [steuerelement, name] : namen)
-        steuerelement->setObjectName(QLatin1String(name));
+    Beschriften(*this);
+    MuenzknoepfeAufbauen();
 
     setTabOrder(&TarifwaehlerRGrp, &MuenzEinwurfEdt);
     setTabOrder(&MuenzEinwurfEdt, &DisplayEdt);
     setTabOrder(&DisplayEdt, &BAnleitungMmo);
     TarifwaehlerRGrp.setFocus();
 
-    connect(&AusgabeImg, &TImage::Click, this, Ereignis(this, &TFensterFrm::AusgabeImgClick));
-    connect(&FscheinPnl, &TPanel::Click, this, Ereignis(this, &TFensterFrm::FscheinPnlClick));
+    connect(&AusgabeImg, &TImage::Click, this,
+            [this] { Behandeln(&TFensterFrm::AusgabeImgClick); });
+    connect(&FscheinPnl, &TPanel::Click, this,
+            [this] { Behandeln(&TFensterFrm::FscheinPnlClick); });
     connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this,
-            Ereignis(this, &TFensterFrm::TarifwaehlerRGrpClick));
+            [this] { Behandeln(&TFensterFrm::TarifwaehlerRGrpClick); });
     connect(&CancelSpBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::CancelSpBtnClick));
-    connect(&ZehnerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZehnerBtnClick));
-    connect(&EinEuBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::EinEuBtnClick));
-    connect(&ZwanzigerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZwanzigerBtnClick));
-    connect(&FuenfzigerBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FuenfzigerBtnClick));
-    connect(&ZweiEuBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::ZweiEuBtnClick));
-    connect(&FuenferBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FuenferBtnClick));
-    connect(&FFuffzigBtn, &QAbstractButton::clicked, this,
-            Ereignis(this, &TFensterFrm::FFuffzigBtnClick));
+            [this] { Behandeln(&TFensterFrm::CancelSpBtnClick); });
+}
+
+void TFensterFrm::MuenzknoepfeAufbauen()
+{
+    for (const TMuenzknopf& knopf : Muenzknoepfe) {
+        knopf.Knopf.SetFlat(true);
+        knopf.Knopf.SetGlyph(QImage(QStringLiteral(":/glyphen/%1.png").arg(knopf.Glyphe)));
+        connect(&knopf.Knopf, &QAbstractButton::clicked, this,
+                [this, klick = knopf.Klick] { Behandeln(klick); });
+    }
 }
 
 void TFensterFrm::FormCreate()
@@ -280,6 +302,10 @@ void TFensterFrm::FormCreate()
 void TFensterFrm::Grundstellung()
 {
     MuenzEinwurfEdt.clear();
+    // Qt would hand the focus of the disabled slot on to the display, which then shows a
+    // focus frame that the user did not move there: it falls back to the window itself.
+    if (focusWidget() == &MuenzEinwurfEdt)
+        setFocus();
     MuenzEinwurfEdt.setEnabled(false);
     TarifwaehlerRGrp.SetItemIndex(-1);
     TarifwaehlerRGrp.setEnabled(true);
@@ -337,7 +363,12 @@ void TFensterFrm::FahrscheinVerbergen()
 
 void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze)
 {
-    Muenze->Verschieben(0, Einwurfhoehe(*Muenze));
+    // Each kind starts so far down that it rolls in at the slot's middle.
+    for (const TMuenzknopf& knopf : Muenzknoepfe)
+        if (knopf.Art.IstArt(Muenze.get())) {
+            Muenze->Verschieben(0, knopf.Einwurfhoehe);
+            break;
+        }
     EinwurfLeeren();
     Muenze->Rollen(80, 0);
     Muenze->Loeschen();
@@ -414,53 +445,89 @@ void TFensterFrm::FscheinPnlClick()
 
 void TFensterFrm::ZehnerBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TZehner>());
-    Abrechnen();
+    MuenzknopfKlick(ZehnerBtn);
 }
 
 void TFensterFrm::EinEuBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TEinEuro>());
-    Abrechnen();
+    MuenzknopfKlick(EinEuBtn);
 }
 
 void TFensterFrm::ZwanzigerBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TZwanziger>());
-    Abrechnen();
+    MuenzknopfKlick(ZwanzigerBtn);
 }
 
 void TFensterFrm::FuenfzigerBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TFuenfziger>());
-    Abrechnen();
+    MuenzknopfKlick(FuenfzigerBtn);
 }
 
 void TFensterFrm::ZweiEuBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TZweiEuro>());
-    Abrechnen();
+    MuenzknopfKlick(ZweiEuBtn);
 }
 
 void TFensterFrm::FuenferBtnClick()
 {
-    MuenzeEinwerfen(std::make_shared<TFuenfer>());
-    Abrechnen();
+    MuenzknopfKlick(FuenferBtn);
+}
+
+void TFensterFrm::FFuffzigBtnClick()
+{
+    MuenzknopfKlick(FFuffzigBtn);
+}
+
+void TFensterFrm::MuenzknopfKlick(const TSpeedButton& Knopf)
+{
+    for (const TMuenzknopf& knopf : Muenzknoepfe)
+        if (&knopf.Knopf == &Knopf) {
+            MuenzeEinwerfen(knopf.Art.Neu());
+            (this->*knopf.Danach)();
+        }
 }
 
 // The counterfeit is never counted: after its fall the flap closes over the tray again and the
 // slot becomes the drawing target.
-void TFensterFrm::FFuffzigBtnClick()
+void TFensterFrm::FalschgeldAbweisen()
 {
-    MuenzeEinwerfen(std::make_shared<TFalscherFuffziger>());
     KlappeAbdunkeln();
     EinwurfLeeren();
 }
 
+// The focus stands on the window itself where the disabled slot gave it back: from there Tab
+// goes to the first control of the layout's tab order and Shift+Tab to the last.
+bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
+{
+    if (focusWidget() && focusWidget() != this)
+        return QWidget::focusNextPrevChild(Vorwaerts);
+    if (Vorwaerts)
+        TarifwaehlerRGrp.setFocus(Qt::TabFocusReason);
+    else
+        BAnleitungMmo.setFocus(Qt::BacktabFocusReason);
+    return true;
+}
+
+void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
+{
+    ++LaufendeHandler;
+    Application->Behandeln([this, Handler] { (this->*Handler)(); });
+    --LaufendeHandler;
+    if (LaufendeHandler == 0 && AusserBetrieb)
+        close();
+}
+
+// The machine goes out of service at once, but the window stays in view until every handler
+// that the request interrupted has returned; then it closes without a second closing sequence.
 void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
-    Application->Behandeln([this] { FormClose(); });
-    Schliessen->accept();
+    if (AusserBetrieb && LaufendeHandler == 0) {
+        Schliessen->accept();
+        return;
+    }
+    Behandeln(&TFensterFrm::FormClose);
+    AusserBetrieb = true;
+    Schliessen->setAccepted(LaufendeHandler == 0);
 }
 
 // Takes the machine out of service. A notice that cannot be read is reported, and the machine

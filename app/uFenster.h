@@ -8,11 +8,14 @@
 #include "TSplitter.h"
 #include <QLineEdit>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class TFahrschein;
 class TMuenze;
 class TMuenzer;
+struct TMuenzart;
 class TZeichenblatt;
 
 // The front of the ticket machine, and the sale flow that ties its events to the logic.
@@ -26,27 +29,29 @@ public:
     TFensterFrm();
     ~TFensterFrm() override;
 
-    TPanel AusgabeklappePnl;
-    QLineEdit MuenzEinwurfEdt;
-    TImage AusgabeImg;
-    TImage EinwurfImg;
-    TSpeedButton CancelSpBtn;
-    TPanel DisplayPnl;
-    QLineEdit DisplayEdt;
-    TRadioGroup TarifwaehlerRGrp;
-    TPanel FscheinPnl;
-    TLabel FSTitelLbl;
-    TLabel FSBezeichnungLbl;
-    TLabel FSPreisLbl;
-    TMemo BAnleitungMmo;
-    TSplitter Splitter1;
-    TSpeedButton ZehnerBtn;
-    TSpeedButton EinEuBtn;
-    TSpeedButton ZwanzigerBtn;
-    TSpeedButton FuenfzigerBtn;
-    TSpeedButton ZweiEuBtn;
-    TSpeedButton FuenferBtn;
-    TSpeedButton FFuffzigBtn;
+    // The controls belong to the window from their creation on, as Qt's object tree holds them:
+    // each parent deletes its children, whatever the order of these members.
+    TPanel& AusgabeklappePnl;
+    QLineEdit& MuenzEinwurfEdt;
+    TImage& AusgabeImg;
+    TImage& EinwurfImg;
+    TSpeedButton& CancelSpBtn;
+    TPanel& DisplayPnl;
+    QLineEdit& DisplayEdt;
+    TRadioGroup& TarifwaehlerRGrp;
+    TPanel& FscheinPnl;
+    TLabel& FSTitelLbl;
+    TLabel& FSBezeichnungLbl;
+    TLabel& FSPreisLbl;
+    TMemo& BAnleitungMmo;
+    TSplitter& Splitter1;
+    TSpeedButton& ZehnerBtn;
+    TSpeedButton& EinEuBtn;
+    TSpeedButton& ZwanzigerBtn;
+    TSpeedButton& FuenfzigerBtn;
+    TSpeedButton& ZweiEuBtn;
+    TSpeedButton& FuenferBtn;
+    TSpeedButton& FFuffzigBtn;
 
     void FormCreate();
     void AusgabeImgClick();
@@ -64,9 +69,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;
+    bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
+    // Runs one of the window's event handlers and reports the error it lets out. A close
+    // request that came meanwhile closes the window once the outermost handler has returned.
+    void Behandeln(void (TFensterFrm::*Handler)());
     void Aufbauen();
+    void MuenzknoepfeAufbauen();
+    // What a coin button does: a new coin of its kind is inserted and, unless it is the
+    // counterfeit, accounted.
+    void MuenzknopfKlick(const TSpeedButton& Knopf);
+    void FalschgeldAbweisen();
     void WartungstextLaden();
     void Grundstellung();
     void EinwurfLeeren();
@@ -77,6 +91,23 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+
+    // The seven coin buttons: the glyph each shows, the kind of coin it inserts, how far down
+    // the slot picture that coin starts, its handler and the step after the insertion.
+    struct TMuenzknopf
+    {
+        TSpeedButton& Knopf;
+        const char* Glyphe;
+        const TMuenzart& Art;
+        std::int32_t Einwurfhoehe;
+        void (TFensterFrm::*Klick)();
+        void (TFensterFrm::*Danach)();
+    };
+    const std::array<TMuenzknopf, 7> Muenzknoepfe;
+
+    int LaufendeHandler = 0;
+    // True once a close request has taken the machine out of service.
+    bool AusserBetrieb = false;
 };
 
 // The one window, while it exists.

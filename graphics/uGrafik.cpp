@@ -13,12 +13,12 @@ void TFigur::SetKoordinaten(std::int32_t X1, std::int32_t Y1, std::int32_t X2, s
     this->Y2 = Y2;
 }
 
-std::int32_t TFigur::GetX()
+std::int32_t TFigur::GetX() const
 {
     return X1;
 }
 
-std::int32_t TFigur::GetY()
+std::int32_t TFigur::GetY() const
 {
     return Y1;
 }
@@ -28,7 +28,7 @@ void TFigur::SetLinienfarbe(TColor Farbe)
     Linienfarbe = Farbe;
 }
 
-TColor TFigur::GetLinienfarbe()
+TColor TFigur::GetLinienfarbe() const
 {
     return Linienfarbe;
 }
@@ -38,12 +38,12 @@ void TFigur::SetFuellfarbe(TColor Farbe)
     Fuellfarbe = Farbe;
 }
 
-TColor TFigur::GetFuellfarbe()
+TColor TFigur::GetFuellfarbe() const
 {
     return Fuellfarbe;
 }
 
-bool TFigur::Enthaelt(std::int32_t X, std::int32_t Y)
+bool TFigur::Enthaelt(std::int32_t X, std::int32_t Y) const
 {
     return X1 <= X && X <= X2 && Y1 <= Y && Y <= Y2;
 }
@@ -102,12 +102,12 @@ void TRechteck::Zeichnen()
         Zeichenflaeche->Canvas().Rectangle(X1, Y1, X2, Y2);
 }
 
-std::int32_t TRechteck::GetBreite()
+std::int32_t TRechteck::GetBreite() const
 {
     return Subtrahieren(X2, X1);
 }
 
-std::int32_t TRechteck::GetHoehe()
+std::int32_t TRechteck::GetHoehe() const
 {
     return Subtrahieren(Y2, Y1);
 }
@@ -139,7 +139,7 @@ void TBild::SetKoordinaten(std::int32_t X, std::int32_t Y, std::int32_t Breite, 
     Bitmap.SetHeight(Hoehe);
 }
 
-bool TBild::Enthaelt(std::int32_t X, std::int32_t Y)
+bool TBild::Enthaelt(std::int32_t X, std::int32_t Y) const
 {
     TRechteck trefferflaeche;
     trefferflaeche.SetKoordinaten(Subtrahieren(X1, 5), Subtrahieren(Y1, 5),

@@ -15,14 +15,14 @@ class TFigur : public TObject
 {
 public:
     virtual void SetKoordinaten(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
-    virtual std::int32_t GetX();
-    virtual std::int32_t GetY();
+    virtual std::int32_t GetX() const;
+    virtual std::int32_t GetY() const;
     virtual void SetLinienfarbe(TColor Farbe);
-    virtual TColor GetLinienfarbe();
+    virtual TColor GetLinienfarbe() const;
     virtual void SetFuellfarbe(TColor Farbe);
-    virtual TColor GetFuellfarbe();
+    virtual TColor GetFuellfarbe() const;
     // All four edges belong to the figure.
-    virtual bool Enthaelt(std::int32_t X, std::int32_t Y);
+    virtual bool Enthaelt(std::int32_t X, std::int32_t Y) const;
     virtual void Loeschen();
     virtual void Verschieben(std::int32_t DX, std::int32_t DY);
     // Of an odd size the extra pixel falls to the right of and below the point.
@@ -45,8 +45,8 @@ class TRechteck : public TFigur
 {
 public:
     void Zeichnen() override;
-    virtual std::int32_t GetBreite();
-    virtual std::int32_t GetHoehe();
+    virtual std::int32_t GetBreite() const;
+    virtual std::int32_t GetHoehe() const;
 };
 
 // The sheet that covers a whole image: binding it makes that image the surface of every figure
@@ -67,7 +67,7 @@ public:
             std::int32_t X, std::int32_t Y, std::int32_t Breite, std::int32_t Hoehe) override;
     // A point hits the picture from 5 pixels left of and above its corner up to one column and
     // one row beyond its last painted ones.
-    bool Enthaelt(std::int32_t X, std::int32_t Y) override;
+    bool Enthaelt(std::int32_t X, std::int32_t Y) const override;
     void Loeschen() override;
     // Centres the bitmap's area on the point.
     void Zentrieren(std::int32_t X, std::int32_t Y) override;

@@ -30,32 +30,32 @@ void EchtePause(std::int32_t n)
 }
 } // namespace
 
-QString TZeit::Datum()
+QString TZeit::Datum() const
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-QString TZeit::Uhrzeit()
+QString TZeit::Uhrzeit() const
 {
     return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
 }
 
-std::int32_t TZeit::GetStartzeit()
+std::int32_t TZeit::GetStartzeit() const
 {
     return Startzeit;
 }
 
-std::int32_t TZeit::GetStoppzeit()
+std::int32_t TZeit::GetStoppzeit() const
 {
     return Stoppzeit;
 }
 
-std::int32_t TZeit::GetDauer()
+std::int32_t TZeit::GetDauer() const
 {
     return Dauer;
 }
 
-QString TZeit::DauerAlsText()
+QString TZeit::DauerAlsText() const
 {
     if (Dauer < 1000)
         return QStringLiteral("0:") + QString::number(Dauer);

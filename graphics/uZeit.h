@@ -8,12 +8,12 @@
 class TZeit : public TObject
 {
 public:
-    virtual QString Datum();
-    virtual QString Uhrzeit();
-    virtual std::int32_t GetStartzeit();
-    virtual std::int32_t GetStoppzeit();
-    virtual std::int32_t GetDauer();
-    virtual QString DauerAlsText();
+    virtual QString Datum() const;
+    virtual QString Uhrzeit() const;
+    virtual std::int32_t GetStartzeit() const;
+    virtual std::int32_t GetStoppzeit() const;
+    virtual std::int32_t GetDauer() const;
+    virtual QString DauerAlsText() const;
     // Waits n units, handling every event meanwhile, so that handlers run nested inside it.
     // One unit lasts a millisecond of time not spent in those handlers.
     virtual void Warten(std::int32_t n);
@@ -28,6 +28,7 @@ public:
     // instance to let a unit last no time at all; an empty one restores the real pause.
     using TPause = std::function<void(std::int32_t n)>;
     void SetPause(TPause Pause);
+    const TPause& GetPause() const { return Pause; }
 
 private:
     std::int32_t LiesTakt();

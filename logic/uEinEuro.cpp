@@ -1,6 +1,7 @@
 #include "uEinEuro.h"
+#include "uMuenzarten.h"
 
 TEinEuro::TEinEuro()
-    : TMuenze(100, 23.25, QStringLiteral(".\\Bilder\\1-eu.bmp"))
+    : TMuenze(Muenzart<TEinEuro>())
 {
 }

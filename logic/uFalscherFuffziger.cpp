@@ -1,6 +1,7 @@
 #include "uFalscherFuffziger.h"
+#include "uMuenzarten.h"
 
 TFalscherFuffziger::TFalscherFuffziger()
-    : TMuenze(50, 24.0, QStringLiteral(".\\Bilder\\50-cent-falsch.bmp"))
+    : TMuenze(Muenzart<TFalscherFuffziger>())
 {
 }

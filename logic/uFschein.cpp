@@ -1,11 +1,11 @@
 #include "uFschein.h"
 
-QString TFahrschein::GetBezeichnung()
+QString TFahrschein::GetBezeichnung() const
 {
     return Bezeichnung;
 }
 
-std::uint16_t TFahrschein::GetPreis()
+std::uint16_t TFahrschein::GetPreis() const
 {
     return Preis;
 }

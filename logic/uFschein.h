@@ -10,8 +10,8 @@
 class TFahrschein : public TObject
 {
 public:
-    virtual QString GetBezeichnung();
-    virtual std::uint16_t GetPreis();
+    virtual QString GetBezeichnung() const;
+    virtual std::uint16_t GetPreis() const;
     void SetDaten(const QString& Bezeichnung, std::uint16_t Preis);
 
 private:

@@ -1,6 +1,7 @@
 #include "uFuenfer.h"
+#include "uMuenzarten.h"
 
 TFuenfer::TFuenfer()
-    : TMuenze(5, 21.25, QStringLiteral(".\\Bilder\\5-cent.bmp"))
+    : TMuenze(Muenzart<TFuenfer>())
 {
 }

@@ -1,6 +1,7 @@
 #include "uFuenfziger.h"
+#include "uMuenzarten.h"
 
 TFuenfziger::TFuenfziger()
-    : TMuenze(50, 24.25, QStringLiteral(".\\Bilder\\50-cent.bmp"))
+    : TMuenze(Muenzart<TFuenfziger>())
 {
 }

@@ -1,4 +1,5 @@
 #include "uMuenze.h"
+#include "uMuenzarten.h"
 #include "uZeit.h"
 
 TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei)
@@ -6,6 +7,11 @@ TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei
     , Durchmesser(Durchmesser)
 {
     LadeBild(Bilddatei);
+}
+
+TMuenze::TMuenze(const TMuenzart& Art)
+    : TMuenze(Art.Wert, Art.Durchmesser, Bilddatei(Art))
+{
 }
 
 void TMuenze::SetKoordinaten(

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+struct TMuenzart;
+
 // A coin: its value in cents, its nominal diameter in millimetres and its picture. Its kind is
 // its class; a plain coin is worth nothing and has no picture file.
 class TMuenze : public TObject
@@ -31,6 +33,7 @@ public:
 protected:
     // A coin of a kind: the picture exists before the kind's picture file is loaded into it.
     TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei);
+    explicit TMuenze(const TMuenzart& Art);
 
 private:
     std::uint8_t Wert = 0;

@@ -5,6 +5,7 @@
 #include "uFalscherFuffziger.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
+#include "uMuenzarten.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
@@ -37,31 +38,10 @@ constexpr std::array<TNennmass, 6> Nennmasse = {{
         {IstEin<TFuenfer>, 21.25},
 }};
 
-// Where each kind lies in the tray: its top, its size and how far the next coin moves on.
-struct TLage
+const TAblage* AblageFuer(const TMuenze& Muenze)
 {
-    TArtpruefung IstArt;
-    std::uint16_t Y;
-    std::uint16_t Breite;
-    std::uint16_t Hoehe;
-    std::int32_t Vorschub;
-};
-
-constexpr std::array<TLage, 6> Lagen = {{
-        {IstEin<TZweiEuro>, 48, 75, 123, 73},
-        {IstEin<TEinEuro>, 52, 69, 70, 68},
-        {IstEin<TFuenfziger>, 52, 72, 70, 68},
-        {IstEin<TZwanziger>, 58, 66, 66, 65},
-        {IstEin<TZehner>, 63, 60, 60, 60},
-        {IstEin<TFuenfer>, 57, 63, 66, 63},
-}};
-
-const TLage* LageFuer(const TMuenze& Muenze)
-{
-    for (const TLage& lage : Lagen)
-        if (lage.IstArt(&Muenze))
-            return &lage;
-    return nullptr;
+    const TMuenzart* art = MuenzartVon(Muenze);
+    return art && art->Ablage ? &*art->Ablage : nullptr;
 }
 
 // The coin under the list's cursor, or none where the place holds no coin.
@@ -70,38 +50,34 @@ std::shared_ptr<TMuenze> MuenzeUnterCursor(TListe& Liste)
     return std::dynamic_pointer_cast<TMuenze>(Liste.GetElement());
 }
 
+// A new coin of the prototype's kind, found among the kinds in which change is paid.
 std::shared_ptr<TMuenze> NeueMuenzeWie(const TMuenze& Vorbild)
 {
-    if (IstEin<TZweiEuro>(&Vorbild))
-        return std::make_shared<TZweiEuro>();
-    if (IstEin<TEinEuro>(&Vorbild))
-        return std::make_shared<TEinEuro>();
-    if (IstEin<TFuenfziger>(&Vorbild))
-        return std::make_shared<TFuenfziger>();
-    if (IstEin<TZwanziger>(&Vorbild))
-        return std::make_shared<TZwanziger>();
-    if (IstEin<TZehner>(&Vorbild))
-        return std::make_shared<TZehner>();
-    if (IstEin<TFuenfer>(&Vorbild))
-        return std::make_shared<TFuenfer>();
+    for (const TMuenzart& art : Muenzarten)
+        if (art.Vorbild && art.IstArt(&Vorbild))
+            return art.Neu();
     return nullptr;
 }
 } // namespace
 
 TMuenzer::TMuenzer()
 {
-    Fuenfer = std::make_shared<TFuenfer>();
-    Zehner = std::make_shared<TZehner>();
-    Zwanziger = std::make_shared<TZwanziger>();
-    Fuenfziger = std::make_shared<TFuenfziger>();
-    EinEuro = std::make_shared<TEinEuro>();
-    ZweiEuro = std::make_shared<TZweiEuro>();
+    // One of each good kind in the order of their values, the 5-cent coin first.
+    for (auto art = Muenzarten.rbegin(); art != Muenzarten.rend(); ++art)
+        if (art->Vorbild)
+            *art->Vorbild = art->Neu();
 }
 
 void TMuenzer::Leeren()
 {
     Eingabe.Leeren();
     Ausgabe.Leeren();
+    AusgabeGeaendert();
+}
+
+void TMuenzer::AusgabeGeaendert()
+{
+    ++Ausgabestand;
 }
 
 void TMuenzer::SetRestbetrag(std::int32_t Betrag)
@@ -151,19 +127,15 @@ std::int32_t TMuenzer::Rueckgeld() const
 void TMuenzer::Wechseln()
 {
     Ausgabe.Initialisieren();
+    AusgabeGeaendert();
     std::int32_t rest = Rueckgeld();
-    const std::array<std::pair<std::int32_t, const TMuenze*>, 6> stufen = {{
-            {200, ZweiEuro.get()},
-            {100, EinEuro.get()},
-            {50, Fuenfziger.get()},
-            {20, Zwanziger.get()},
-            {10, Zehner.get()},
-            {5, Fuenfer.get()},
-    }};
-    for (const auto& [wert, vorbild] : stufen) {
+    for (const TMuenzart& art : Muenzarten) {
+        if (!art.Vorbild)
+            continue;
+        const std::int32_t wert = art.Wert;
         const std::int32_t anzahl = rest / wert;
         for (std::int32_t i = 0; i < anzahl; ++i)
-            Ausgabe.Anhaengen(NeueMuenzeWie(*vorbild));
+            Ausgabe.Anhaengen(NeueMuenzeWie(**art.Vorbild));
         rest = Subtrahieren(rest, Multiplizieren(anzahl, wert));
     }
 }
@@ -176,18 +148,19 @@ void TMuenzer::EingabeLeeren()
 void TMuenzer::Auslegen()
 {
     std::int32_t x = 0;
+    const std::uint32_t stand = Ausgabestand;
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
     for (std::uint16_t platz = 1; platz <= anzahl; ++platz) {
-        // A handler nested in the pause below may have emptied or rebuilt the list: the layout
-        // stops where the cursor no longer reaches the next place, or that place holds no coin.
+        // A handler nested in the pause below may have emptied or rebuilt the list, or walked
+        // it with the cursor: the layout stops there, or where that place holds no coin.
         const auto muenze = MuenzeUnterCursor(Ausgabe);
-        if (Ausgabe.GetPosition() != platz || !muenze)
+        if (Ausgabestand != stand || Ausgabe.GetPosition() != platz || !muenze)
             return;
-        if (const TLage* lage = LageFuer(*muenze)) {
+        if (const TAblage* ablage = AblageFuer(*muenze)) {
             muenze->SetKoordinaten(
-                    Bereichsgeprueft<std::uint16_t>(x), lage->Y, lage->Breite, lage->Hoehe);
-            x = Addieren(x, lage->Vorschub);
+                    Bereichsgeprueft<std::uint16_t>(x), ablage->Y, ablage->Breite, ablage->Hoehe);
+            x = Addieren(x, ablage->Vorschub);
         }
         muenze->Zeichnen();
         SysUtils::Beep();

@@ -45,7 +45,12 @@ public:
     TListe Ausgabe;
 
 private:
+    // Counts every time Ausgabe is emptied or rebuilt, so that a lay-out that a nested handler
+    // interrupted can tell that its list is gone.
+    void AusgabeGeaendert();
+
     std::int32_t Restbetrag = 0;
+    std::uint32_t Ausgabestand = 0;
 };
 
 // The prototypes from which Wechseln takes the kind of each coin it pays.

@@ -1,16 +1,22 @@
 #include "uSListe.h"
 #include "Geprueft.h"
+#include <utility>
 
 TListe::TListe()
 {
     Initialisieren();
 }
 
-TListe::TElement& TListe::Platz(std::int64_t Index)
+const TListe::TElement& TListe::Platz(std::int64_t Index) const
 {
     if (Index < 0 || Index >= std::int64_t(Elemente.size()))
         throw ERangeError();
     return Elemente[std::size_t(Index)];
+}
+
+TListe::TElement& TListe::Platz(std::int64_t Index)
+{
+    return const_cast<TElement&>(std::as_const(*this).Platz(Index));
 }
 
 void TListe::Initialisieren()
@@ -44,7 +50,7 @@ void TListe::ZumEnde()
         Position = Anzahl;
 }
 
-TListe::TElement TListe::GetElement()
+TListe::TElement TListe::GetElement() const
 {
     return Platz(Position);
 }
@@ -80,37 +86,37 @@ void TListe::Leeren()
         Initialisieren();
 }
 
-std::uint16_t TListe::GetAnzahl()
+std::uint16_t TListe::GetAnzahl() const
 {
     return Anzahl;
 }
 
-std::uint16_t TListe::GetPosition()
+std::uint16_t TListe::GetPosition() const
 {
     return Position;
 }
 
-bool TListe::IstElementLeer()
+bool TListe::IstElementLeer() const
 {
     return Platz(Position) == nullptr;
 }
 
-bool TListe::IstAnfang()
+bool TListe::IstAnfang() const
 {
     return Position == 1;
 }
 
-bool TListe::IstEnde()
+bool TListe::IstEnde() const
 {
     return Position == Anzahl;
 }
 
-bool TListe::IstLeer()
+bool TListe::IstLeer() const
 {
     return Anzahl == 0;
 }
 
-bool TListe::IstVoll()
+bool TListe::IstVoll() const
 {
     return Anzahl == Kapazitaet;
 }

@@ -20,7 +20,7 @@ public:
     virtual void Weiter();
     virtual void Zurueck();
     virtual void ZumEnde();
-    virtual TElement GetElement();
+    virtual TElement GetElement() const;
     virtual void SetElement(TElement Element);
     // A full list ignores the element.
     virtual void Anhaengen(TElement Element);
@@ -28,15 +28,16 @@ public:
     // reference then stays at index 0; the cursor ends at 0.
     virtual void Entfernen();
     virtual void Leeren();
-    virtual std::uint16_t GetAnzahl();
-    virtual std::uint16_t GetPosition();
-    virtual bool IstElementLeer();
-    virtual bool IstAnfang();
-    virtual bool IstEnde();
-    virtual bool IstLeer();
-    virtual bool IstVoll();
+    virtual std::uint16_t GetAnzahl() const;
+    virtual std::uint16_t GetPosition() const;
+    virtual bool IstElementLeer() const;
+    virtual bool IstAnfang() const;
+    virtual bool IstEnde() const;
+    virtual bool IstLeer() const;
+    virtual bool IstVoll() const;
 
 private:
+    const TElement& Platz(std::int64_t Index) const;
     TElement& Platz(std::int64_t Index);
 
     // Elements occupy the indices 1 to Anzahl; index 0 stands for the place before the first,

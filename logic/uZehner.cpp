@@ -1,6 +1,7 @@
 #include "uZehner.h"
+#include "uMuenzarten.h"
 
 TZehner::TZehner()
-    : TMuenze(10, 19.75, QStringLiteral(".\\Bilder\\10-cent.bmp"))
+    : TMuenze(Muenzart<TZehner>())
 {
 }

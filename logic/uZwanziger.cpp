@@ -1,6 +1,7 @@
 #include "uZwanziger.h"
+#include "uMuenzarten.h"
 
 TZwanziger::TZwanziger()
-    : TMuenze(20, 22.25, QStringLiteral(".\\Bilder\\20-cent.bmp"))
+    : TMuenze(Muenzart<TZwanziger>())
 {
 }

@@ -1,6 +1,7 @@
 #include "uZweiEuro.h"
+#include "uMuenzarten.h"
 
 TZweiEuro::TZweiEuro()
-    : TMuenze(200, 25.75, QStringLiteral(".\\Bilder\\2-eu.bmp"))
+    : TMuenze(Muenzart<TZweiEuro>())
 {
 }

@@ -1,4 +1,5 @@
 #include "Desktopklang.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <canberra.h>
 #include <cmath>
@@ -70,8 +71,8 @@ bool TDesktopklang::EreignisseOeffnen()
         return false;
     Ereignisse.reset(ereignisse);
     return ca_context_set_driver(Ereignisse.get(), "pulse") == CA_SUCCESS
-            && ca_context_change_props(
-                       Ereignisse.get(), CA_PROP_APPLICATION_NAME, "Quendrix", nullptr)
+            && ca_context_change_props(Ereignisse.get(), CA_PROP_APPLICATION_NAME,
+                       QCoreApplication::applicationName().toUtf8().constData(), nullptr)
             == CA_SUCCESS
             && ca_context_open(Ereignisse.get()) == CA_SUCCESS;
 }

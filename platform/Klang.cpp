@@ -28,22 +28,7 @@ void SetKlangausgabe(TKlangausgabe* Ausgabe)
     EingesetzteAusgabe = Ausgabe;
 }
 
-TKlangaufzeichnung::TKlangaufzeichnung()
+TKlangausgabe* GetKlangausgabe()
 {
-    SetKlangausgabe(this);
-}
-
-TKlangaufzeichnung::~TKlangaufzeichnung()
-{
-    SetKlangausgabe(nullptr);
-}
-
-void TKlangaufzeichnung::Ton(std::uint32_t Frequenz, std::uint32_t Dauer)
-{
-    Klaenge.push_back({TKlangart::Ton, Frequenz, Dauer});
-}
-
-void TKlangaufzeichnung::Standardklang()
-{
-    Klaenge.push_back({TKlangart::Standardklang, 0, 0});
+    return EingesetzteAusgabe;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 // Where the machine's sounds go: the desktop's sound server, or a recorder in the tests.
 class TKlangausgabe
@@ -25,30 +24,5 @@ void Beep();
 // Sends every further sound to Ausgabe, which the caller keeps alive; nullptr restores the
 // desktop's sound output.
 void SetKlangausgabe(TKlangausgabe* Ausgabe);
-
-enum class TKlangart { Ton, Standardklang };
-
-struct TKlang
-{
-    TKlangart Art = TKlangart::Ton;
-    std::uint32_t Frequenz = 0;
-    std::uint32_t Dauer = 0;
-
-    bool operator==(const TKlang&) const = default;
-};
-
-// Records every sound instead of playing it, and takes no time: tests install it for their
-// lifetime and read what the machine would have sounded.
-class TKlangaufzeichnung : public TKlangausgabe
-{
-public:
-    TKlangaufzeichnung();
-    ~TKlangaufzeichnung() override;
-    TKlangaufzeichnung(const TKlangaufzeichnung&) = delete;
-    TKlangaufzeichnung& operator=(const TKlangaufzeichnung&) = delete;
-
-    void Ton(std::uint32_t Frequenz, std::uint32_t Dauer) override;
-    void Standardklang() override;
-
-    std::vector<TKlang> Klaenge;
-};
+// The output set last, or nullptr for the desktop's.
+TKlangausgabe* GetKlangausgabe();

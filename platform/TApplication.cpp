@@ -2,8 +2,6 @@
 #include "Exception.h"
 #include "Schriften.h"
 #include <QMessageBox>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 TApplication* Application = nullptr;
@@ -22,10 +20,6 @@ QString Meldungstext(const std::exception& Fehler)
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
-    // button colour of this palette.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    setPalette(style()->standardPalette());
     SchriftenErsetzen();
     Application = this;
 }

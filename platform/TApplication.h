@@ -44,6 +44,7 @@ public:
     using TFehlerbericht = std::function<void(const QString& Meldung)>;
     // Tests record the reports instead of opening a modal box; an empty one restores the box.
     void SetFehlerbericht(TFehlerbericht Bericht);
+    const TFehlerbericht& GetFehlerbericht() const { return Fehlerbericht; }
 
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 

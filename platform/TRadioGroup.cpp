@@ -6,29 +6,28 @@
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)
-    , Gruppe(std::make_unique<QButtonGroup>())
+    , Gruppe(new QButtonGroup(this))
 {
-    connect(Gruppe.get(), &QButtonGroup::idClicked, this, &TRadioGroup::Gewaehlt);
+    connect(Gruppe, &QButtonGroup::idClicked, this, &TRadioGroup::Gewaehlt);
 }
-
-TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::SetItems(const QStringList& Texte)
 {
+    qDeleteAll(Knoepfe);
     Knoepfe.clear();
     for (const QString& text : Texte) {
-        auto knopf = std::make_unique<QRadioButton>(text, this);
-        Gruppe->addButton(knopf.get(), int(Knoepfe.size()));
-        Knoepfe.push_back(std::move(knopf));
+        auto* knopf = new QRadioButton(text, this);
+        Gruppe->addButton(knopf, int(Knoepfe.size()));
+        Knoepfe.push_back(knopf);
     }
-    setFocusProxy(Knoepfe.empty() ? nullptr : Knoepfe.front().get());
+    setFocusProxy(Knoepfe.empty() ? nullptr : Knoepfe.front());
     Index = -1;
     Anordnen();
 }
 
 QRadioButton* TRadioGroup::Item(int Index) const
 {
-    return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index].get() : nullptr;
+    return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index] : nullptr;
 }
 
 void TRadioGroup::SetItemIndex(int Index)

@@ -1,7 +1,6 @@
 #pragma once
 #include <QGroupBox>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -15,7 +14,6 @@ class TRadioGroup : public QGroupBox
 
 public:
     explicit TRadioGroup(QWidget* Eltern = nullptr);
-    ~TRadioGroup() override;
 
     void SetItems(const QStringList& Texte);
     int ItemIndex() const { return Index; }
@@ -33,7 +31,8 @@ private:
     void Anordnen();
     void Gewaehlt(int Index);
 
-    std::unique_ptr<QButtonGroup> Gruppe;
-    std::vector<std::unique_ptr<QRadioButton>> Knoepfe;
+    // Both belong to the group box, as Qt's object tree holds them.
+    QButtonGroup* Gruppe;
+    std::vector<QRadioButton*> Knoepfe;
     int Index = -1;
 };

@@ -1,4 +1,5 @@
 #include "Tonausgabe.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <pulse/pulseaudio.h>
 
@@ -129,7 +130,8 @@ bool TTonausgabe::Oeffnen()
         return !Still;
     Schleife.reset(pa_threaded_mainloop_new());
     if (Schleife)
-        Verbindung.reset(pa_context_new(pa_threaded_mainloop_get_api(Schleife.get()), "Quendrix"));
+        Verbindung.reset(pa_context_new(pa_threaded_mainloop_get_api(Schleife.get()),
+                QCoreApplication::applicationName().toUtf8().constData()));
     if (!Verbindung) {
         Still = true;
         return false;

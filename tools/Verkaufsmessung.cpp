@@ -15,6 +15,14 @@
 #include <unistd.h>
 
 namespace {
+// Sounds nothing and takes no time, so that a thousand sales take only their own work.
+class TStumm : public TKlangausgabe
+{
+public:
+    void Ton(std::uint32_t, std::uint32_t) override { }
+    void Standardklang() override { }
+};
+
 double Prozessorzeit()
 {
     rusage verbrauch {};
@@ -59,11 +67,9 @@ int main(int argc, char** argv)
     }
 
     const long anzahl = std::atol(argv[1]);
-    TKlangaufzeichnung stumm;
-    Zeit.SetPause([&stumm](std::int32_t) {
-        stumm.Klaenge.clear();
-        TApplication::ProcessMessages();
-    });
+    TStumm stumm;
+    SetKlangausgabe(&stumm);
+    Zeit.SetPause([](std::int32_t) { TApplication::ProcessMessages(); });
     long nachZehn = 0;
     for (long i = 1; i <= anzahl; ++i) {
         Verkauf(fenster);

@@ -23,6 +23,8 @@ private slots:
     void verkaufZeigtFahrscheinUndWechselgeld();
     void schliessenNimmtAutomatAusserBetrieb();
     void ohneMuenzbilderMeldetFehlerUndEndet();
+    void gesperrterSchlitzZeigtKeinenFokusrahmen();
+    void schliessenWaehrendAuslegenLaesstFensterStehen();
 
 private:
     void Starten(const QString& Ordner);
@@ -227,6 +229,58 @@ void TBildschirmTest::ohneMuenzbilderMeldetFehlerUndEndet()
     Werkzeug({"xdotool", "key", "--window", Fensternummer, "Return"});
     QVERIFY(Automat->waitForFinished(5000));
     QCOMPARE(Automat->exitCode(), 1);
+}
+
+void TBildschirmTest::gesperrterSchlitzZeigtKeinenFokusrahmen()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(500);
+    const QImage vorher = Bildschirmfoto();
+    // "Tourist", 10 cents into the slot that has the focus, then "C", which disables the slot.
+    Klicken(370, 150);
+    QTest::qWait(300);
+    Klicken(312, 448);
+    QTest::qWait(1500);
+    Klicken(292, 208);
+    QTest::qWait(1500);
+    const QImage nachher = Bildschirmfoto();
+
+    // The display's frame looks as before: no control shows a focus frame.
+    const QRect rahmen(346, 23, 4, 32);
+    for (int y = rahmen.top(); y <= rahmen.bottom(); ++y)
+        for (int x = rahmen.left(); x <= rahmen.right(); ++x)
+            QVERIFY2(nachher.pixelColor(x, y) == vorher.pixelColor(x, y),
+                    qPrintable(QStringLiteral("focus frame at %1,%2").arg(x).arg(y)));
+    QVERIFY(Anzahl(nachher, QRect(24 + 10, 264 + 75, 30, 30), [](QColor f) {
+        return f != Knopffarbe;
+    }) > 500);
+}
+
+void TBildschirmTest::schliessenWaehrendAuslegenLaesstFensterStehen()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(500);
+    // Five coins without a tariff, each rolled in before the next; "C" lays them out in 2.5 s.
+    for (int muenze = 0; muenze < 5; ++muenze) {
+        Klicken(272, 448);
+        QTest::qWait(1100);
+    }
+    Klicken(292, 208);
+    QTest::qWait(300);
+    QVERIFY(Schliessanfrage(Fensternummer.toULong()));
+    // The closing sequence takes 1.5 s; the lay-out it interrupted goes on for 2 s after it.
+    QTest::qWait(2300);
+    QVERIFY(Automat->state() == QProcess::Running);
+    QVERIFY(!Fenster(QStringLiteral("^Quendrix - V. 4.1 ")).isEmpty());
+    const QImage foto = Bildschirmfoto();
+    QCOMPARE(foto.size(), QSize(578, 470));
+    QVERIFY(Anzahl(foto, QRect(352, 29, 190, 24), Rot) > 30);
+    QVERIFY(Automat->waitForFinished(10000));
+    QCOMPARE(Automat->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TBildschirmTest)

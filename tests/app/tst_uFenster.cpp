@@ -1,5 +1,5 @@
 #include "Exception.h"
-#include "Klang.h"
+#include "Klangaufzeichnung.h"
 #include "Muenzhilfe.h"
 #include "TColor.h"
 #include "Testhilfe.h"
@@ -12,6 +12,7 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QFile>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,9 @@ private slots:
     void steuerelementeLiegenImLayout_data();
     void steuerelementeLiegenImLayout();
     void startIstLeerlaufMitGeschlossenerKlappe();
+    void tabfolgeWieImLayout();
+    void gesperrterSchlitzGibtFokusAnDasFenster_data();
+    void gesperrterSchlitzGibtFokusAnDasFenster();
     void ganzerVerkaufEineFahrtMitFuenfzigCent();
     void genaueZahlungGibtKeinWechselgeld();
     void zahlenInSchrittenZeigtRestbetrag();
@@ -45,10 +49,12 @@ private slots:
     void tarifWaehrendFahrscheinausgabe();
     void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
     void cWaehrendAuslegenStuerztNicht();
+    void verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen();
     void muenzenWerdenFreigegeben();
     void schliessenZeigtAusserBetriebUndWartungstext();
     void schliessenOhneWartungstextMeldetUndSchliesst();
     void schliessenWaehrendMuenzeRollt();
+    void schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen();
     void fehlendesMuenzbildVerhindertStart();
     void fehlendesMuenzbildVerliertDenKlick();
 
@@ -176,6 +182,52 @@ void TFensterTest::startIstLeerlaufMitGeschlossenerKlappe()
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QVERIFY(Pause->Wartezeiten.empty());
     QVERIFY(!Fenster->AusgabeImg.isEnabled());
+}
+
+void TFensterTest::tabfolgeWieImLayout()
+{
+    // From the window itself, as the focus stands when no control has it; the slot is disabled.
+    Fenster->setFocus();
+    std::vector<QWidget*> folge;
+    for (int taste = 0; taste < 4; ++taste) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> erwartet = {Fenster->TarifwaehlerRGrp.Item(0), &Fenster->DisplayEdt,
+            &Fenster->BAnleitungMmo, Fenster->TarifwaehlerRGrp.Item(0)};
+    QCOMPARE(folge, erwartet);
+    Fenster->setFocus();
+    QTest::keyClick(Fenster.get(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), &Fenster->BAnleitungMmo);
+
+    TarifWaehlen(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &Fenster->DisplayEdt);
+}
+
+void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster_data()
+{
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("Verkauf") << "FuenfzigerBtn";
+    QTest::newRow("C") << "CancelSpBtn";
+    QTest::newRow("Ausgabe") << "AusgabeImg";
+}
+
+void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster()
+{
+    QFETCH(QString, ende);
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    TarifWaehlen(1);
+    QVERIFY(Fenster->MuenzEinwurfEdt.hasFocus());
+    Klicken(*Fenster->findChild<QWidget*>(ende));
+
+    QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Fenster.get());
+    // Tab moves on from the window as laid out: to the tariff group.
+    QTest::keyClick(Fenster.get(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), &Fenster->TarifwaehlerRGrp);
 }
 
 void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
@@ -482,6 +534,43 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
     QVERIFY(Muenzer->Ausgabe.IstLeer());
 }
 
+void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    Klaenge->Klaenge.clear();
+    bool verkauft = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && !verkauft) {
+            verkauft = true;
+            TarifWaehlen(0);
+            Klicken(Fenster->FuenfzigerBtn);
+        }
+    };
+    Klicken(Fenster->CancelSpBtn);
+    Pause->BeimWarten = nullptr;
+
+    // The first handed-back coin, then the nested sale's change; the interrupted lay-out of
+    // "C" stops, as its list is gone.
+    QVERIFY(verkauft);
+    QCOMPARE(Standardklaenge(), 3);
+    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(wechselgeld.size(), 2u);
+    QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
+    QVERIFY(IstEin<TZehner>(wechselgeld[1]));
+    QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
+    QCOMPARE(wechselgeld[1]->GetBild().GetX(), 65);
+    // The tray shows each change coin once, where the nested sale laid it.
+    QImage erwartet(Fenster->AusgabeImg.Picture().size(), QImage::Format_RGB32);
+    erwartet.fill(AlsQColor(clBtnFace));
+    QPainter maler(&erwartet);
+    for (const auto& muenze : wechselgeld)
+        maler.drawImage(muenze->GetBild().GetX(), muenze->GetBild().GetY(),
+                muenze->GetBild().GetBitmap().Image());
+    maler.end();
+    QCOMPARE(Fenster->AusgabeImg.Picture().convertToFormat(QImage::Format_RGB32), erwartet);
+}
+
 void TFensterTest::muenzenWerdenFreigegeben()
 {
     TarifWaehlen(0);
@@ -559,6 +648,30 @@ void TFensterTest::schliessenWaehrendMuenzeRollt()
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 10), 80);
     QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+}
+
+void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    Klicken(Fenster->FuenferBtn);
+    int pausen = 0;
+    std::vector<bool> sichtbar;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n != 500)
+            return;
+        if (++pausen == 1)
+            QVERIFY(!Fenster->close());
+        sichtbar.push_back(Fenster->isVisible()
+                && Fenster->DisplayEdt.text() == QStringLiteral(" Ausser Betrieb "));
+    };
+    Klicken(Fenster->CancelSpBtn);
+
+    // The handed-back coins are laid out in view of the notice; then the window closes.
+    QCOMPARE(sichtbar, std::vector<bool>({true, true, true}));
+    QCOMPARE(Standardklaenge(), 3);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
+    QVERIFY(!Fenster->isVisible());
 }
 
 void TFensterTest::fehlendesMuenzbildVerhindertStart()

@@ -60,6 +60,7 @@ class TZeitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void pauseOhneVerzoegerungGibtDieVorigeZurueck();
     void wartenOhnePositiveDauerBehandeltNichts_data();
     void wartenOhnePositiveDauerBehandeltNichts();
     void groessteDauerWirdAngenommen();
@@ -334,6 +335,18 @@ void TZeitTest::taktUeberInt32WirftBereichsfehler()
     uhr.Takt = 700;
     uhr.Uhr.Stoppen();
     QCOMPARE(uhr.Uhr.GetDauer(), 700);
+}
+
+void TZeitTest::pauseOhneVerzoegerungGibtDieVorigeZurueck()
+{
+    TOhneVerzoegerung aussen;
+    {
+        TOhneVerzoegerung innen;
+        Zeit.Warten(3);
+        QCOMPARE(innen.Wartezeiten, std::vector<std::int32_t>({3}));
+    }
+    Zeit.Warten(4);
+    QCOMPARE(aussen.Wartezeiten, std::vector<std::int32_t>({4}));
 }
 
 QUENDRIX_TEST_MAIN(TZeitTest)

@@ -1,26 +1,16 @@
 #include "Muenzhilfe.h"
-#include "uEinEuro.h"
-#include "uFalscherFuffziger.h"
-#include "uFuenfer.h"
-#include "uFuenfziger.h"
+#include "uMuenzarten.h"
 #include "uSListe.h"
-#include "uZehner.h"
-#include "uZwanziger.h"
-#include "uZweiEuro.h"
 
-const std::map<QString, TMuenzfabrik>& Muenzarten()
+const std::map<QString, TMuenzfabrik>& Muenzfabriken()
 {
-    static const std::map<QString, TMuenzfabrik> arten = {
-            {QStringLiteral("TFuenfer"), [] { return std::make_shared<TFuenfer>(); }},
-            {QStringLiteral("TZehner"), [] { return std::make_shared<TZehner>(); }},
-            {QStringLiteral("TZwanziger"), [] { return std::make_shared<TZwanziger>(); }},
-            {QStringLiteral("TFuenfziger"), [] { return std::make_shared<TFuenfziger>(); }},
-            {QStringLiteral("TEinEuro"), [] { return std::make_shared<TEinEuro>(); }},
-            {QStringLiteral("TZweiEuro"), [] { return std::make_shared<TZweiEuro>(); }},
-            {QStringLiteral("TFalscherFuffziger"),
-                    [] { return std::make_shared<TFalscherFuffziger>(); }},
-    };
-    return arten;
+    static const std::map<QString, TMuenzfabrik> fabriken = [] {
+        std::map<QString, TMuenzfabrik> nachName;
+        for (const TMuenzart& art : Muenzarten)
+            nachName.emplace(QLatin1String(art.Klasse), art.Neu);
+        return nachName;
+    }();
+    return fabriken;
 }
 
 TMuenzen Inhalt(TListe& Liste)

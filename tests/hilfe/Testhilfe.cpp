@@ -3,6 +3,7 @@
 #include <QDir>
 
 TOhneVerzoegerung::TOhneVerzoegerung()
+    : Vorher(Zeit.GetPause())
 {
     Zeit.SetPause([this](std::int32_t n) {
         Wartezeiten.push_back(n);
@@ -14,17 +15,18 @@ TOhneVerzoegerung::TOhneVerzoegerung()
 
 TOhneVerzoegerung::~TOhneVerzoegerung()
 {
-    Zeit.SetPause(nullptr);
+    Zeit.SetPause(Vorher);
 }
 
 TFehlerprotokoll::TFehlerprotokoll()
+    : Vorher(Application->GetFehlerbericht())
 {
     Application->SetFehlerbericht([this](const QString& Meldung) { Meldungen.append(Meldung); });
 }
 
 TFehlerprotokoll::~TFehlerprotokoll()
 {
-    Application->SetFehlerbericht(nullptr);
+    Application->SetFehlerbericht(Vorher);
 }
 
 TArbeitsverzeichnis::TArbeitsverzeichnis(const QString& Pfad)

@@ -1,17 +1,22 @@
 #pragma once
 #include "TApplication.h"
+#include "uZeit.h"
 #include <QString>
+#include <QStyle>
 #include <QTest>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // The main function of a test that needs widgets: it runs under the program's own
-// application object, so that errors are reported and the delay can sleep as in the program.
+// application object, so that errors are reported and the delay can sleep as in the program,
+// and in the style and palette that the program chooses.
 #define QUENDRIX_TEST_MAIN(Testklasse)                                                             \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TApplication anwendung(argc, argv);                                                        \
+        QApplication::setStyle(QStringLiteral("Fusion"));                                          \
+        QApplication::setPalette(QApplication::style()->standardPalette());                        \
         Testklasse test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
@@ -19,7 +24,7 @@
 
 // While it lives, one unit of Zeit.Warten lasts no time: every call handles the pending events
 // once and is recorded with its n. Beim Warten, when set, runs inside each call, where a
-// handler nested in the delay would run.
+// handler nested in the delay would run. Afterwards the pause before it is in force again.
 class TOhneVerzoegerung
 {
 public:
@@ -30,9 +35,13 @@ public:
 
     std::vector<std::int32_t> Wartezeiten;
     std::function<void(std::int32_t n)> BeimWarten;
+
+private:
+    TZeit::TPause Vorher;
 };
 
-// While it lives, the standard report records each error's text instead of opening a box.
+// While it lives, the standard report records each error's text instead of opening a box;
+// afterwards the report before it is in force again.
 class TFehlerprotokoll
 {
 public:
@@ -42,6 +51,9 @@ public:
     TFehlerprotokoll& operator=(const TFehlerprotokoll&) = delete;
 
     QStringList Meldungen;
+
+private:
+    TApplication::TFehlerbericht Vorher;
 };
 
 // While it lives, the working directory is Pfad; afterwards it is the one before again, also

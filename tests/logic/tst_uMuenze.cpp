@@ -126,7 +126,7 @@ void tst_uMuenze::artTraegtWertDurchmesserUndKlasse()
     QFETCH(int, wert);
     QFETCH(double, durchmesser);
 
-    const auto muenze = Muenzarten().at(art)();
+    const auto muenze = Muenzfabriken().at(art)();
     QCOMPARE(muenze->GetWert(), wert);
     // The check compares diameters exactly, so they must be exact here too.
     QVERIFY(muenze->GetDurchmesser() == durchmesser);
@@ -148,10 +148,10 @@ void tst_uMuenze::artLaedtBeimBauIhreBilddatei()
 
     const QImage erstes = Muster(7, 3, 10);
     QVERIFY(erstes.save(pfad, "BMP"));
-    const auto alt = Muenzarten().at(art)();
+    const auto alt = Muenzfabriken().at(art)();
     const QImage zweites = Muster(4, 5, 90);
     QVERIFY(zweites.save(pfad, "BMP"));
-    const auto neu = Muenzarten().at(art)();
+    const auto neu = Muenzfabriken().at(art)();
 
     QCOMPARE(alt->GetBild().GetBitmap().Image(), erstes);
     QCOMPARE(neu->GetBild().GetBitmap().Image(), zweites);
@@ -166,7 +166,7 @@ void tst_uMuenze::fehlendeBilddateiWirftMitDateinamen()
     QVERIFY(ordner.isValid());
     const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
     try {
-        Muenzarten().at(art)();
+        Muenzfabriken().at(art)();
         QFAIL("a coin was made without its picture file");
     } catch (const EFOpenError& fehler) {
         QVERIFY2(fehler.Message().contains(QStringLiteral("Bilder/") + datei),

@@ -1,5 +1,5 @@
 #include "Exception.h"
-#include "Klang.h"
+#include "Klangaufzeichnung.h"
 #include "Muenzhilfe.h"
 #include "TImage.h"
 #include "Testhilfe.h"
@@ -34,7 +34,7 @@ public:
 
 // The seven kinds, the plain coin and the stand-in, by class name.
 const std::map<QString, TMuenzfabrik> Arten = [] {
-    std::map<QString, TMuenzfabrik> arten = Muenzarten();
+    std::map<QString, TMuenzfabrik> arten = Muenzfabriken();
     arten.emplace(QStringLiteral("TMuenze"), [] { return std::make_shared<TMuenze>(); });
     arten.emplace(QStringLiteral("TZweiEuroAttrappe"),
             [] { return std::make_shared<TZweiEuroAttrappe>(); });

@@ -63,10 +63,10 @@ public:
         ++Initialisierungen;
         TListe::Initialisieren();
     }
-    bool IstVoll() override { return Voll || TListe::IstVoll(); }
-    bool IstLeer() override { return Leer || TListe::IstLeer(); }
-    bool IstEnde() override { return Ende || TListe::IstEnde(); }
-    bool IstAnfang() override { return Anfang || TListe::IstAnfang(); }
+    bool IstVoll() const override { return Voll || TListe::IstVoll(); }
+    bool IstLeer() const override { return Leer || TListe::IstLeer(); }
+    bool IstEnde() const override { return Ende || TListe::IstEnde(); }
+    bool IstAnfang() const override { return Anfang || TListe::IstAnfang(); }
 };
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "Klang.h"
+#include "Klangaufzeichnung.h"
 #include <QtTest>
 #include <chrono>
 
@@ -22,6 +22,7 @@ class TKlangTest : public QObject
 private slots:
     void aufzeichnungHaeltJedenKlangInFolge();
     void nachDerAufzeichnungKlingtWiederDerDesktop();
+    void innereAufzeichnungGibtDieAeussereZurueck();
 };
 
 void TKlangTest::aufzeichnungHaeltJedenKlangInFolge()
@@ -50,6 +51,18 @@ void TKlangTest::nachDerAufzeichnungKlingtWiederDerDesktop()
     TKlangaufzeichnung spaeter;
     SysUtils::Beep();
     QCOMPARE(Beschreibung(spaeter.Klaenge), QStringList({"Standardklang"}));
+}
+
+void TKlangTest::innereAufzeichnungGibtDieAeussereZurueck()
+{
+    TKlangaufzeichnung aussen;
+    {
+        TKlangaufzeichnung innen;
+        Beep(440, 10);
+        QCOMPARE(Beschreibung(innen.Klaenge), QStringList({"Ton 440 Hz 10 ms"}));
+    }
+    SysUtils::Beep();
+    QCOMPARE(Beschreibung(aussen.Klaenge), QStringList({"Standardklang"}));
 }
 
 QTEST_GUILESS_MAIN(TKlangTest)

@@ -6,6 +6,8 @@
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "Testhilfe.h"
+#include <QButtonGroup>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ class TPlattformTest : public QObject
     Q_OBJECT
 
 private slots:
+    void fehlerprotokollGibtDenVorigenBerichtZurueck();
     void rechnenWirftStattUeberzulaufen_data();
     void rechnenWirftStattUeberzulaufen();
     void speichernPrueftDenBereich_data();
@@ -27,6 +30,7 @@ private slots:
     void textdateiWirdAlsUtf8OderWindows1252Gelesen();
     void fehlendeTextdateiNenntDenNamen();
     void auswahlMeldetNurAenderungenDesBenutzers();
+    void neueEintraegeErsetzenDieAlten();
     void gesperrtesPanelGibtKeineKlicksWeiter();
     void glypheZeigtIhreHintergrundfarbeNicht();
 
@@ -217,6 +221,21 @@ void TPlattformTest::auswahlMeldetNurAenderungenDesBenutzers()
     QVERIFY(gruppe.Item(2)->isChecked());
 }
 
+void TPlattformTest::neueEintraegeErsetzenDieAlten()
+{
+    TRadioGroup gruppe;
+    gruppe.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const QPointer<QRadioButton> alt = gruppe.Item(0);
+    gruppe.SetItems({QStringLiteral("x"), QStringLiteral("y")});
+    QVERIFY(alt.isNull());
+    QCOMPARE(gruppe.findChildren<QRadioButton*>().size(), 2);
+    QCOMPARE(gruppe.Item(1)->text(), QStringLiteral("y"));
+    QCOMPARE(gruppe.Item(2), nullptr);
+    // The buttons and their button group belong to the group box.
+    QCOMPARE(gruppe.Item(0)->parent(), &gruppe);
+    QCOMPARE(gruppe.findChildren<QButtonGroup*>().size(), 1);
+}
+
 void TPlattformTest::gesperrtesPanelGibtKeineKlicksWeiter()
 {
     QWidget fenster;
@@ -264,6 +283,18 @@ void TPlattformTest::glypheZeigtIhreHintergrundfarbeNicht()
     const QColor flaeche = knopf.palette().color(QPalette::Button);
     QCOMPARE(bild.pixelColor(1, 8), flaeche);
     QCOMPARE(bild.pixelColor(5, 5), QColor(200, 150, 0));
+}
+
+void TPlattformTest::fehlerprotokollGibtDenVorigenBerichtZurueck()
+{
+    TFehlerprotokoll aussen;
+    {
+        TFehlerprotokoll innen;
+        Application->ShowException(Exception(QStringLiteral("innen")));
+        QCOMPARE(innen.Meldungen, QStringList({"innen"}));
+    }
+    Application->ShowException(Exception(QStringLiteral("aussen")));
+    QCOMPARE(aussen.Meldungen, QStringList({"aussen"}));
 }
 
 QUENDRIX_TEST_MAIN(TPlattformTest)

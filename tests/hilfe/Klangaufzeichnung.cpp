@@ -1,0 +1,22 @@
+#include "Klangaufzeichnung.h"
+
+TKlangaufzeichnung::TKlangaufzeichnung()
+    : Vorher(GetKlangausgabe())
+{
+    SetKlangausgabe(this);
+}
+
+TKlangaufzeichnung::~TKlangaufzeichnung()
+{
+    SetKlangausgabe(Vorher);
+}
+
+void TKlangaufzeichnung::Ton(std::uint32_t Frequenz, std::uint32_t Dauer)
+{
+    Klaenge.push_back({TKlangart::Ton, Frequenz, Dauer});
+}
+
+void TKlangaufzeichnung::Standardklang()
+{
+    Klaenge.push_back({TKlangart::Standardklang, 0, 0});
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "Klang.h"
+#include <cstdint>
+#include <vector>
+
+enum class TKlangart { Ton, Standardklang };
+
+struct TKlang
+{
+    TKlangart Art = TKlangart::Ton;
+    std::uint32_t Frequenz = 0;
+    std::uint32_t Dauer = 0;
+
+    bool operator==(const TKlang&) const = default;
+};
+
+// Records every sound instead of playing it, and takes no time: tests install it for their
+// lifetime and read what the machine would have sounded. Afterwards the output before it
+// sounds again.
+class TKlangaufzeichnung : public TKlangausgabe
+{
+public:
+    TKlangaufzeichnung();
+    ~TKlangaufzeichnung() override;
+    TKlangaufzeichnung(const TKlangaufzeichnung&) = delete;
+    TKlangaufzeichnung& operator=(const TKlangaufzeichnung&) = delete;
+
+    void Ton(std::uint32_t Frequenz, std::uint32_t Dauer) override;
+    void Standardklang() override;
+
+    std::vector<TKlang> Klaenge;
+
+private:
+    TKlangausgabe* Vorher;
+};
