@@ -13,6 +13,7 @@
 #include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZeit.h"
+#include "uZugang.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ TFensterFrm::TFensterFrm()
     Aufbauen();
     FormCreate();
     FensterFrm = this;
+    ZugangEinrichten(*this);
 }
 
 TFensterFrm::~TFensterFrm()

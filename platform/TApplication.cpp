@@ -1,6 +1,7 @@
 #include "TApplication.h"
 #include "Exception.h"
 #include "Schriften.h"
+#include "Zugang.h"
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -27,6 +28,8 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(style()->standardPalette());
     SchriftenErsetzen();
+    // Before any control exists: Qt keeps the accessible interface it made first for each.
+    ZugangAnmelden();
     Application = this;
 }
 
