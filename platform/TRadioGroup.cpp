@@ -2,7 +2,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QRadioButton>
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)
@@ -17,7 +16,7 @@ void TRadioGroup::SetItems(const QStringList& Texte)
 {
     Knoepfe.clear();
     for (const QString& text : Texte) {
-        auto knopf = std::make_unique<QRadioButton>(text, this);
+        auto knopf = std::make_unique<TRadioItem>(text, this);
         Gruppe->addButton(knopf.get(), int(Knoepfe.size()));
         Knoepfe.push_back(std::move(knopf));
     }

@@ -2,22 +2,24 @@
 #include "TImage.h"
 #include "TMausklick.h"
 #include "TPanel.h"
+#include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TSplitter.h"
 #include <QAccessibleWidget>
 #include <QApplication>
 
 namespace {
-// A control whose press action does what a click does, offered only while a click would work.
+// A control whose action does what a click does, offered only while a click would work.
 class TDrueckbarZugang : public QAccessibleWidget
 {
 public:
     using TReaktion = bool (*)(const QWidget& Steuerelement);
     using TKlick = void (*)(QWidget& Steuerelement);
 
-    TDrueckbarZugang(
-            QWidget* Steuerelement, QAccessible::Role Rolle, TReaktion Reagiert, TKlick Klick)
+    TDrueckbarZugang(QWidget* Steuerelement, QAccessible::Role Rolle, const QString& Aktion,
+            TReaktion Reagiert, TKlick Klick)
         : QAccessibleWidget(Steuerelement, Rolle)
+        , Aktion(Aktion)
         , Reagiert(Reagiert)
         , Klick(Klick)
     {
@@ -27,17 +29,17 @@ public:
     {
         QStringList namen = QAccessibleWidget::actionNames();
         if (Drueckbar())
-            namen.prepend(pressAction());
+            namen.prepend(Aktion);
         return namen;
     }
 
     // The click runs later from the event loop, as a mouse click would: it may run a whole sale
     // with its delays, which the screen reader's call must not wait for. By then the control
     // may have stopped taking clicks, so it is asked again.
-    void doAction(const QString& Aktion) override
+    void doAction(const QString& Name) override
     {
-        if (Aktion != pressAction()) {
-            QAccessibleWidget::doAction(Aktion);
+        if (Name != Aktion) {
+            QAccessibleWidget::doAction(Name);
             return;
         }
         if (!Drueckbar())
@@ -58,17 +60,23 @@ public:
 private:
     bool Drueckbar() const { return Reagiert(*widget()) && NimmtKlicksAn(*widget()); }
 
+    QString Aktion;
     TReaktion Reagiert;
     TKlick Klick;
 };
 
+// A button of the platform; a click on it gives it the focus first, where a mouse click would.
 class TKnopfZugang : public TDrueckbarZugang
 {
 public:
-    explicit TKnopfZugang(TSpeedButton* Knopf)
+    TKnopfZugang(QAbstractButton* Knopf, QAccessible::Role Rolle, const QString& Aktion)
         : TDrueckbarZugang(
-                Knopf, QAccessible::Button, [](const QWidget&) { return true; },
-                [](QWidget& knopf) { static_cast<TSpeedButton&>(knopf).click(); })
+                Knopf, Rolle, Aktion, [](const QWidget&) { return true; },
+                [](QWidget& knopf) {
+                    if (knopf.focusPolicy() & Qt::ClickFocus)
+                        knopf.setFocus(Qt::MouseFocusReason);
+                    static_cast<QAbstractButton&>(knopf).click();
+                })
     {
     }
 
@@ -84,11 +92,13 @@ public:
     {
         QAccessible::State zustand = TDrueckbarZugang::state();
         zustand.pressed = Knopf().isDown();
+        zustand.checkable = Knopf().isCheckable();
+        zustand.checked = Knopf().isChecked();
         return zustand;
     }
 
 private:
-    const TSpeedButton& Knopf() const { return *static_cast<const TSpeedButton*>(widget()); }
+    const QAbstractButton& Knopf() const { return *static_cast<const QAbstractButton*>(widget()); }
 };
 
 // A panel or a picture: only the one whose click does something offers it.
@@ -96,7 +106,7 @@ template<typename Flaeche>
 QAccessibleInterface* Klickflaeche(QWidget* Steuerelement, QAccessible::Role Rolle)
 {
     return new TDrueckbarZugang(
-            Steuerelement, Rolle,
+            Steuerelement, Rolle, QAccessibleActionInterface::pressAction(),
             [](const QWidget& flaeche) {
                 return static_cast<const Flaeche&>(flaeche).ReagiertAufKlicks();
             },
@@ -117,7 +127,13 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return nullptr;
     auto* steuerelement = static_cast<QWidget*>(Objekt);
     if (Ist<TSpeedButton>(Klasse))
-        return new TKnopfZugang(static_cast<TSpeedButton*>(steuerelement));
+        return new TKnopfZugang(static_cast<TSpeedButton*>(steuerelement), QAccessible::Button,
+                QAccessibleActionInterface::pressAction());
+    // Qt's own toggle action checks a radio button without clicking it, so the group would
+    // never hear of the choice.
+    if (Ist<TRadioItem>(Klasse))
+        return new TKnopfZugang(static_cast<TRadioItem*>(steuerelement), QAccessible::RadioButton,
+                QAccessibleActionInterface::toggleAction());
     if (Ist<TPanel>(Klasse))
         return Klickflaeche<TPanel>(steuerelement, QAccessible::Pane);
     if (Ist<TImage>(Klasse))
