@@ -5,6 +5,8 @@ then a whole sale bought by accessibility actions alone, with the events that re
 
 Runs inside zugangsumgebung.sh, which gives it an X server and the accessibility bus."""
 
+import ctypes
+import ctypes.util
 import os
 import subprocess
 import sys
@@ -40,6 +42,40 @@ def warten(bedingung, was, frist=FRIST):
             pass
         time.sleep(0.05)
     raise Fehlschlag(f"nach {frist:.0f} s nicht erreicht: {was}")
+
+
+class XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def schliessanfrage(fenster):
+    """Sends the request that the window's close box sends."""
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                             ctypes.POINTER(XEvent)]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    anzeige = x.XOpenDisplay(None)
+    pruefen(anzeige, "keine Verbindung zum X-Server")
+    ereignis = XEvent()
+    ereignis.xclient.type = 33  # ClientMessage
+    ereignis.xclient.window = fenster
+    ereignis.xclient.message_type = x.XInternAtom(anzeige, b"WM_PROTOCOLS", 0)
+    ereignis.xclient.format = 32
+    ereignis.xclient.data[0] = x.XInternAtom(anzeige, b"WM_DELETE_WINDOW", 0)
+    gesendet = x.XSendEvent(anzeige, fenster, 0, 0, ctypes.byref(ereignis))
+    x.XCloseDisplay(anzeige)
+    pruefen(gesendet, "die Schließanfrage ging nicht hinaus")
 
 
 def zustand(objekt, art):
@@ -105,6 +141,8 @@ class Vorleser:
         )
 
     def beenden(self):
+        if self.automat.poll() is not None:
+            return
         self.automat.terminate()
         try:
             self.automat.wait(10)
@@ -172,9 +210,11 @@ class Vorleser:
 
     def fokussieren(self):
         """Gives the window the input focus as a window manager would."""
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "^Quendrix - V. 4.1 ", "windowfocus", "--sync"],
-                       check=True, timeout=FRIST, stdout=subprocess.DEVNULL)
+        self.fensternummer = int(subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quendrix - V. 4.1 "],
+            check=True, timeout=FRIST, capture_output=True, text=True).stdout.split()[0])
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(self.fensternummer)],
+                       check=True, timeout=FRIST)
         einfach = self.objekte["Einfach, 20 Cent"]
         warten(lambda: zustand(einfach, pyatspi.STATE_FOCUSED), "der erste Tarif hat den Fokus")
 
@@ -221,6 +261,14 @@ class Vorleser:
         pruefen(aktionen(fahrschein) == [], "der genommene Fahrschein ist drückbar")
         pruefen(text(anzeige) == AUFFORDERUNG, f"die Anzeige liest am Ende {text(anzeige)!r}")
 
+    def schliessen(self):
+        """Closing takes the machine out of service, which the display reports; then it ends."""
+        schliessanfrage(self.fensternummer)
+        warten(lambda: self.ereignis("object:text-changed:insert", "Anzeige", " Ausser Betrieb "),
+               "die Anzeige meldet Ausser Betrieb")
+        ende = self.automat.wait(FRIST)
+        pruefen(ende == 0, f"der Automat endet mit {ende}")
+
 
 def main():
     vorleser = Vorleser(sys.argv[1])
@@ -229,6 +277,7 @@ def main():
         vorleser.baumPruefen()
         vorleser.fokussieren()
         vorleser.kaufen()
+        vorleser.schliessen()
     except Fehlschlag as fehler:
         print(f"FEHLSCHLAG: {fehler}", file=sys.stderr)
         return 1
