@@ -12,6 +12,8 @@ pakete=(
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
+    # tests: a screen reader's view over AT-SPI
+    at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     clang-format
     # tests: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev file lintian

@@ -14,6 +14,7 @@
 #include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZeit.h"
+#include "uZugang.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
@@ -234,6 +235,7 @@ TFensterFrm::TFensterFrm()
     Aufbauen();
     FormCreate();
     FensterFrm = this;
+    ZugangEinrichten(*this);
 }
 
 TFensterFrm::~TFensterFrm()

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 #include "Exception.h"
 #include "Schriften.h"
+#include "Zugang.h"
 #include <QMessageBox>
 #include <QTimer>
 
@@ -21,6 +22,8 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     SchriftenErsetzen();
+    // Before any control exists: Qt keeps the accessible interface it made first for each.
+    ZugangAnmelden();
     Application = this;
 }
 

@@ -2,6 +2,7 @@
 #include "TCanvas.h"
 #include "TMausklick.h"
 #include <QImage>
+#include <QMetaMethod>
 #include <QWidget>
 
 // An image control: it owns a picture, made at the control's size when something first draws
@@ -19,6 +20,12 @@ public:
 
     bool Stretch() const { return Strecken; }
     void SetStretch(bool Ein);
+
+    // True once anything listens to its click.
+    bool ReagiertAufKlicks() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&TImage::Click));
+    }
 
 signals:
     void Click();

@@ -2,6 +2,15 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+// False once the control, or a panel around it, has stopped taking clicks.
+inline bool LaesstKlicksDurch(const QWidget& Steuerelement)
+{
+    for (const QWidget* w = &Steuerelement; w; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return false;
+    return true;
+}
+
 // A click as the window system counts it: the left button pressed over a control and released
 // over it again. A control, or a panel around it, that stopped taking clicks meanwhile gets
 // none, although Qt still sends it the release of a press it had grabbed.
@@ -12,10 +21,9 @@ public:
 
     bool Loslassen(const QMouseEvent& Ereignis, const QWidget& Steuerelement)
     {
-        bool klick = Gedrueckt && Ereignis.button() == Qt::LeftButton
-                && Steuerelement.rect().contains(Ereignis.position().toPoint());
-        for (const QWidget* w = &Steuerelement; w && klick; w = w->parentWidget())
-            klick = !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+        const bool klick = Gedrueckt && Ereignis.button() == Qt::LeftButton
+                && Steuerelement.rect().contains(Ereignis.position().toPoint())
+                && LaesstKlicksDurch(Steuerelement);
         Gedrueckt = false;
         return klick;
     }

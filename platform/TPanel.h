@@ -2,6 +2,7 @@
 #include "TColor.h"
 #include "TMausklick.h"
 #include <QFrame>
+#include <QMetaMethod>
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 enum class TBorderStyle { bsNone, bsSingle };
@@ -28,6 +29,12 @@ public:
     // A panel that takes no clicks passes none to its children either, which keep their look.
     bool IstKlickbar() const { return Klickbar; }
     void SetKlickbar(bool Ein);
+
+    // True once anything listens to its click.
+    bool ReagiertAufKlicks() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&TPanel::Click));
+    }
 
 signals:
     void Click();

@@ -2,7 +2,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QRadioButton>
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)
@@ -16,7 +15,7 @@ void TRadioGroup::SetItems(const QStringList& Texte)
     qDeleteAll(Knoepfe);
     Knoepfe.clear();
     for (const QString& text : Texte) {
-        auto* knopf = new QRadioButton(text, this);
+        auto* knopf = new TRadioItem(text, this);
         Gruppe->addButton(knopf, int(Knoepfe.size()));
         Knoepfe.push_back(knopf);
     }

@@ -1,10 +1,20 @@
 #pragma once
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QStringList>
 #include <vector>
 
 class QButtonGroup;
-class QRadioButton;
+
+// An item of a radio group: a radio button of a class of its own, so that the platform's
+// accessibility can give it a toggle action that clicks it.
+class TRadioItem : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    using QRadioButton::QRadioButton;
+};
 
 // A group of radio buttons in one column. ItemIndex -1 means that no item is chosen. Click
 // fires only when the user changes the choice, never when the program sets it.

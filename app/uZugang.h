@@ -1,0 +1,8 @@
+#pragma once
+
+class TFensterFrm;
+
+// Makes the front readable for a screen reader: German names and descriptions for its
+// controls, and the descriptions of the tray and the ticket kept current as the sale changes
+// them. The window owns what this sets up.
+void ZugangEinrichten(TFensterFrm& Fenster);

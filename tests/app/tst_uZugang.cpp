@@ -1,0 +1,389 @@
+#include "Klangaufzeichnung.h"
+#include "TApplication.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+#include "Testhilfe.h"
+#include "uFenster.h"
+#include "uFschein.h"
+#include <QAccessible>
+#include <QDialog>
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+// The front as a screen reader reads it through QAccessible: names, roles, actions, and the
+// events that the sale sends. It runs on a desktop with the accessibility bus
+// (zugangsumgebung.sh), since Qt sends accessibility events only while a bridge listens; the
+// events are recorded here instead of reaching the bridge.
+class TZugangTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void steuerelementeHabenDeutscheNamenUndRollen_data();
+    void steuerelementeHabenDeutscheNamenUndRollen();
+    void fensterIstEinFensterMitSeinemTitel();
+    void tarifeLesenSichMitPreis_data();
+    void tarifeLesenSichMitPreis();
+    void anzeigeIstSchreibgeschuetzterTextMitAufforderung();
+    void verkaufAlleinUeberAktionen();
+    void aktionKlicktErstAusDerEreignisschleife();
+    void druckVerfaelltWennDerKnopfInzwischenGesperrtIst();
+    void modalesFensterSperrtAlleAktionen();
+    void gesperrteKlappeBietetSchaleUndFahrscheinNichtAn();
+    void abbrechenLegtMuenzenSichtbarInDieSchale();
+    void falschgeldVerdecktDieSchale();
+    void ausserBetriebWirdGemeldet();
+
+private:
+    template<typename Art = QWidget>
+    Art& Steuerelement(const char* Name)
+    {
+        auto* steuerelement = Fenster->findChild<Art*>(QLatin1String(Name));
+        if (!steuerelement)
+            qFatal("no control %s", Name);
+        return *steuerelement;
+    }
+    QAccessibleInterface& Zugang(const char* Name);
+    QStringList Aktionen(const char* Name) { return Zugang(Name).actionInterface()->actionNames(); }
+    // Presses through the accessibility interface, then lets the event loop run the click.
+    void Ausfuehren(const char* Name, const QString& Aktion);
+    void TarifWaehlen(int Index);
+    QStringList Anzeigemeldungen() const;
+    bool Gemeldet(QAccessible::Event Art, const char* Name) const;
+
+    std::unique_ptr<TOhneVerzoegerung> Pause;
+    std::unique_ptr<TKlangaufzeichnung> Klaenge;
+    std::unique_ptr<TFehlerprotokoll> Fehler;
+    std::unique_ptr<TFensterFrm> Fenster;
+};
+
+namespace {
+struct TMeldung
+{
+    QAccessible::Event Art;
+    QString Objekt;
+    QString Text;
+};
+
+std::vector<TMeldung> Meldungen;
+
+void Aufzeichnen(QAccessibleEvent* Ereignis)
+{
+    QString text;
+    if (Ereignis->type() == QAccessible::TextUpdated)
+        text = static_cast<QAccessibleTextUpdateEvent*>(Ereignis)->textInserted();
+    else if (Ereignis->type() == QAccessible::TextInserted)
+        text = static_cast<QAccessibleTextInsertEvent*>(Ereignis)->textInserted();
+    else if (QAccessibleInterface* zugang = Ereignis->accessibleInterface())
+        text = zugang->text(QAccessible::Description);
+    Meldungen.push_back({Ereignis->type(),
+            Ereignis->object() ? Ereignis->object()->objectName() : QString(), text});
+}
+
+const QString Aufforderung = QStringLiteral(" Bitte Tarif wählen ");
+} // namespace
+
+void TZugangTest::initTestCase()
+{
+    // The bridge switches itself on once it has found the accessibility bus.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+            "no accessibility bridge: run under zugangsumgebung.sh", 20000);
+    QAccessible::installUpdateHandler(Aufzeichnen);
+}
+
+void TZugangTest::init()
+{
+    Pause = std::make_unique<TOhneVerzoegerung>();
+    Klaenge = std::make_unique<TKlangaufzeichnung>();
+    Fehler = std::make_unique<TFehlerprotokoll>();
+    Fenster = std::make_unique<TFensterFrm>();
+    Fenster->show();
+    Fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    Meldungen.clear();
+}
+
+void TZugangTest::cleanup()
+{
+    QVERIFY2(Fehler->Meldungen.isEmpty(), qPrintable(Fehler->Meldungen.join(QLatin1Char('\n'))));
+    Fenster.reset();
+    Fehler.reset();
+    Klaenge.reset();
+    Pause.reset();
+}
+
+QAccessibleInterface& TZugangTest::Zugang(const char* Name)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Steuerelement(Name));
+    if (!zugang || !zugang->actionInterface())
+        qFatal("no accessible interface with actions for %s", Name);
+    return *zugang;
+}
+
+void TZugangTest::Ausfuehren(const char* Name, const QString& Aktion)
+{
+    QVERIFY2(Aktionen(Name).contains(Aktion), Name);
+    Zugang(Name).actionInterface()->doAction(Aktion);
+    QCoreApplication::processEvents();
+}
+
+void TZugangTest::TarifWaehlen(int Index)
+{
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(
+            Steuerelement<TRadioGroup>("TarifwaehlerRGrp").Item(Index));
+    QVERIFY(item && item->actionInterface());
+    QCOMPARE(item->actionInterface()->actionNames().value(0),
+            QAccessibleActionInterface::toggleAction());
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+}
+
+QStringList TZugangTest::Anzeigemeldungen() const
+{
+    QStringList texte;
+    for (const TMeldung& meldung : Meldungen)
+        if (meldung.Objekt == QLatin1String("DisplayEdt")
+                && (meldung.Art == QAccessible::TextUpdated
+                        || meldung.Art == QAccessible::TextInserted))
+            texte << meldung.Text;
+    return texte;
+}
+
+bool TZugangTest::Gemeldet(QAccessible::Event Art, const char* Name) const
+{
+    return std::any_of(Meldungen.begin(), Meldungen.end(), [&](const TMeldung& meldung) {
+        return meldung.Art == Art && meldung.Objekt == QLatin1String(Name);
+    });
+}
+
+void TZugangTest::steuerelementeHabenDeutscheNamenUndRollen_data()
+{
+    QTest::addColumn<QString>("steuerelement");
+    QTest::addColumn<QAccessible::Role>("rolle");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschreibung");
+    const auto knopf = [](const char* steuerelement, const char* name) {
+        QTest::newRow(name) << steuerelement << QAccessible::Button << name << QString();
+    };
+    knopf("FuenferBtn", "5 Cent");
+    knopf("ZehnerBtn", "10 Cent");
+    knopf("ZwanzigerBtn", "20 Cent");
+    knopf("FuenfzigerBtn", "50 Cent");
+    knopf("EinEuBtn", "1 Euro");
+    knopf("ZweiEuBtn", "2 Euro");
+    knopf("FFuffzigBtn", "Falsches 50-Cent-Stück");
+    QTest::newRow("C") << "CancelSpBtn" << QAccessible::Button << "C – Abbrechen"
+                       << "Gibt die eingeworfenen Münzen zurück";
+    QTest::newRow("Anzeige") << "DisplayEdt" << QAccessible::EditableText << "Anzeige" << QString();
+    QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::EditableText << "Münzeinwurf"
+                             << QString();
+    QTest::newRow("Tarif") << "TarifwaehlerRGrp" << QAccessible::Grouping << "Tarif" << QString();
+    QTest::newRow("Klappe") << "AusgabeklappePnl" << QAccessible::Pane << "Ausgabeklappe"
+                            << QString();
+    QTest::newRow("Schale") << "AusgabeImg" << QAccessible::Graphic << "Ausgabeschale"
+                            << "Leer";
+    QTest::newRow("Fahrschein") << "FscheinPnl" << QAccessible::Pane << "Fahrschein" << QString();
+    QTest::newRow("Anleitung") << "BAnleitungMmo" << QAccessible::EditableText << "Anleitung"
+                               << QString();
+    QTest::newRow("Linie") << "Splitter1" << QAccessible::Separator << QString() << QString();
+}
+
+void TZugangTest::steuerelementeHabenDeutscheNamenUndRollen()
+{
+    QFETCH(QString, steuerelement);
+    QFETCH(QAccessible::Role, rolle);
+    QFETCH(QString, name);
+    QFETCH(QString, beschreibung);
+    QAccessibleInterface* zugang
+            = QAccessible::queryAccessibleInterface(&Steuerelement(qPrintable(steuerelement)));
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), rolle);
+    QCOMPARE(zugang->text(QAccessible::Name), name);
+    QCOMPARE(zugang->text(QAccessible::Description), beschreibung);
+}
+
+void TZugangTest::fensterIstEinFensterMitSeinemTitel()
+{
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(Fenster.get());
+    QCOMPARE(fenster->role(), QAccessible::Window);
+    QCOMPARE(fenster->text(QAccessible::Name), Fenster->windowTitle());
+}
+
+void TZugangTest::tarifeLesenSichMitPreis_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Einfach") << 0 << "Einfach, 20 Cent";
+    QTest::newRow("Hin und zurück") << 1 << "Hin und zurück, 50 Cent";
+    QTest::newRow("Tourist") << 2 << "Tourist, 4 Euro";
+}
+
+void TZugangTest::tarifeLesenSichMitPreis()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QRadioButton* knopf = Steuerelement<TRadioGroup>("TarifwaehlerRGrp").Item(index);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(knopf);
+    QCOMPARE(item->role(), QAccessible::RadioButton);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QVERIFY(item->state().checkable);
+    QVERIFY(!item->state().checked);
+    QVERIFY(knopf->text().contains(QStringLiteral("  ")));
+}
+
+void TZugangTest::anzeigeIstSchreibgeschuetzterTextMitAufforderung()
+{
+    QAccessibleInterface* anzeige
+            = QAccessible::queryAccessibleInterface(&Steuerelement("DisplayEdt"));
+    QVERIFY(anzeige->state().readOnly);
+    QVERIFY(anzeige->textInterface());
+    QCOMPARE(anzeige->textInterface()->text(0, anzeige->textInterface()->characterCount()),
+            Aufforderung);
+}
+
+// One sale, as a screen reader drives it: the focus follows the layout, every change of the
+// display is reported while the focus is elsewhere, and the ticket reports its appearance.
+void TZugangTest::verkaufAlleinUeberAktionen()
+{
+    QRadioButton* einfach = Steuerelement<TRadioGroup>("TarifwaehlerRGrp").Item(0);
+    QCOMPARE(QApplication::focusWidget(), einfach);
+    QVERIFY(QAccessible::queryAccessibleInterface(einfach)->state().focused);
+    QCOMPARE(Aktionen("CancelSpBtn"), QStringList());
+    QCOMPARE(Aktionen("AusgabeImg"), QStringList());
+    QCOMPARE(Aktionen("FscheinPnl"), QStringList());
+
+    TarifWaehlen(0);
+    QCOMPARE(Steuerelement<TRadioGroup>("TarifwaehlerRGrp").ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), &Steuerelement("MuenzEinwurfEdt"));
+    QVERIFY(Gemeldet(QAccessible::Focus, "MuenzEinwurfEdt"));
+    QCOMPARE(Anzeigemeldungen(), QStringList {Anzeigetext(20)});
+
+    Meldungen.clear();
+    Ausfuehren("FuenfzigerBtn", QAccessibleActionInterface::pressAction());
+    QCOMPARE(Anzeigemeldungen(), (QStringList {Anzeigetext(-30), Aufforderung}));
+    QVERIFY(Gemeldet(QAccessible::ObjectShow, "FscheinPnl"));
+    QCOMPARE(Zugang("FscheinPnl").text(QAccessible::Description),
+            QStringLiteral("Eine Fahrt, ") + Preistext(20).trimmed());
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description),
+            QStringLiteral("20 Cent, 10 Cent"));
+    // Each description is reported once it differs, before the ticket's appearance.
+    const auto beschreibung = std::find_if(Meldungen.begin(), Meldungen.end(),
+            [](const TMeldung& m) { return m.Art == QAccessible::DescriptionChanged; });
+    const auto erscheinen = std::find_if(Meldungen.begin(), Meldungen.end(), [](const TMeldung& m) {
+        return m.Art == QAccessible::ObjectShow && m.Objekt == QLatin1String("FscheinPnl");
+    });
+    QVERIFY(beschreibung < erscheinen);
+    QCOMPARE(beschreibung->Objekt, QStringLiteral("FscheinPnl"));
+    QCOMPARE(std::count_if(Meldungen.begin(), Meldungen.end(),
+                     [](const TMeldung& m) {
+                         return m.Art == QAccessible::DescriptionChanged
+                                 && m.Objekt == QLatin1String("AusgabeImg")
+                                 && m.Text == QLatin1String("20 Cent, 10 Cent");
+                     }),
+            1);
+    QCOMPARE(Aktionen("CancelSpBtn"), QStringList());
+
+    Ausfuehren("AusgabeImg", QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("Leer"));
+    QVERIFY(Steuerelement("FscheinPnl").isVisible());
+    Ausfuehren("FscheinPnl", QAccessibleActionInterface::pressAction());
+    QVERIFY(!Steuerelement("FscheinPnl").isVisible());
+    QVERIFY(Gemeldet(QAccessible::ObjectHide, "FscheinPnl"));
+    QCOMPARE(Aktionen("FscheinPnl"), QStringList());
+    // The flap itself does nothing on a click, so it offers none.
+    QCOMPARE(Aktionen("AusgabeklappePnl"), QStringList());
+}
+
+void TZugangTest::aktionKlicktErstAusDerEreignisschleife()
+{
+    QSignalSpy klicks(&Steuerelement<QAbstractButton>("ZehnerBtn"), &QAbstractButton::clicked);
+    Zugang("ZehnerBtn").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(klicks.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(klicks.size(), 1);
+    QVERIFY(Steuerelement("CancelSpBtn").isEnabled());
+    QCOMPARE(Aktionen("CancelSpBtn"), QStringList {QAccessibleActionInterface::pressAction()});
+}
+
+void TZugangTest::druckVerfaelltWennDerKnopfInzwischenGesperrtIst()
+{
+    Ausfuehren("ZehnerBtn", QAccessibleActionInterface::pressAction());
+    auto& abbrechen = Steuerelement<QAbstractButton>("CancelSpBtn");
+    QSignalSpy klicks(&abbrechen, &QAbstractButton::clicked);
+    Zugang("CancelSpBtn").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    abbrechen.setEnabled(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(klicks.size(), 0);
+}
+
+void TZugangTest::modalesFensterSperrtAlleAktionen()
+{
+    QDialog meldung(Fenster.get());
+    meldung.setModal(true);
+    meldung.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&meldung));
+    QCOMPARE(Aktionen("ZehnerBtn"), QStringList());
+    QSignalSpy klicks(&Steuerelement<QAbstractButton>("ZehnerBtn"), &QAbstractButton::clicked);
+    Zugang("ZehnerBtn").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(klicks.size(), 0);
+    meldung.close();
+    QCOMPARE(Aktionen("ZehnerBtn"), QStringList {QAccessibleActionInterface::pressAction()});
+}
+
+// A coin without a tariff locks the flap: neither the tray nor the ticket reacts, so neither
+// offers its action, until "C" opens the flap again.
+void TZugangTest::gesperrteKlappeBietetSchaleUndFahrscheinNichtAn()
+{
+    TarifWaehlen(1);
+    Ausfuehren("FuenfzigerBtn", QAccessibleActionInterface::pressAction());
+    QCOMPARE(Aktionen("AusgabeImg"), QStringList {QAccessibleActionInterface::pressAction()});
+    QCOMPARE(Aktionen("FscheinPnl"), QStringList {QAccessibleActionInterface::pressAction()});
+    Ausfuehren("ZehnerBtn", QAccessibleActionInterface::pressAction());
+    QVERIFY(!Steuerelement<TPanel>("AusgabeklappePnl").IstKlickbar());
+    QCOMPARE(Aktionen("AusgabeImg"), QStringList());
+    QCOMPARE(Aktionen("FscheinPnl"), QStringList());
+    Ausfuehren("CancelSpBtn", QAccessibleActionInterface::pressAction());
+    QCOMPARE(Aktionen("FscheinPnl"), QStringList {QAccessibleActionInterface::pressAction()});
+}
+
+void TZugangTest::abbrechenLegtMuenzenSichtbarInDieSchale()
+{
+    TarifWaehlen(2);
+    Ausfuehren("ZweiEuBtn", QAccessibleActionInterface::pressAction());
+    Ausfuehren("FuenferBtn", QAccessibleActionInterface::pressAction());
+    QCOMPARE(Anzeigemeldungen().last().trimmed(), Anzeigetext(195).trimmed());
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("Leer"));
+    Ausfuehren("CancelSpBtn", QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(
+            Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("2 Euro, 5 Cent"));
+    QCOMPARE(Anzeigemeldungen().last(), Aufforderung);
+}
+
+// The counterfeit's fall closes the flap over the tray: its coins can no longer be seen.
+void TZugangTest::falschgeldVerdecktDieSchale()
+{
+    Ausfuehren("ZehnerBtn", QAccessibleActionInterface::pressAction());
+    Ausfuehren("CancelSpBtn", QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("10 Cent"));
+    Meldungen.clear();
+    Ausfuehren("FFuffzigBtn", QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("Leer"));
+    QVERIFY(Gemeldet(QAccessible::DescriptionChanged, "AusgabeImg"));
+    QCOMPARE(Anzeigemeldungen(), QStringList());
+}
+
+void TZugangTest::ausserBetriebWirdGemeldet()
+{
+    Fenster->close();
+    QCOMPARE(Anzeigemeldungen(), QStringList {QStringLiteral(" Ausser Betrieb ")});
+}
+
+QUENDRIX_TEST_MAIN(TZugangTest)
+#include "tst_uZugang.moc"
