@@ -13,6 +13,8 @@ pakete=(
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
     clang-format
+    # the performance table: clicks through the X server, and when a window is first painted
+    libxtst-dev libxdamage-dev
 )
 
 fehlend=()
