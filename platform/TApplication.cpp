@@ -11,10 +11,6 @@ TApplication* Application = nullptr;
 namespace {
 using Uhr = std::chrono::steady_clock;
 
-// A wake-up later than this is the machine stalling, not the loop's usual delay, and is not
-// made up by spinning.
-constexpr auto GroessterWeckverzug = std::chrono::microseconds(300);
-
 QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
@@ -69,16 +65,8 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
     auto frist = Uhr::now() + Dauer;
     auto behandelt = BehandlungszeitAuf(ebene);
     while (Uhr::now() < frist) {
-        // The loop wakes up about as late as it did before: it sets its timer that much early
-        // and handles the events of the rest without sleeping.
-        const auto weckzeit = frist - Weckverzug;
-        const bool schlafen = Uhr::now() < weckzeit;
-        if (schlafen)
-            wecker.Stellen(weckzeit);
-        QCoreApplication::processEvents(
-                schlafen ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-        if (const auto spaet = Uhr::now() - weckzeit; schlafen && spaet >= Uhr::duration::zero())
-            Weckverzug += (std::min<Uhr::duration>(spaet, GroessterWeckverzug) - Weckverzug) / 8;
+        wecker.Stellen(frist);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The time of the user's handlers that ran meanwhile moves the deadline on.
         const auto bisher = BehandlungszeitAuf(ebene);
         frist += bisher - behandelt;

@@ -56,8 +56,6 @@ private:
     // input took.
     int Ebene = 0;
     std::vector<std::chrono::nanoseconds> Behandlungszeit;
-    // How late the sleeping loop usually wakes up after its timer.
-    std::chrono::nanoseconds Weckverzug {};
 };
 
 // The one application object, while it exists.
