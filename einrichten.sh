@@ -17,6 +17,8 @@ pakete=(
     clang-format
     # tests: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev file lintian
+    # the performance table: clicks through the X server, and when a window is first painted
+    libxtst-dev libxdamage-dev
 )
 
 fehlend=()

@@ -1,9 +1,9 @@
 #include "TApplication.h"
 #include "Exception.h"
 #include "Schriften.h"
+#include "Wecker.h"
 #include "Zugang.h"
 #include <QMessageBox>
-#include <QTimer>
 
 TApplication* Application = nullptr;
 
@@ -15,6 +15,13 @@ QString Meldungstext(const std::exception& Fehler)
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
         return eigener->Message();
     return QString::fromLocal8Bit(Fehler.what());
+}
+
+// The user's input, and all that its handlers run: a delay does not count its time. Painting,
+// timers and the window system's housekeeping are part of the delay.
+bool VomBenutzer(const QEvent& Ereignis)
+{
+    return Ereignis.isInputEvent() || Ereignis.type() == QEvent::Close;
 }
 } // namespace
 
@@ -51,19 +58,16 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
-    auto rest = Dauer;
-    while (rest > std::chrono::nanoseconds::zero()) {
-        const auto beginn = Uhr::now();
-        const auto behandeltVorher = BehandlungszeitAuf(ebene);
-        bool abgelaufen = false;
-        QTimer wecker;
-        wecker.setTimerType(Qt::PreciseTimer);
-        wecker.setSingleShot(true);
-        QObject::connect(&wecker, &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });
-        wecker.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
-        while (!abgelaufen)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        rest -= (Uhr::now() - beginn) - (BehandlungszeitAuf(ebene) - behandeltVorher);
+    TWecker wecker;
+    auto frist = Uhr::now() + Dauer;
+    auto behandelt = BehandlungszeitAuf(ebene);
+    while (Uhr::now() < frist) {
+        wecker.Stellen(frist);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The time of the user's handlers that ran meanwhile moves the deadline on.
+        const auto bisher = BehandlungszeitAuf(ebene);
+        frist += bisher - behandelt;
+        behandelt = bisher;
     }
 }
 
@@ -91,10 +95,12 @@ void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
 bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
 {
     const auto ebene = std::size_t(++Ebene);
-    const auto beginn = Uhr::now();
+    const bool vomBenutzer = VomBenutzer(*Ereignis);
+    const auto beginn = vomBenutzer ? Uhr::now() : Uhr::time_point();
     bool ergebnis = false;
     Behandeln([&] { ergebnis = QApplication::notify(Empfaenger, Ereignis); });
-    BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
+    if (vomBenutzer)
+        BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
 }

@@ -24,8 +24,8 @@ public:
     // Handles every event that is waiting and returns when none is left, without waiting.
     static void ProcessMessages();
     // Handles every event that arrives until Dauer has passed, sleeping in between. The time
-    // spent handling those events does not count, so that a nested handler does not shorten
-    // the delay it interrupted.
+    // that the handlers of the user's input take meanwhile does not count, so that a nested
+    // handler does not shorten the delay it interrupted; repainting does.
     void Ruhen(std::chrono::nanoseconds Dauer);
 
     // The standard report of an unhandled error: a message box with the error's text.
@@ -53,7 +53,8 @@ private:
 
     QString Titel;
     TFehlerbericht Fehlerbericht;
-    // How deep event handling is nested, and per depth the time its handlers took.
+    // How deep event handling is nested, and per depth the time its handlers of the user's
+    // input took.
     int Ebene = 0;
     std::vector<std::chrono::nanoseconds> Behandlungszeit;
 };

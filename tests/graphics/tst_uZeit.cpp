@@ -2,9 +2,16 @@
 #include "TImage.h"
 #include "Testhilfe.h"
 #include "uZeit.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -28,18 +35,49 @@ QList<std::int32_t> alsListe(const std::vector<std::int32_t>& werte)
     return QList<std::int32_t>(werte.begin(), werte.end());
 }
 
-// Counts its repaints.
+// Counts its repaints; Beim Malen, when set, runs inside each.
 class TZaehlbild : public TImage
 {
 public:
     int Malvorgaenge = 0;
+    std::function<void()> BeimMalen;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override
     {
         ++Malvorgaenge;
+        if (BeimMalen)
+            BeimMalen();
         TImage::paintEvent(ereignis);
     }
+};
+
+// Runs Bei Eingabe for a mouse press, a key press or a close request, queued for the next time
+// the events are handled as the window system would deliver them.
+class TEingabeflaeche : public QWidget
+{
+public:
+    std::function<void()> BeiEingabe;
+
+    void Einreihen(QEvent::Type Art)
+    {
+        const QPointF punkt(1, 1);
+        std::unique_ptr<QEvent> ereignis;
+        if (Art == QEvent::MouseButtonPress)
+            ereignis = std::make_unique<QMouseEvent>(
+                    Art, punkt, punkt, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        else if (Art == QEvent::KeyPress)
+            ereignis = std::make_unique<QKeyEvent>(Art, Qt::Key_Space, Qt::NoModifier);
+        else
+            ereignis = std::make_unique<QCloseEvent>();
+        // The event queue takes the event over.
+        QCoreApplication::postEvent(this, ereignis.release());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { BeiEingabe(); }
+    void keyPressEvent(QKeyEvent*) override { BeiEingabe(); }
+    void closeEvent(QCloseEvent*) override { BeiEingabe(); }
 };
 
 // A stopwatch of its own, all fields 0, whose ticks are set by the test.
@@ -66,7 +104,10 @@ private slots:
     void groessteDauerWirdAngenommen();
     void wartenBehandeltWartendeEreignisse_data();
     void wartenBehandeltWartendeEreignisse();
+    void verschachteltesWartenVerkuerztDasAeussereNicht_data();
     void verschachteltesWartenVerkuerztDasAeussereNicht();
+    void malenUndZeitgeberVerlaengernDasWartenNicht_data();
+    void malenUndZeitgeberVerlaengernDasWartenNicht();
     void fehlerImVerschachteltenHandlerWirdGemeldet_data();
     void fehlerImVerschachteltenHandlerWirdGemeldet();
 
@@ -165,17 +206,29 @@ void TZeitTest::wartenBehandeltWartendeEreignisse()
         QCOMPARE(alsListe(ohne->Wartezeiten), QList<std::int32_t>({5}));
 }
 
+void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht_data()
+{
+    QTest::addColumn<QEvent::Type>("art");
+
+    QTest::newRow("Mausklick") << QEvent::MouseButtonPress;
+    QTest::newRow("Tastendruck") << QEvent::KeyPress;
+    QTest::newRow("Schliessen") << QEvent::Close;
+}
+
 void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
 {
-    QObject empfaenger;
+    QFETCH(QEvent::Type, art);
+
+    TEingabeflaeche flaeche;
     bool innenFertig = false;
     Uhr::duration innen {};
-    einreihen(empfaenger, [&] {
+    flaeche.BeiEingabe = [&] {
         const auto beginn = Uhr::now();
         Zeit.Warten(30);
         innen = Uhr::now() - beginn;
         innenFertig = true;
-    });
+    };
+    flaeche.Einreihen(art);
 
     const auto beginn = Uhr::now();
     Zeit.Warten(20);
@@ -188,6 +241,39 @@ void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
             qPrintable(QStringLiteral("%1 ms aussen, %2 ms innen")
                                .arg(millisekunden(aussen))
                                .arg(millisekunden(innen))));
+}
+
+void TZeitTest::malenUndZeitgeberVerlaengernDasWartenNicht_data()
+{
+    QTest::addColumn<bool>("malen");
+
+    QTest::newRow("Neuzeichnen") << true;
+    QTest::newRow("Zeitgeber") << false;
+}
+
+void TZeitTest::malenUndZeitgeberVerlaengernDasWartenNicht()
+{
+    QFETCH(bool, malen);
+
+    // Each takes most of the delay: were it counted as a nested handler, the delay would last
+    // 80 ms plus 60.
+    const auto arbeit = [] { std::this_thread::sleep_for(60ms); };
+    TZaehlbild bild;
+    bild.resize(20, 10);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    bild.BeimMalen = malen ? std::function<void()>(arbeit) : nullptr;
+    if (malen)
+        bild.update();
+    else
+        QTimer::singleShot(0, &bild, arbeit);
+
+    const auto beginn = Uhr::now();
+    Zeit.Warten(80);
+    const auto dauer = Uhr::now() - beginn;
+
+    QVERIFY2(dauer >= 80ms && dauer < 125ms,
+            qPrintable(QString::number(millisekunden(dauer)) + " ms"));
 }
 
 void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet_data()
