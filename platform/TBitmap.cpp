@@ -1,7 +1,7 @@
 #include "TBitmap.h"
+#include "Dateilesen.h"
 #include "Exception.h"
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
@@ -11,12 +11,9 @@ namespace {
 // How many bytes an uncompressed bitmap file needs for the pixels that its header announces;
 // 0 where the header cannot say, as for compressed pixels. Qt's reader fills the rows that a
 // shortened file lacks with whatever memory holds.
-qint64 BenoetigteGroesse(const QString& Pfad)
+qint64 BenoetigteGroesse(const QByteArray& Inhalt)
 {
-    QFile datei(Pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray kopf = datei.read(34);
+    const QByteArray kopf = Inhalt.first(std::min<qsizetype>(Inhalt.size(), 34));
     if (kopf.size() < 26)
         return 0;
     const auto wort
@@ -78,30 +75,30 @@ void TBitmap::SetGroesse(int Breite, int Hoehe)
 void TBitmap::LoadFromFile(const QString& Dateiname)
 {
     const QString pfad = QString(Dateiname).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo datei(pfad);
-    if (!datei.exists())
-        throw EFOpenError(pfad, QStringLiteral("Sie ist nicht vorhanden."));
-    if (!datei.isFile())
-        throw EFOpenError(pfad, QStringLiteral("Sie ist keine gewöhnliche Datei."));
-    if (!datei.isReadable())
-        throw EFOpenError(pfad, QStringLiteral("Das Lesen ist nicht erlaubt."));
+    LoadFromData(DateiLesen(pfad, GroessteDatei), pfad);
+}
 
-    QImageReader leser(pfad, "bmp");
+void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
+{
+    QBuffer puffer;
+    puffer.setData(Inhalt);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "bmp");
     leser.setDecideFormatFromContent(false);
     if (!leser.canRead())
-        throw EInvalidGraphic(pfad, QStringLiteral("Sie ist keine Windows-Bitmap."));
+        throw EInvalidGraphic(Dateiname, QStringLiteral("Sie ist keine Windows-Bitmap."));
     const QSize groesse = leser.size();
     if (groesse.width() > GroessteSeite || groesse.height() > GroessteSeite)
-        throw EInvalidGraphic(pfad,
+        throw EInvalidGraphic(Dateiname,
                 QStringLiteral("Das Bild misst %1 × %2 Pixel, erlaubt sind höchstens %3 × %3.")
                         .arg(groesse.width())
                         .arg(groesse.height())
                         .arg(GroessteSeite));
-    if (datei.size() < BenoetigteGroesse(pfad))
-        throw EInvalidGraphic(pfad, QStringLiteral("Die Bilddaten sind unvollständig."));
+    if (Inhalt.size() < BenoetigteGroesse(Inhalt))
+        throw EInvalidGraphic(Dateiname, QStringLiteral("Die Bilddaten sind unvollständig."));
     QImage gelesen = leser.read();
     if (gelesen.isNull())
-        throw EInvalidGraphic(pfad,
+        throw EInvalidGraphic(Dateiname,
                 QStringLiteral("Die Bilddaten sind beschädigt (%1).").arg(leser.errorString()));
     Bild = gelesen.convertToFormat(QImage::Format_RGB32);
     Breite = Bild.width();

@@ -83,11 +83,38 @@ bool Schliessanfrage(unsigned long Fenster)
     XCloseDisplay(anzeige);
     return gesendet;
 }
+
+// A server that resets whenever its last client leaves refuses a program that connects at
+// that moment. The reset forgets every atom that a client named, so a name that outlives its
+// client shows a server that never resets.
+bool ServerBleibtBestehen()
+{
+    Display* erste = XOpenDisplay(nullptr);
+    if (!erste)
+        return false;
+    XInternAtom(erste, "QUENDRIX_BLEIBT", False);
+    XCloseDisplay(erste);
+    QThread::msleep(200);
+    Display* zweite = nullptr;
+    for (int versuch = 0; versuch < 50 && !zweite; ++versuch) {
+        zweite = XOpenDisplay(nullptr);
+        if (!zweite)
+            QThread::msleep(100);
+    }
+    if (!zweite)
+        return false;
+    const bool bleibt = XInternAtom(zweite, "QUENDRIX_BLEIBT", True) != None;
+    XCloseDisplay(zweite);
+    return bleibt;
+}
 } // namespace
 
 void TBildschirmTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    QVERIFY2(ServerBleibtBestehen(),
+            "the X server resets when its last client leaves: start it "
+            "with -noreset");
     Programm = QString::fromLocal8Bit(qgetenv("QUENDRIX_PROGRAMM"));
     Laufzeitordner = QFileInfo(Programm).absolutePath();
     QVERIFY(QFileInfo(Programm).isExecutable());
