@@ -1,3 +1,4 @@
+#include "Xsitzung.h"
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -26,10 +27,8 @@ private slots:
 
 private:
     void Starten(const QString& Ordner);
-    QString Fenster(const QString& Titel);
     QImage Bildschirmfoto();
     void Klicken(int X, int Y);
-    static QString Werkzeug(const QStringList& Argumente);
 
     QString Programm;
     QString Laufzeitordner;
@@ -65,24 +64,6 @@ bool Dunkel(QColor Farbe)
 const QColor Knopffarbe(239, 239, 239);
 const QColor MittelGrau(160, 160, 164);
 const QColor Creme(255, 251, 240);
-
-// Sends the request that the window's close box sends.
-bool Schliessanfrage(unsigned long Fenster)
-{
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
-        return false;
-    XEvent ereignis {};
-    ereignis.xclient.type = ClientMessage;
-    ereignis.xclient.window = Fenster;
-    ereignis.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    ereignis.xclient.format = 32;
-    ereignis.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
-    ereignis.xclient.data.l[1] = CurrentTime;
-    const bool gesendet = XSendEvent(anzeige, Fenster, False, NoEventMask, &ereignis) != 0;
-    XCloseDisplay(anzeige);
-    return gesendet;
-}
 
 // A server that resets whenever its last client leaves refuses a program that connects at
 // that moment. The reset forgets every atom that a client named, so a name that outlives its
@@ -129,14 +110,6 @@ void TBildschirmTest::cleanup()
     Automat.reset();
 }
 
-QString TBildschirmTest::Werkzeug(const QStringList& Argumente)
-{
-    QProcess werkzeug;
-    werkzeug.start(Argumente.front(), Argumente.mid(1));
-    werkzeug.waitForFinished(20000);
-    return QString::fromLocal8Bit(werkzeug.readAllStandardOutput()).trimmed();
-}
-
 void TBildschirmTest::Starten(const QString& Ordner)
 {
     Automat = std::make_unique<QProcess>();
@@ -149,20 +122,6 @@ void TBildschirmTest::Starten(const QString& Ordner)
     Automat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Automat->start(Programm, {});
     QVERIFY(Automat->waitForStarted());
-}
-
-// The id of the first visible window whose title matches, or nothing after ten seconds.
-QString TBildschirmTest::Fenster(const QString& Titel)
-{
-    const QDeadlineTimer frist(10000);
-    while (!frist.hasExpired()) {
-        const QString nummer = Werkzeug({"xdotool", "search", "--onlyvisible", "--name", Titel})
-                                       .section(QLatin1Char('\n'), 0, 0);
-        if (!nummer.isEmpty())
-            return nummer;
-        QThread::msleep(100);
-    }
-    return QString();
 }
 
 QImage TBildschirmTest::Bildschirmfoto()
@@ -182,7 +141,7 @@ void TBildschirmTest::Klicken(int X, int Y)
 void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(1000);
     const QImage foto = Bildschirmfoto();
@@ -206,7 +165,7 @@ void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
 void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     Klicken(370, 110);
@@ -232,7 +191,7 @@ void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()
 void TBildschirmTest::schliessenNimmtAutomatAusserBetrieb()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     QVERIFY(Schliessanfrage(Fensternummer.toULong()));
@@ -249,7 +208,7 @@ void TBildschirmTest::ohneMuenzbilderMeldetFehlerUndEndet()
 {
     QTemporaryDir leer;
     Starten(leer.path());
-    Fensternummer = Fenster(QStringLiteral("^Quendrix V. 4.1$"));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix V. 4.1$"));
     QVERIFY(!Fensternummer.isEmpty());
     Werkzeug({"xdotool", "key", "--window", Fensternummer, "Return"});
     QVERIFY(Automat->waitForFinished(5000));
