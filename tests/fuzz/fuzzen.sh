@@ -19,5 +19,5 @@ for ziel in bitmap:fuzz_Bitmap wartungstext:fuzz_Wartungstext; do
     echo "== ${ziel#*:}, $sekunden s =="
     build/fuzz/"${ziel#*:}" -max_total_time="$sekunden" -print_final_stats=1 \
         -artifact_prefix=build/fuzz/ build/fuzz/korpus/"${ziel%%:*}" 2>&1 \
-        | grep -E '^#[0-9]+ *(INITED|DONE)|^stat::|ERROR|SUMMARY|Test unit written|==[0-9]+=='
+        | grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::|ERROR|SUMMARY|Test unit written|==[0-9]+=='
 done
