@@ -13,6 +13,8 @@ pakete=(
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
     clang-format
+    # the fuzzers: clang with libFuzzer and the sanitizers' run-time
+    clang-14 libclang-rt-14-dev
 )
 
 fehlend=()

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 sekunden=${1:-60}
 bilder=${2:-build/release}/Bilder
 ls "$bilder"/*.bmp >/dev/null || { echo "fuzzen.sh: keine Münzbilder in $bilder" >&2; exit 1; }
-cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz
 mkdir -p build/fuzz/korpus/bitmap build/fuzz/korpus/wartungstext
