@@ -19,6 +19,8 @@ pakete=(
     desktop-file-utils appstream dpkg-dev file lintian
     # the performance table: clicks through the X server, and when a window is first painted
     libxtst-dev libxdamage-dev
+    # the fuzzers: clang with libFuzzer and the sanitizers' run-time
+    clang-14 libclang-rt-14-dev
 )
 
 fehlend=()

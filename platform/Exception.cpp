@@ -18,7 +18,7 @@ EIntOverflow::EIntOverflow()
 
 EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
     : Exception(
-            QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2").arg(Dateiname, Grund))
+            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(Dateiname, Grund))
 {
 }
 

@@ -31,7 +31,7 @@ public:
     EIntOverflow();
 };
 
-// A file cannot be opened or read.
+// A file cannot be opened or read: missing, not permitted, not an ordinary file, too large.
 class EFOpenError : public Exception
 {
 public:

@@ -1,24 +1,25 @@
 #include "TBitmap.h"
+#include "Dateilesen.h"
 #include "Exception.h"
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 // How many bytes an uncompressed bitmap file needs for the pixels that its header announces;
-// 0 where the header cannot say, as for compressed pixels. Qt's reader fills the rows that a
+// 0 where the header cannot say, as for compressed pixels, and more than any file holds for a
+// header that is itself cut short. Qt's reader fills the rows that a
 // shortened file lacks with whatever memory holds.
-qint64 BenoetigteGroesse(const QString& Pfad)
+qint64 BenoetigteGroesse(const QByteArray& Inhalt)
 {
-    QFile datei(Pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray kopf = datei.read(34);
+    constexpr qint64 Unmoeglich = std::numeric_limits<qint64>::max();
+    const QByteArray kopf = Inhalt.first(std::min<qsizetype>(Inhalt.size(), 34));
     if (kopf.size() < 26)
-        return 0;
+        return Unmoeglich;
     const auto wort
             = [&kopf](int stelle) { return qFromLittleEndian<quint16>(kopf.constData() + stelle); };
     const auto doppelwort
@@ -31,12 +32,17 @@ qint64 BenoetigteGroesse(const QString& Pfad)
         bits = wort(24);
     } else {
         if (kopf.size() < 34)
-            return 0;
+            return Unmoeglich;
         breite = doppelwort(18);
         hoehe = std::abs(qint64(doppelwort(22)));
         bits = wort(28);
         kompression = doppelwort(30);
     }
+    // Numbers beyond every picture that the program takes ask for more data than any file
+    // holds, whatever Qt's reader makes of them.
+    if (breite < 0 || breite > TBitmap::GroessteSeite || hoehe > TBitmap::GroessteSeite
+            || bits > 64)
+        return Unmoeglich;
     constexpr qint64 Unkomprimiert = 0, Bitfelder = 3;
     if (kompression != Unkomprimiert && kompression != Bitfelder)
         return 0;
@@ -78,31 +84,40 @@ void TBitmap::SetGroesse(int Breite, int Hoehe)
 void TBitmap::LoadFromFile(const QString& Dateiname)
 {
     const QString pfad = QString(Dateiname).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo datei(pfad);
-    if (!datei.exists())
-        throw EFOpenError(pfad, QStringLiteral("Sie ist nicht vorhanden."));
-    if (!datei.isFile())
-        throw EFOpenError(pfad, QStringLiteral("Sie ist keine gewöhnliche Datei."));
-    if (!datei.isReadable())
-        throw EFOpenError(pfad, QStringLiteral("Das Lesen ist nicht erlaubt."));
+    LoadFromData(DateiLesen(pfad, GroessteDatei), pfad);
+}
 
-    QImageReader leser(pfad, "bmp");
+void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
+{
+    QBuffer puffer;
+    puffer.setData(Inhalt);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "bmp");
     leser.setDecideFormatFromContent(false);
     if (!leser.canRead())
-        throw EInvalidGraphic(pfad, QStringLiteral("Sie ist keine Windows-Bitmap."));
-    const QSize groesse = leser.size();
-    if (groesse.width() > GroessteSeite || groesse.height() > GroessteSeite)
-        throw EInvalidGraphic(pfad,
+        throw EInvalidGraphic(Dateiname, QStringLiteral("Sie ist keine Windows-Bitmap."));
+    // A picture stored top down has a negative height.
+    const auto passt = [](QSize Groesse) {
+        return std::abs(Groesse.width()) <= GroessteSeite
+                && std::abs(Groesse.height()) <= GroessteSeite;
+    };
+    const auto zuGross = [&Dateiname](QSize Groesse) {
+        return EInvalidGraphic(Dateiname,
                 QStringLiteral("Das Bild misst %1 × %2 Pixel, erlaubt sind höchstens %3 × %3.")
-                        .arg(groesse.width())
-                        .arg(groesse.height())
+                        .arg(std::abs(Groesse.width()))
+                        .arg(std::abs(Groesse.height()))
                         .arg(GroessteSeite));
-    if (datei.size() < BenoetigteGroesse(pfad))
-        throw EInvalidGraphic(pfad, QStringLiteral("Die Bilddaten sind unvollständig."));
+    };
+    if (!passt(leser.size()))
+        throw zuGross(leser.size());
+    if (Inhalt.size() < BenoetigteGroesse(Inhalt))
+        throw EInvalidGraphic(Dateiname, QStringLiteral("Die Bilddaten sind unvollständig."));
     QImage gelesen = leser.read();
     if (gelesen.isNull())
-        throw EInvalidGraphic(pfad,
+        throw EInvalidGraphic(Dateiname,
                 QStringLiteral("Die Bilddaten sind beschädigt (%1).").arg(leser.errorString()));
+    if (!passt(gelesen.size()))
+        throw zuGross(gelesen.size());
     Bild = gelesen.convertToFormat(QImage::Format_RGB32);
     Breite = Bild.width();
     Hoehe = Bild.height();

@@ -10,6 +10,9 @@ public:
     // Large enough for any picture of the machine, small enough that a forged header cannot
     // make the program allocate gigabytes.
     static constexpr int GroessteSeite = 4096;
+    // A picture of the largest sides at 32 bits per pixel, with room for its headers and
+    // colour table; no file beyond it is read.
+    static constexpr qint64 GroessteDatei = qint64(GroessteSeite) * GroessteSeite * 4 + 1024 * 1024;
 
     int Width() const { return Breite; }
     int Height() const { return Hoehe; }
@@ -18,6 +21,8 @@ public:
 
     // Names may use `\` as the separator; they are read relative to the working directory.
     void LoadFromFile(const QString& Dateiname);
+    // The same for the content of a file that has been read; Dateiname names it in reports.
+    void LoadFromData(const QByteArray& Inhalt, const QString& Dateiname);
 
     const QImage& Image() const { return Bild; }
 

@@ -13,7 +13,7 @@ public:
 
     QStringList Lines() const;
     void SetLines(const QStringList& Zeilen);
-    // Replaces the lines by those of a text file: UTF-8 where the file is valid UTF-8, else
-    // Windows-1252, with either line ending.
+    // Replaces the lines by those of a text file (Textdatei.h): only an ordinary file of at
+    // most GroessteTextdatei bytes, UTF-8 where it is valid UTF-8, else Windows-1252.
     void LoadFromFile(const QString& Dateiname);
 };

@@ -1,3 +1,4 @@
+#include "Xsitzung.h"
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,10 +29,8 @@ private slots:
 
 private:
     void Starten(const QString& Ordner);
-    QString Fenster(const QString& Titel);
     QImage Bildschirmfoto();
     void Klicken(int X, int Y);
-    static QString Werkzeug(const QStringList& Argumente);
 
     QString Programm;
     QString Laufzeitordner;
@@ -68,28 +67,37 @@ const QColor Knopffarbe(239, 239, 239);
 const QColor MittelGrau(160, 160, 164);
 const QColor Creme(255, 251, 240);
 
-// Sends the request that the window's close box sends.
-bool Schliessanfrage(unsigned long Fenster)
+// A server that resets whenever its last client leaves refuses a program that connects at
+// that moment. The reset forgets every atom that a client named, so a name that outlives its
+// client shows a server that never resets.
+bool ServerBleibtBestehen()
 {
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige)
+    Display* erste = XOpenDisplay(nullptr);
+    if (!erste)
         return false;
-    XEvent ereignis {};
-    ereignis.xclient.type = ClientMessage;
-    ereignis.xclient.window = Fenster;
-    ereignis.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    ereignis.xclient.format = 32;
-    ereignis.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
-    ereignis.xclient.data.l[1] = CurrentTime;
-    const bool gesendet = XSendEvent(anzeige, Fenster, False, NoEventMask, &ereignis) != 0;
-    XCloseDisplay(anzeige);
-    return gesendet;
+    XInternAtom(erste, "QUENDRIX_BLEIBT", False);
+    XCloseDisplay(erste);
+    QThread::msleep(200);
+    Display* zweite = nullptr;
+    for (int versuch = 0; versuch < 50 && !zweite; ++versuch) {
+        zweite = XOpenDisplay(nullptr);
+        if (!zweite)
+            QThread::msleep(100);
+    }
+    if (!zweite)
+        return false;
+    const bool bleibt = XInternAtom(zweite, "QUENDRIX_BLEIBT", True) != None;
+    XCloseDisplay(zweite);
+    return bleibt;
 }
 } // namespace
 
 void TBildschirmTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    QVERIFY2(ServerBleibtBestehen(),
+            "the X server resets when its last client leaves: start it "
+            "with -noreset");
     Programm = QString::fromLocal8Bit(qgetenv("QUENDRIX_PROGRAMM"));
     Laufzeitordner = QFileInfo(Programm).absolutePath();
     QVERIFY(QFileInfo(Programm).isExecutable());
@@ -104,14 +112,6 @@ void TBildschirmTest::cleanup()
     Automat.reset();
 }
 
-QString TBildschirmTest::Werkzeug(const QStringList& Argumente)
-{
-    QProcess werkzeug;
-    werkzeug.start(Argumente.front(), Argumente.mid(1));
-    werkzeug.waitForFinished(20000);
-    return QString::fromLocal8Bit(werkzeug.readAllStandardOutput()).trimmed();
-}
-
 void TBildschirmTest::Starten(const QString& Ordner)
 {
     Automat = std::make_unique<QProcess>();
@@ -124,20 +124,6 @@ void TBildschirmTest::Starten(const QString& Ordner)
     Automat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Automat->start(Programm, {});
     QVERIFY(Automat->waitForStarted());
-}
-
-// The id of the first visible window whose title matches, or nothing after ten seconds.
-QString TBildschirmTest::Fenster(const QString& Titel)
-{
-    const QDeadlineTimer frist(10000);
-    while (!frist.hasExpired()) {
-        const QString nummer = Werkzeug({"xdotool", "search", "--onlyvisible", "--name", Titel})
-                                       .section(QLatin1Char('\n'), 0, 0);
-        if (!nummer.isEmpty())
-            return nummer;
-        QThread::msleep(100);
-    }
-    return QString();
 }
 
 QImage TBildschirmTest::Bildschirmfoto()
@@ -157,7 +143,7 @@ void TBildschirmTest::Klicken(int X, int Y)
 void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(1000);
     const QImage foto = Bildschirmfoto();
@@ -181,7 +167,7 @@ void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
 void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     Klicken(370, 110);
@@ -207,7 +193,7 @@ void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()
 void TBildschirmTest::schliessenNimmtAutomatAusserBetrieb()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     QVERIFY(Schliessanfrage(Fensternummer.toULong()));
@@ -224,7 +210,7 @@ void TBildschirmTest::ohneMuenzbilderMeldetFehlerUndEndet()
 {
     QTemporaryDir leer;
     Starten(leer.path());
-    Fensternummer = Fenster(QStringLiteral("^Quendrix V. 4.1$"));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix V. 4.1$"));
     QVERIFY(!Fensternummer.isEmpty());
     Werkzeug({"xdotool", "key", "--window", Fensternummer, "Return"});
     QVERIFY(Automat->waitForFinished(5000));
@@ -234,7 +220,7 @@ void TBildschirmTest::ohneMuenzbilderMeldetFehlerUndEndet()
 void TBildschirmTest::gesperrterSchlitzZeigtKeinenFokusrahmen()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     const QImage vorher = Bildschirmfoto();
@@ -261,7 +247,7 @@ void TBildschirmTest::gesperrterSchlitzZeigtKeinenFokusrahmen()
 void TBildschirmTest::schliessenWaehrendAuslegenLaesstFensterStehen()
 {
     Starten(Laufzeitordner);
-    Fensternummer = Fenster(QStringLiteral("^Quendrix - V. 4.1 "));
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
     // Five coins without a tariff, each rolled in before the next; "C" lays them out in 2.5 s.
@@ -275,7 +261,7 @@ void TBildschirmTest::schliessenWaehrendAuslegenLaesstFensterStehen()
     // The closing sequence takes 1.5 s; the lay-out it interrupted goes on for 2 s after it.
     QTest::qWait(2300);
     QVERIFY(Automat->state() == QProcess::Running);
-    QVERIFY(!Fenster(QStringLiteral("^Quendrix - V. 4.1 ")).isEmpty());
+    QVERIFY(!FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 ")).isEmpty());
     const QImage foto = Bildschirmfoto();
     QCOMPARE(foto.size(), QSize(578, 470));
     QVERIFY(Anzahl(foto, QRect(352, 29, 190, 24), Rot) > 30);

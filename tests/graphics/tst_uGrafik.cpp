@@ -762,6 +762,14 @@ void TGrafikTest::ladenMeldetUnbrauchbareDatei_data()
     QVERIFY(schreiben(Ordner.filePath("bild.png"), png));
     QVERIFY(schreiben(Ordner.filePath("riesig.bmp"), bmpKopf(5000, 5000)));
     QVERIFY(schreiben(Ordner.filePath("abgeschnitten.bmp"), abgeschnitten));
+    // Found by the fuzzer: a header cut short, from which Qt's reader makes a picture of
+    // 1536 x 14458 pixels stored top down.
+    QVERIFY(schreiben(Ordner.filePath("kurzer_kopf.bmp"),
+            QByteArray::fromHex("424d0000003c36000000280000003f000000000686c70100180000")));
+    // Found by the fuzzer: sides whose product overflows 64 bits.
+    QVERIFY(schreiben(Ordner.filePath("ueberlauf.bmp"),
+            QByteArray::fromHex(
+                    "424d60c006b6310000000000010018000000000080310000c40e0010c40e00000000")));
     QVERIFY(QDir(Ordner.path()).mkpath("ordner.bmp"));
     QVERIFY(musterbild(TBitmap::GroessteSeite + 1, 1).save(Ordner.filePath("zu_breit.bmp"), "BMP"));
 
@@ -781,6 +789,10 @@ void TGrafikTest::ladenMeldetUnbrauchbareDatei_data()
                                                      << "EInvalidGraphic";
     QTest::newRow("eine Spalte zu breit, Daten vollstaendig") << "zu_breit.bmp"
                                                               << "EInvalidGraphic";
+    QTest::newRow("Kopf abgeschnitten, Bild von oben nach unten") << "kurzer_kopf.bmp"
+                                                                  << "EInvalidGraphic";
+    QTest::newRow("Kopf mit Seiten jenseits jeder Grenze") << "ueberlauf.bmp"
+                                                           << "EInvalidGraphic";
     QTest::newRow("Bilddaten abgeschnitten") << "abgeschnitten.bmp"
                                              << "EInvalidGraphic";
 }

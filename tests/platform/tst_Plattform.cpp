@@ -6,13 +6,20 @@
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "Testhilfe.h"
+#include "Textdatei.h"
 #include <QButtonGroup>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // The platform layer's own rules: checked arithmetic, the notice's decoding and the controls'
 // clicks.
@@ -29,6 +36,8 @@ private slots:
     void textdateiWirdAlsUtf8OderWindows1252Gelesen_data();
     void textdateiWirdAlsUtf8OderWindows1252Gelesen();
     void fehlendeTextdateiNenntDenNamen();
+    void textdateiNurAusGewoehnlicherDateiBisZurGrenze_data();
+    void textdateiNurAusGewoehnlicherDateiBisZurGrenze();
     void auswahlMeldetNurAenderungenDesBenutzers();
     void neueEintraegeErsetzenDieAlten();
     void gesperrtesPanelGibtKeineKlicksWeiter();
@@ -160,6 +169,12 @@ void TPlattformTest::textdateiWirdAlsUtf8OderWindows1252Gelesen_data()
     QTest::newRow("leere Zeilen bleiben")
             << QByteArray("a\n\n b \n") << QStringList {"a", "", " b "};
     QTest::newRow("leere Datei") << QByteArray() << QStringList();
+    QTest::newRow("UTF-8 mit BOM") << QByteArray("\xEF\xBB\xBF"
+                                                 "Gr\xC3\xBC\xC3\x9F"
+                                                 "e\n")
+                                   << QStringList {"Grüße"};
+    QTest::newRow("genau an der Grenze")
+            << QByteArray(GroessteTextdatei, 'a') << QStringList {QString(GroessteTextdatei, 'a')};
 }
 
 void TPlattformTest::textdateiWirdAlsUtf8OderWindows1252Gelesen()
@@ -190,6 +205,85 @@ void TPlattformTest::fehlendeTextdateiNenntDenNamen()
     } catch (const EFOpenError& fehler) {
         QVERIFY(fehler.Message().contains(QStringLiteral("/nicht/vorhanden/wartung.txt")));
     }
+    QCOMPARE(tafel.Lines(), QStringList {"bleibt"});
+}
+
+void TPlattformTest::textdateiNurAusGewoehnlicherDateiBisZurGrenze_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("fehlt") << "fehlt"
+                           << "Sie ist nicht vorhanden.";
+    QTest::newRow("haengender Link") << "haengender Link"
+                                     << "Sie ist nicht vorhanden.";
+    QTest::newRow("Verzeichnis") << "Verzeichnis"
+                                 << "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("Pipe ohne Schreiber") << "Pipe"
+                                         << "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("Link auf /dev/zero") << "/dev/zero"
+                                        << "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("Link-Schleife") << "Schleife"
+                                   << "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("ein Byte ueber der Grenze") << "zu gross"
+                                               << "Sie ist größer als die erlaubten 1 MiB.";
+}
+
+// A pipe, a device or a huge file must neither block the reading nor fill the memory; the
+// report says in German why, and the board keeps its lines.
+void TPlattformTest::textdateiNurAusGewoehnlicherDateiBisZurGrenze()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(QStringLiteral("wartung.txt"));
+    const QByteArray pfad = QFile::encodeName(name);
+    if (art == "haengender Link")
+        QVERIFY(QFile::link(ordner.filePath(QStringLiteral("weg")), name));
+    else if (art == "Verzeichnis")
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("wartung.txt")));
+    else if (art == "Pipe")
+        QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+    else if (art == "/dev/zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    else if (art == "Schleife")
+        QCOMPARE(::symlink(pfad.constData(), pfad.constData()), 0);
+    else if (art == "zu gross") {
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QVERIFY(datei.resize(GroessteTextdatei + 1));
+    }
+
+    // Should the open wait for a writer, one comes after a while, so that the test fails
+    // instead of hanging.
+    std::atomic<bool> fertig = false;
+    std::atomic<bool> freigegeben = false;
+    std::thread waechter([&] {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!fertig && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (fertig)
+            return;
+        const int schreiber = ::open(pfad.constData(), O_WRONLY | O_NONBLOCK);
+        freigegeben = schreiber >= 0;
+        if (schreiber >= 0)
+            ::close(schreiber);
+    });
+    TMemo tafel;
+    tafel.SetLines({QStringLiteral("bleibt")});
+    QString meldung;
+    try {
+        tafel.LoadFromFile(name);
+    } catch (const EFOpenError& fehler) {
+        meldung = fehler.Message();
+    }
+    fertig = true;
+    waechter.join();
+
+    QVERIFY(!freigegeben);
+    QCOMPARE(meldung,
+            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(name, grund));
     QCOMPARE(tafel.Lines(), QStringList {"bleibt"});
 }
 

@@ -1,0 +1,118 @@
+#include "Dateilesen.h"
+#include "Exception.h"
+#include <QFile>
+#include <QLocale>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+enum class TDateifehler { Fehlt, NichtErlaubt, KeineGewoehnlicheDatei, ZuGross, Lesefehler };
+
+QString Groessentext(qint64 Bytes)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    return Bytes % MiB == 0 ? QStringLiteral("%1 MiB").arg(deutsch.toString(Bytes / MiB))
+                            : QStringLiteral("%1 Byte").arg(deutsch.toString(Bytes));
+}
+
+QString Text(TDateifehler Fehler, qint64 Hoechstgroesse)
+{
+    switch (Fehler) {
+    case TDateifehler::Fehlt:
+        return QStringLiteral("Sie ist nicht vorhanden.");
+    case TDateifehler::NichtErlaubt:
+        return QStringLiteral("Das Lesen ist nicht erlaubt.");
+    case TDateifehler::KeineGewoehnlicheDatei:
+        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+    case TDateifehler::ZuGross:
+        return QStringLiteral("Sie ist größer als die erlaubten %1.")
+                .arg(Groessentext(Hoechstgroesse));
+    case TDateifehler::Lesefehler:
+        break;
+    }
+    return QStringLiteral("Beim Lesen ist ein Fehler aufgetreten.");
+}
+
+TDateifehler Ursache(int Fehlernummer)
+{
+    switch (Fehlernummer) {
+    case ENOENT:
+    case ENOTDIR:
+        return TDateifehler::Fehlt;
+    case EACCES:
+    case EPERM:
+        return TDateifehler::NichtErlaubt;
+    // A link loop, a socket or a device without a driver leads to no ordinary file.
+    case ELOOP:
+    case ENXIO:
+    case ENODEV:
+        return TDateifehler::KeineGewoehnlicheDatei;
+    default:
+        return TDateifehler::Lesefehler;
+    }
+}
+
+// Closes the file however the reading ends.
+class TDeskriptor
+{
+public:
+    explicit TDeskriptor(int Nummer)
+        : Nummer(Nummer)
+    {
+    }
+    ~TDeskriptor()
+    {
+        if (Nummer >= 0)
+            ::close(Nummer);
+    }
+    TDeskriptor(const TDeskriptor&) = delete;
+    TDeskriptor& operator=(const TDeskriptor&) = delete;
+
+    const int Nummer;
+};
+} // namespace
+
+QByteArray DateiLesen(const QString& Dateiname, qint64 Hoechstgroesse)
+{
+    const auto fehler = [&](TDateifehler Grund) {
+        return EFOpenError(Dateiname, Text(Grund, Hoechstgroesse));
+    };
+    const TDeskriptor datei(::open(QFile::encodeName(Dateiname).constData(),
+            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (datei.Nummer < 0)
+        throw fehler(Ursache(errno));
+    struct stat angaben
+    {
+    };
+    if (::fstat(datei.Nummer, &angaben) != 0)
+        throw fehler(Ursache(errno));
+    if (!S_ISREG(angaben.st_mode))
+        throw fehler(TDateifehler::KeineGewoehnlicheDatei);
+    if (angaben.st_size > Hoechstgroesse)
+        throw fehler(TDateifehler::ZuGross);
+
+    // The file may grow while it is read: one byte beyond the limit shows that.
+    const qint64 grenze = Hoechstgroesse + 1;
+    QByteArray inhalt;
+    inhalt.reserve(qsizetype(angaben.st_size) + 1);
+    char stueck[64 * 1024];
+    while (inhalt.size() < grenze) {
+        const ssize_t anzahl = ::read(datei.Nummer, stueck,
+                std::size_t(std::min<qint64>(sizeof stueck, grenze - inhalt.size())));
+        if (anzahl == 0)
+            break;
+        if (anzahl < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fehler(TDateifehler::Lesefehler);
+        }
+        inhalt.append(stueck, qsizetype(anzahl));
+    }
+    if (inhalt.size() > Hoechstgroesse)
+        throw fehler(TDateifehler::ZuGross);
+    return inhalt;
+}

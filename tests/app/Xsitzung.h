@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The real program on a private X server, seen from outside: its windows, the window
+// system's close request, and the helper programs that click and type.
+
+// Runs a helper program to its end and gives its standard output.
+QString Werkzeug(const QStringList& Argumente);
+// The id of the first visible window whose title matches, or nothing after Frist milliseconds.
+QString FensterSuchen(const QString& Titel, int Frist = 10000);
+// Sends the request that the window's close box sends.
+bool Schliessanfrage(unsigned long Fenster);
+// Lets the local user of this name connect to the server without its cookie.
+bool BenutzerZulassen(const QByteArray& Name);

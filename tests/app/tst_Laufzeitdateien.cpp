@@ -1,0 +1,394 @@
+#include "Exception.h"
+#include "Klangaufzeichnung.h"
+#include "Testhilfe.h"
+#include "Xsitzung.h"
+#include "uFenster.h"
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+// Bad run-time files, one table: each coin picture and the maintenance notice missing, empty,
+// cut short, as random bytes, as a pipe, a device, a link that leads nowhere and more. Each
+// case runs twice. The real program under the private X server shows whether it ends with the
+// expected status, within its time, without a sanitizer report; its report is a modal box
+// that the test closes, and whose text no tool can read. So the same window class runs in this
+// process too, with the reports recorded, and shows the German report naming the file.
+//
+//   tst_Laufzeitdateien [--datei NAME] [Qt Test arguments]
+//
+// With --datei only the cases of that file run, so that CTest can run the files side by side.
+class TLaufzeitdateienTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline QString NurDatei;
+
+private slots:
+    void initTestCase();
+    void schlechteDateiEndetWieErwartet_data();
+    void schlechteDateiEndetWieErwartet();
+
+private:
+    QString Laufzeitordner;
+};
+
+namespace {
+const QString Wartung = QStringLiteral("wartung.txt");
+const QStringList Bilder = {"Bilder/5-cent.bmp", "Bilder/10-cent.bmp", "Bilder/20-cent.bmp",
+        "Bilder/50-cent.bmp", "Bilder/1-eu.bmp", "Bilder/2-eu.bmp", "Bilder/50-cent-falsch.bmp"};
+const QString Falschgeld = QStringLiteral("Bilder/50-cent-falsch.bmp");
+const QString KeinBild = QStringLiteral("ist kein gültiges Bild");
+// A sanitized build needs more time to start and to close.
+constexpr int Zeitgrenze = 30000;
+
+QString Grund(const QString& Satz)
+{
+    return QStringLiteral("kann nicht gelesen werden: ") + Satz;
+}
+
+QByteArray BmpKopf(qint32 Breite, qint32 Hoehe)
+{
+    QByteArray kopf;
+    QDataStream strom(&kopf, QIODevice::WriteOnly);
+    strom.setByteOrder(QDataStream::LittleEndian);
+    strom << quint8('B') << quint8('M') << quint32(54 + 300) << quint32(0) << quint32(54);
+    strom << quint32(40) << Breite << Hoehe << quint16(1) << quint16(24) << quint32(0)
+          << quint32(300) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    return kopf + QByteArray(300, '\x7f');
+}
+
+QByteArray Zufallsbytes(int Anzahl)
+{
+    std::mt19937 zufall(4711);
+    QByteArray bytes(Anzahl, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(zufall());
+    return bytes;
+}
+
+bool Schreiben(const QString& Pfad, const QByteArray& Inhalt)
+{
+    QFile datei(Pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(Inhalt) == Inhalt.size();
+}
+
+// Makes the file bad in the way the case names; Inhalt is what the good file held.
+bool Verderben(const QString& Pfad, const QString& Art, const QByteArray& Inhalt)
+{
+    const QByteArray name = QFile::encodeName(Pfad);
+    QFile::remove(Pfad);
+    if (Art == "fehlt")
+        return true;
+    if (Art.startsWith("abgeschnitten nach ")) {
+        const QString laenge = Art.section(QLatin1Char(' '), 2, 2);
+        return Schreiben(
+                Pfad, Inhalt.first(laenge == "der Haelfte" ? Inhalt.size() / 2 : laenge.toInt()));
+    }
+    if (Art == "PNG unter BMP-Namen") {
+        QByteArray png;
+        QBuffer puffer(&png);
+        return puffer.open(QIODevice::WriteOnly)
+                && QImage(40, 40, QImage::Format_RGB32).save(&puffer, "PNG")
+                && Schreiben(Pfad, png);
+    }
+    if (Art == "Verzeichnis")
+        return QDir().mkdir(Pfad);
+    if (Art == "Pipe")
+        return ::mkfifo(name.constData(), 0644) == 0;
+    if (Art == "Link auf /dev/zero")
+        return QFile::link(QStringLiteral("/dev/zero"), Pfad);
+    if (Art == "haengender Link")
+        return QFile::link(Pfad + QStringLiteral(".weg"), Pfad);
+    if (Art == "Link-Schleife")
+        return ::symlink(name.constData(), name.constData()) == 0;
+    if (Art == "unlesbar")
+        return Schreiben(Pfad, Inhalt) && ::chmod(name.constData(), 0) == 0;
+    const std::map<QString, QByteArray> inhalte = {
+            {"leer", {}},
+            {"Zufallsbytes", Zufallsbytes(4096)},
+            {"Kopf 50000 x 50000", BmpKopf(50000, 50000)},
+            {"Kopf 0 x 0", BmpKopf(0, 0)},
+            {"Kopf mit negativer Breite", BmpKopf(-10, 10)},
+            {"Kopf mit negativer Hoehe jenseits der Grenze", BmpKopf(10, -50000)},
+            {"binaer", Zufallsbytes(256) + QByteArray("\x00\x01\x02\xff", 4)},
+            {"mit NUL-Bytes", QByteArray("Wartung\0heute\nab 8 Uhr\n", 23)},
+            {"Windows-1252",
+                    "Au\xDF"
+                    "er Betrieb \x80\r\nBitte sp\xE4"
+                    "ter\r\n"},
+            {"UTF-8 mit BOM", "\xEF\xBB\xBFWartung\nbis morgen\n"},
+            {"CRLF", "Wartung\r\nbis morgen\r\n"},
+            {"eine Zeile von 1 MB", QByteArray(1000000, 'W')},
+            {"ueber der Grenze", QByteArray(1024 * 1024 + 1, 'W')},
+    };
+    return Schreiben(Pfad, inhalte.at(Art));
+}
+
+// The name as the report gives it: the coins name their pictures from the working directory.
+QString Name(const QString& Datei)
+{
+    return Datei == Wartung ? Datei : QStringLiteral("./") + Datei;
+}
+
+bool AlsRootUnlesbar(const QString& Art)
+{
+    return Art == "unlesbar" && ::geteuid() == 0;
+}
+
+// Ends the whole test with a message when one case overruns its time: a hang must fail, not
+// stall the run.
+class TWaechter
+{
+public:
+    explicit TWaechter(const QString& Fall)
+        : Fall(Fall.toLocal8Bit())
+        , Faden([this] {
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+            while (!Fertig && std::chrono::steady_clock::now() < ende)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!Fertig) {
+                std::fprintf(stderr, "Zeitgrenze überschritten: %s\n", this->Fall.constData());
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~TWaechter()
+    {
+        Fertig = true;
+        Faden.join();
+    }
+
+private:
+    const QByteArray Fall;
+    std::atomic<bool> Fertig = false;
+    std::thread Faden;
+};
+
+// What the case leaves in this process: the reports, the status that the program would end
+// with, and the board's lines after the close.
+struct TErgebnis
+{
+    QStringList Meldungen;
+    int Status = 0;
+    QStringList Zeilen;
+};
+
+TErgebnis ImProzess(const QString& Datei)
+{
+    TOhneVerzoegerung pause;
+    TKlangaufzeichnung klaenge;
+    TFehlerprotokoll fehler;
+    TErgebnis ergebnis;
+    std::unique_ptr<TFensterFrm> fenster;
+    try {
+        fenster = std::make_unique<TFensterFrm>();
+    } catch (const Exception& meldung) {
+        ergebnis.Meldungen = {meldung.Message()};
+        ergebnis.Status = 1;
+        return ergebnis;
+    }
+    fenster->show();
+    if (Datei == Falschgeld)
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
+                fenster->FFuffzigBtn.mapTo(fenster.get(), fenster->FFuffzigBtn.rect().center()));
+    fenster->close();
+    ergebnis.Meldungen = fehler.Meldungen;
+    ergebnis.Zeilen = fenster->BAnleitungMmo.Lines();
+    return ergebnis;
+}
+} // namespace
+
+void TLaufzeitdateienTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    Laufzeitordner = QDir::currentPath();
+    QVERIFY(QFileInfo::exists(QStringLiteral(QUENDRIX_PROGRAMM)));
+    QVERIFY(QFileInfo::exists(Laufzeitordner + QStringLiteral("/Bilder/5-cent.bmp")));
+    if (::geteuid() == 0)
+        QVERIFY(BenutzerZulassen("nobody"));
+}
+
+void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<int>("status");
+    // What the report says after the file's name; empty where no report is due.
+    QTest::addColumn<QString>("meldung");
+    // For a notice that is read: its first line and the number of its lines.
+    QTest::addColumn<QString>("ersteZeile");
+    QTest::addColumn<int>("zeilen");
+
+    const QStringList beide = {"fehlt", "leer", "abgeschnitten nach 10", "abgeschnitten nach 40",
+            "abgeschnitten nach der Haelfte", "Zufallsbytes", "Verzeichnis", "Pipe",
+            "Link auf /dev/zero", "haengender Link", "Link-Schleife", "unlesbar"};
+    const std::map<QString, QString> dateifehler = {
+            {"fehlt", Grund("Sie ist nicht vorhanden.")},
+            {"haengender Link", Grund("Sie ist nicht vorhanden.")},
+            {"Verzeichnis", Grund("Sie ist keine gewöhnliche Datei.")},
+            {"Pipe", Grund("Sie ist keine gewöhnliche Datei.")},
+            {"Link auf /dev/zero", Grund("Sie ist keine gewöhnliche Datei.")},
+            {"Link-Schleife", Grund("Sie ist keine gewöhnliche Datei.")},
+            {"unlesbar", Grund("Das Lesen ist nicht erlaubt.")},
+            {"ueber der Grenze", Grund("Sie ist größer als die erlaubten 1 MiB.")},
+    };
+    const auto meldungFuer = [&](const QString& art, const QString& sonst) {
+        const auto gefunden = dateifehler.find(art);
+        return gefunden != dateifehler.end() ? gefunden->second : sonst;
+    };
+
+    for (const QString& bild : Bilder) {
+        if (!NurDatei.isEmpty() && NurDatei != bild)
+            continue;
+        // Without a picture of a good kind the machine cannot start; the counterfeit's is
+        // loaded only when its button is clicked, and that click is lost.
+        const int status = bild == Falschgeld ? 0 : 1;
+        for (const QString& art : beide
+                        + QStringList {"PNG unter BMP-Namen", "Kopf 50000 x 50000", "Kopf 0 x 0",
+                                "Kopf mit negativer Breite",
+                                "Kopf mit negativer Hoehe jenseits der Grenze"})
+            QTest::addRow("%s: %s", qPrintable(bild), qPrintable(art))
+                    << bild << art << status << meldungFuer(art, KeinBild) << QString() << -1;
+    }
+    if (!NurDatei.isEmpty() && NurDatei != Wartung)
+        return;
+    // A notice that cannot be read is reported, and the machine closes all the same.
+    const std::map<QString, std::pair<QString, int>> gelesen = {
+            {"leer", {QString(), 0}},
+            {"abgeschnitten nach 10", {"   A U S S", 1}},
+            {"abgeschnitten nach 40", {QString(), -1}},
+            {"abgeschnitten nach der Haelfte", {QString(), -1}},
+            {"Zufallsbytes", {QString(), -1}},
+            {"binaer", {QString(), -1}},
+            {"mit NUL-Bytes", {QStringLiteral("Wartung") + QChar(0) + QStringLiteral("heute"), 2}},
+            {"Windows-1252", {"Außer Betrieb €", 2}},
+            {"UTF-8 mit BOM", {"Wartung", 2}},
+            {"CRLF", {"Wartung", 2}},
+            {"eine Zeile von 1 MB", {QString(1000000, QLatin1Char('W')), 1}},
+    };
+    for (const QString& art : beide
+                    + QStringList {"binaer", "mit NUL-Bytes", "Windows-1252", "UTF-8 mit BOM",
+                            "CRLF", "eine Zeile von 1 MB", "ueber der Grenze"}) {
+        const auto [erste, zeilen]
+                = gelesen.count(art) ? gelesen.at(art) : std::pair(QString(), -1);
+        QTest::addRow("%s: %s", qPrintable(Wartung), qPrintable(art))
+                << Wartung << art << 0 << meldungFuer(art, QString()) << erste << zeilen;
+    }
+}
+
+void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, art);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    QFETCH(QString, ersteZeile);
+    QFETCH(int, zeilen);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Bilder")));
+    for (const QString& name : Bilder + QStringList {Wartung})
+        QVERIFY(QFile::copy(Laufzeitordner + QLatin1Char('/') + name, ordner.filePath(name)));
+    QFile gut(Laufzeitordner + QLatin1Char('/') + datei);
+    QVERIFY(gut.open(QIODevice::ReadOnly));
+    QVERIFY(Verderben(ordner.filePath(datei), art, gut.readAll()));
+    // The unprivileged user of the unreadable case must reach everything else.
+    QVERIFY(::chmod(QFile::encodeName(ordner.path()).constData(), 0755) == 0);
+
+    const TWaechter waechter(QString::fromLatin1(QTest::currentDataTag()));
+    if (AlsRootUnlesbar(art)) {
+        qInfo("Root reads whatever the permission bits say: only the real program runs this "
+              "case, as the user nobody, and its report cannot be read.");
+    } else {
+        const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
+        const TErgebnis ergebnis = ImProzess(datei);
+        QCOMPARE(ergebnis.Status, status);
+        if (meldung.isEmpty()) {
+            QVERIFY2(ergebnis.Meldungen.isEmpty(), qPrintable(ergebnis.Meldungen.join('\n')));
+            if (zeilen >= 0) {
+                QCOMPARE(ergebnis.Zeilen.size(), zeilen);
+                QCOMPARE(ergebnis.Zeilen.value(0), ersteZeile);
+            }
+        } else {
+            QCOMPARE(ergebnis.Meldungen.size(), 1);
+            QVERIFY2(ergebnis.Meldungen.front().startsWith(
+                             QStringLiteral("Die Datei „%1“ %2").arg(Name(datei), meldung)),
+                    qPrintable(ergebnis.Meldungen.front()));
+        }
+    }
+
+    QProcess programm;
+    programm.setWorkingDirectory(ordner.path());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    programm.setProcessEnvironment(umgebung);
+    if (AlsRootUnlesbar(art))
+        programm.start(QStringLiteral("setpriv"),
+                {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                        QStringLiteral(QUENDRIX_PROGRAMM)});
+    else
+        programm.start(QStringLiteral(QUENDRIX_PROGRAMM), {});
+    QVERIFY(programm.waitForStarted());
+    // A box that is not ready yet ignores the request: it is sent again until the box is gone.
+    const auto meldungSchliessen = [] {
+        const QString titel = QStringLiteral("^Quendrix V. 4.1$");
+        const QString box = FensterSuchen(titel, Zeitgrenze);
+        QVERIFY2(!box.isEmpty(), "no report appeared");
+        const QDeadlineTimer frist(Zeitgrenze);
+        do
+            QVERIFY(Schliessanfrage(box.toULong()));
+        while (!FensterSuchen(titel, 300).isEmpty() && !frist.hasExpired());
+    };
+    if (status == 1) {
+        meldungSchliessen();
+    } else {
+        const QString fenster = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "), Zeitgrenze);
+        QVERIFY(!fenster.isEmpty());
+        QThread::msleep(300);
+        if (datei == Falschgeld) {
+            Werkzeug({"xdotool", "mousemove", "--window", fenster, "396", "444", "click", "1"});
+            meldungSchliessen();
+        }
+        QVERIFY(Schliessanfrage(fenster.toULong()));
+        if (datei == Wartung && !meldung.isEmpty())
+            meldungSchliessen();
+    }
+    QVERIFY2(programm.waitForFinished(Zeitgrenze), "the program does not end");
+    const QString fehlerausgabe = QString::fromLocal8Bit(programm.readAllStandardError());
+    for (const char* bericht : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        QVERIFY2(!fehlerausgabe.contains(QLatin1String(bericht)), qPrintable(fehlerausgabe));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programm.exitCode(), status);
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> argumente(argv, argv + argc);
+    const auto datei = std::find(argumente.begin(), argumente.end(), std::string_view("--datei"));
+    if (datei != argumente.end() && datei + 1 != argumente.end()) {
+        TLaufzeitdateienTest::NurDatei = QString::fromLocal8Bit(*(datei + 1));
+        argumente.erase(datei, datei + 2);
+    }
+    int anzahl = int(argumente.size());
+    TApplication anwendung(anzahl, argumente.data());
+    TLaufzeitdateienTest test;
+    return QTest::qExec(&test, anzahl, argumente.data());
+}
+
+#include "tst_Laufzeitdateien.moc"
