@@ -11,6 +11,7 @@
 #include "uFuenfziger.h"
 #include "uGrafik.h"
 #include "uMuenzer.h"
+#include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
@@ -266,6 +267,7 @@ void TFensterFrm::Aufbauen()
 
 void TFensterFrm::FormCreate()
 {
+    const TProtokollschritt schritt(__func__);
     Ausgabeblatt = std::make_unique<TZeichenblatt>();
     Muenzer = std::make_unique<TMuenzer>();
     Fahrschein = std::make_unique<TFahrschein>();
@@ -323,6 +325,7 @@ void TFensterFrm::KlappeAbdunkeln()
 // it first stands for one delay where it was.
 void TFensterFrm::FahrscheinAusgeben()
 {
+    const TProtokollschritt schritt(__func__);
     for (int oben = -86; oben <= 12; ++oben) {
         FscheinPnl.show();
         Zeit.Warten(1);
@@ -374,6 +377,7 @@ void TFensterFrm::Abrechnen()
 
 void TFensterFrm::TarifwaehlerRGrpClick()
 {
+    const TProtokollschritt schritt(__func__);
     Muenzer->EingabeLeeren();
     Muenzer->AusgabeLeeren();
     FahrscheinVerbergen();
@@ -392,6 +396,7 @@ void TFensterFrm::TarifwaehlerRGrpClick()
 
 void TFensterFrm::CancelSpBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     KlappeSchliessen();
     KlappeOeffnen();
     Muenzer->Abbrechen();
@@ -401,6 +406,7 @@ void TFensterFrm::CancelSpBtnClick()
 
 void TFensterFrm::AusgabeImgClick()
 {
+    const TProtokollschritt schritt(__func__);
     Muenzer->AusgabeLeeren();
     KlappeSchliessen();
     Grundstellung();
@@ -409,41 +415,48 @@ void TFensterFrm::AusgabeImgClick()
 
 void TFensterFrm::FscheinPnlClick()
 {
+    const TProtokollschritt schritt(__func__);
     FahrscheinVerbergen();
 }
 
 void TFensterFrm::ZehnerBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TZehner>());
     Abrechnen();
 }
 
 void TFensterFrm::EinEuBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TEinEuro>());
     Abrechnen();
 }
 
 void TFensterFrm::ZwanzigerBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TZwanziger>());
     Abrechnen();
 }
 
 void TFensterFrm::FuenfzigerBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TFuenfziger>());
     Abrechnen();
 }
 
 void TFensterFrm::ZweiEuBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TZweiEuro>());
     Abrechnen();
 }
 
 void TFensterFrm::FuenferBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TFuenfer>());
     Abrechnen();
 }
@@ -452,6 +465,7 @@ void TFensterFrm::FuenferBtnClick()
 // slot becomes the drawing target.
 void TFensterFrm::FFuffzigBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     MuenzeEinwerfen(std::make_shared<TFalscherFuffziger>());
     KlappeAbdunkeln();
     EinwurfLeeren();
@@ -467,6 +481,7 @@ void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 // closes all the same: a missing file must not keep the window from closing.
 void TFensterFrm::FormClose()
 {
+    const TProtokollschritt schritt(__func__);
     Schriftfarbe(DisplayEdt, clRed);
     DisplayEdt.setText(QStringLiteral(" Ausser Betrieb "));
     // Qt's fonts have no character set to reset; the family is set again as the board's own.

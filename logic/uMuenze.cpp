@@ -1,4 +1,5 @@
 #include "uMuenze.h"
+#include "uProtokoll.h"
 #include "uZeit.h"
 
 TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei)
@@ -36,6 +37,7 @@ void TMuenze::Loeschen()
 
 void TMuenze::Rollen(std::int32_t ZielX, std::int32_t ZielY)
 {
+    const TProtokollschritt schritt(__func__);
     while (Bild.GetX() < ZielX || Bild.GetY() < ZielY) {
         Loeschen();
         Verschieben(1, 0);

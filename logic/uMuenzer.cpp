@@ -5,6 +5,7 @@
 #include "uFalscherFuffziger.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
+#include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
@@ -86,6 +87,16 @@ std::shared_ptr<TMuenze> NeueMuenzeWie(const TMuenze& Vorbild)
         return std::make_shared<TFuenfer>();
     return nullptr;
 }
+
+// The values of the coins in a list, for the log.
+QString Werte(const TListe& Liste)
+{
+    QStringList werte;
+    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
+        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
+            werte.append(QStringLiteral("%1 c").arg(muenze->GetWert()));
+    return werte.isEmpty() ? QStringLiteral("keine Münze") : werte.join(QStringLiteral(", "));
+}
 } // namespace
 
 TMuenzer::TMuenzer()
@@ -116,14 +127,16 @@ std::int32_t TMuenzer::GetRestbetrag() const
 
 bool TMuenzer::Pruefen(const TMuenze& Muenze) const
 {
+    TProtokollschritt schritt(__func__);
     for (const TNennmass& mass : Nennmasse)
         if (mass.IstArt(&Muenze))
-            return Muenze.GetDurchmesser() == mass.Durchmesser;
-    return false;
+            return schritt.Antwort(Muenze.GetDurchmesser() == mass.Durchmesser);
+    return schritt.Antwort(false);
 }
 
 void TMuenzer::Annehmen(std::shared_ptr<TMuenze> Muenze)
 {
+    const TProtokollschritt schritt(__func__);
     Beep(800, 100);
     Eingabe.Anhaengen(std::move(Muenze));
 }
@@ -150,6 +163,7 @@ std::int32_t TMuenzer::Rueckgeld() const
 
 void TMuenzer::Wechseln()
 {
+    TProtokollschritt schritt(__func__);
     Ausgabe.Initialisieren();
     std::int32_t rest = Rueckgeld();
     const std::array<std::pair<std::int32_t, const TMuenze*>, 6> stufen = {{
@@ -166,6 +180,8 @@ void TMuenzer::Wechseln()
             Ausgabe.Anhaengen(NeueMuenzeWie(*vorbild));
         rest = Subtrahieren(rest, Multiplizieren(anzahl, wert));
     }
+    if (Protokoll)
+        schritt.SetErgebnis(Werte(Ausgabe));
 }
 
 void TMuenzer::EingabeLeeren()
@@ -175,6 +191,7 @@ void TMuenzer::EingabeLeeren()
 
 void TMuenzer::Auslegen()
 {
+    const TProtokollschritt schritt(__func__);
     std::int32_t x = 0;
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
@@ -198,6 +215,7 @@ void TMuenzer::Auslegen()
 
 void TMuenzer::Abbrechen()
 {
+    const TProtokollschritt schritt(__func__);
     Eingabe.ZumAnfang();
     const std::uint16_t anzahl = Eingabe.GetAnzahl();
     for (std::uint16_t i = 0; i < anzahl; ++i) {
@@ -210,6 +228,7 @@ void TMuenzer::Abbrechen()
 
 void TMuenzer::Zurueckweisen(TMuenze& Muenze)
 {
+    const TProtokollschritt schritt(__func__);
     SysUtils::Beep();
     Zeit.Warten(120);
     SysUtils::Beep();
@@ -225,6 +244,7 @@ void TMuenzer::Zurueckweisen(TMuenze& Muenze)
 
 void TMuenzer::AusgabeLeeren()
 {
+    const TProtokollschritt schritt(__func__);
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
     for (std::uint16_t i = 0; i < anzahl; ++i) {

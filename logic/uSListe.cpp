@@ -114,3 +114,8 @@ bool TListe::IstVoll()
 {
     return Anzahl == Kapazitaet;
 }
+
+TListe::TStand TListe::Stand() const
+{
+    return {Anzahl, Position, std::span<const TElement>(Elemente).first(Anzahl + 1u)};
+}

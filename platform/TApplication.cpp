@@ -11,6 +11,9 @@ TApplication* Application = nullptr;
 namespace {
 using Uhr = std::chrono::steady_clock;
 
+// How often a watched sleep wakes to tell the time left: about as often as a screen can show.
+constexpr std::chrono::milliseconds Schrittlaenge(50);
+
 QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
@@ -50,23 +53,29 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
+void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
     auto rest = Dauer;
+    // Measured on from one wake-up to the next, so that the time Schritt takes counts as sleep.
+    auto beginn = Uhr::now();
     while (rest > std::chrono::nanoseconds::zero()) {
-        const auto beginn = Uhr::now();
         const auto behandeltVorher = BehandlungszeitAuf(ebene);
         bool abgelaufen = false;
         QTimer wecker;
         wecker.setTimerType(Qt::PreciseTimer);
         wecker.setSingleShot(true);
         QObject::connect(&wecker, &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });
-        wecker.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
+        wecker.start(std::chrono::ceil<std::chrono::milliseconds>(
+                Schritt ? std::min<std::chrono::nanoseconds>(rest, Schrittlaenge) : rest));
         while (!abgelaufen)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        rest -= (Uhr::now() - beginn) - (BehandlungszeitAuf(ebene) - behandeltVorher);
+        const auto jetzt = Uhr::now();
+        rest -= (jetzt - beginn) - (BehandlungszeitAuf(ebene) - behandeltVorher);
+        beginn = jetzt;
+        if (Schritt && rest > std::chrono::nanoseconds::zero())
+            Schritt(rest);
     }
 }
 
@@ -100,4 +109,15 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
+}
+
+void TApplication::SetBeobachter(TBeobachter Beobachter)
+{
+    this->Beobachter = std::move(Beobachter);
+}
+
+void TApplication::HandlerBeendet()
+{
+    if (Beobachter)
+        Beobachter();
 }

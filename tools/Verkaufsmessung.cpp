@@ -2,15 +2,19 @@
 // 50-cent coin takes at the real pace, the processor time it uses, and how the resident memory
 // grows over many sales run without delay.
 //   verkaufsmessung          the sale at the real pace
+//   verkaufsmessung einblick the sale at the real pace with the view beside the machine open
 //   verkaufsmessung N        N sales without delay, resident memory after 10 and after N
 #include "Klang.h"
 #include "TApplication.h"
+#include "uEinblick.h"
 #include "uFenster.h"
 #include "uZeit.h"
 #include <QRadioButton>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <string_view>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -46,7 +50,14 @@ int main(int argc, char** argv)
     fenster.show();
     TApplication::ProcessMessages();
 
-    if (argc < 2) {
+    const bool einblick = argc == 2 && std::string_view(argv[1]) == "einblick";
+    std::unique_ptr<TEinblick> sicht;
+    if (einblick) {
+        sicht = std::make_unique<TEinblick>(fenster);
+        sicht->Zeigen();
+        TApplication::ProcessMessages();
+    }
+    if (argc < 2 || einblick) {
         const auto beginn = std::chrono::steady_clock::now();
         const double cpuVorher = Prozessorzeit();
         Verkauf(fenster);
