@@ -71,6 +71,12 @@ void Setzen(QLineEdit& Anzeige, const QString& Text)
         Anzeige.setText(Text);
 }
 
+void Setzen(QPlainTextEdit& Anzeige, const QString& Text)
+{
+    if (Anzeige.toPlainText() != Text)
+        Anzeige.setPlainText(Text);
+}
+
 // A field that shows a value and can be copied from; its text changes never move the layout.
 void Anzeigefeld(QLineEdit& Feld)
 {
@@ -146,26 +152,38 @@ void TEinblick::Aufbauen()
     }
 
     auto* werte = new QFormLayout;
+    const auto zeile = [werte](QWidget& Anzeige, const char* Objektname, const QString& Titel) {
+        Anzeige.setObjectName(QLatin1String(Objektname));
+        Anzeige.setAccessibleName(Titel);
+        werte->addRow(Titel + QLatin1Char(':'), &Anzeige);
+    };
     const struct
     {
-        QLineEdit* Anzeige;
+        QLineEdit* Feld;
         const char* Objektname;
         QString Titel;
-    } zeilen[] = {
+    } felder[] = {
             {&RestbetragEdt, "RestbetragEdt", QStringLiteral("Restbetrag")},
             {&TarifGewaehltEdt, "TarifGewaehltEdt", QStringLiteral("TarifGewaehlt")},
             {&FahrscheinEdt, "FahrscheinEdt", QStringLiteral("Fahrschein")},
             {&SummeEdt, "SummeEdt", QStringLiteral("Eingeworfen")},
             {&ZeichenblattEdt, "ZeichenblattEdt", QStringLiteral("Zeichenblatt auf")},
-            {&HandlerEdt, "HandlerEdt", QStringLiteral("Läuft gerade")},
-            {&WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch")},
     };
-    for (const auto& [anzeige, objektname, titel] : zeilen) {
-        anzeige->setObjectName(QLatin1String(objektname));
-        anzeige->setAccessibleName(titel);
-        Anzeigefeld(*anzeige);
-        werte->addRow(titel + QLatin1Char(':'), anzeige);
+    for (const auto& [feld, objektname, titel] : felder) {
+        Anzeigefeld(*feld);
+        zeile(*feld, objektname, titel);
     }
+    // The handlers nest deeply at times: their chain wraps over up to three lines.
+    HandlerMmo.setReadOnly(true);
+    HandlerMmo.setFrameShape(QFrame::NoFrame);
+    HandlerMmo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HandlerMmo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HandlerMmo.viewport()->setAutoFillBackground(false);
+    HandlerMmo.setFixedHeight(3 * HandlerMmo.fontMetrics().lineSpacing()
+            + 2 * int(HandlerMmo.document()->documentMargin()));
+    zeile(HandlerMmo, "HandlerMmo", QStringLiteral("Läuft gerade"));
+    Anzeigefeld(WartezeitEdt);
+    zeile(WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch"));
     spalte->addLayout(werte);
 
     ProtokollMmo.setObjectName(QStringLiteral("ProtokollMmo"));
@@ -265,7 +283,11 @@ void TEinblick::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Re
     case TZeit::TWartephase::Schritt:
         if (!Ebenen.empty() && Ebenen.back().Verzoegerung)
             Ebenen.back().Rest = Rest;
-        break;
+        // Painted at once, in the time the delay waits anyway; painted later among the events
+        // the delay handles, it would count as a handler's time and lengthen the delay.
+        Auffrischen();
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        return;
     case TZeit::TWartephase::Ende:
         // What follows a delay is shown at the next step, or when the step around it ends; so
         // a loop of delays shows no flicker between them.
@@ -321,7 +343,7 @@ void TEinblick::Auffrischen()
     else if (Zeichenflaeche == &Fenster.AusgabeImg)
         blatt = QStringLiteral("Ausgabeschale (AusgabeImg)");
     Setzen(ZeichenblattEdt, blatt);
-    Setzen(HandlerEdt, Handlerkette());
+    Setzen(HandlerMmo, Handlerkette());
     Setzen(WartezeitEdt, Wartezeit());
 }
 

@@ -37,7 +37,7 @@ public:
     QLineEdit FahrscheinEdt;
     QLineEdit SummeEdt;
     QLineEdit ZeichenblattEdt;
-    QLineEdit HandlerEdt;
+    QPlainTextEdit HandlerMmo;
     QLineEdit WartezeitEdt;
     QPlainTextEdit ProtokollMmo;
 

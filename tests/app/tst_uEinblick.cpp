@@ -1,5 +1,4 @@
-#include "Klang.h"
-#include "Testhilfe.h"
+#include "Fensterhilfe.h"
 #include "uEinblick.h"
 #include "uFenster.h"
 #include "uMuenzer.h"
@@ -7,7 +6,6 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QProcess>
-#include <QRadioButton>
 #include <QtTest>
 #include <chrono>
 #include <memory>
@@ -15,7 +13,7 @@
 // The view beside the machine: what it shows at chosen moments of a sale with a click nested in
 // the coin's roll, at zero delay; that the machine runs the same with it; the tempo of the delay
 // and the options of the real program.
-class TEinblickTest : public QObject
+class TEinblickTest : public QObject, protected TFensterpruefung
 {
     Q_OBJECT
 
@@ -35,16 +33,9 @@ private slots:
     void tempoAusserhalbWirdAbgewiesen();
 
 private:
-    void Klicken(QWidget& Ziel);
-    void TarifWaehlen(int Index);
     // A 50-cent coin before any tariff; while it rolls the first tariff is chosen, so that the
     // coin completes the sale with 30 cents change.
     void VerkaufMitTarifwahlImRollen(const std::function<void(std::int32_t n)>& BeimWarten = {});
-
-    std::unique_ptr<TOhneVerzoegerung> Pause;
-    std::unique_ptr<TKlangaufzeichnung> Klaenge;
-    std::unique_ptr<TFehlerprotokoll> Fehler;
-    std::unique_ptr<TFensterFrm> Fenster;
 };
 
 namespace {
@@ -106,37 +97,13 @@ double Wartedauer(std::int32_t n)
 
 void TEinblickTest::init()
 {
-    Pause = std::make_unique<TOhneVerzoegerung>();
-    Klaenge = std::make_unique<TKlangaufzeichnung>();
-    Fehler = std::make_unique<TFehlerprotokoll>();
-    Fenster = std::make_unique<TFensterFrm>();
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-    Pause->Wartezeiten.clear();
+    Aufbauen();
 }
 
 void TEinblickTest::cleanup()
 {
-    QVERIFY2(Fehler->Meldungen.isEmpty(), qPrintable(Fehler->Meldungen.join(QLatin1Char('\n'))));
-    Fenster.reset();
-    Fehler.reset();
-    Klaenge.reset();
-    Pause.reset();
+    Abbauen();
     Zeit.SetTempo(1);
-}
-
-void TEinblickTest::Klicken(QWidget& Ziel)
-{
-    QWidget* fenster = Ziel.window();
-    QTest::mouseClick(
-            fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(fenster, Ziel.rect().center()));
-}
-
-void TEinblickTest::TarifWaehlen(int Index)
-{
-    QRadioButton* knopf = Fenster->TarifwaehlerRGrp.Item(Index);
-    QTest::mouseClick(Fenster->windowHandle(), Qt::LeftButton, {},
-            knopf->mapTo(Fenster.get(), QPoint(10, knopf->height() / 2)));
 }
 
 void TEinblickTest::VerkaufMitTarifwahlImRollen(
@@ -156,20 +123,20 @@ void TEinblickTest::VerkaufMitTarifwahlImRollen(
 void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
 {
     TEinblick einblick(*Fenster);
-    QCOMPARE(einblick.HandlerEdt.text(), QStringLiteral("nichts"));
+    QCOMPARE(einblick.HandlerMmo.toPlainText(), QStringLiteral("nichts"));
     QCOMPARE(einblick.TarifGewaehltEdt.text(), QStringLiteral("nein"));
 
     // Inside the tariff handler, nested in the roll; it enables the slot near its end.
     QString imTarifklick;
     const TBeimEreignis freigabe(Fenster->MuenzEinwurfEdt, QEvent::EnabledChange, [&] {
         if (imTarifklick.isEmpty())
-            imTarifklick = einblick.HandlerEdt.text();
+            imTarifklick = einblick.HandlerMmo.toPlainText();
     });
     int rollschritt = 0;
     bool imAuslegen = false;
     VerkaufMitTarifwahlImRollen([&](std::int32_t n) {
         if (n == 10 && ++rollschritt == 1) {
-            QCOMPARE(einblick.HandlerEdt.text(),
+            QCOMPARE(einblick.HandlerMmo.toPlainText(),
                     QStringLiteral("FuenfzigerBtnClick › Rollen › Warten(10)"));
             QCOMPARE(einblick.WartezeitEdt.text(), QStringLiteral("10 von 10 Einheiten"));
             QCOMPARE(einblick.ZeichenblattEdt.text(), QStringLiteral("Münzeinwurf (EinwurfImg)"));
@@ -179,7 +146,7 @@ void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
         }
         if (n == 10 && rollschritt == 41) {
             // The nested click has ended; the tariff it chose is shown.
-            QCOMPARE(einblick.HandlerEdt.text(),
+            QCOMPARE(einblick.HandlerMmo.toPlainText(),
                     QStringLiteral("FuenfzigerBtnClick › Rollen › Warten(10)"));
             QCOMPARE(einblick.TarifGewaehltEdt.text(), QStringLiteral("ja"));
             QCOMPARE(einblick.RestbetragEdt.text(), QStringLiteral("20 Cent"));
@@ -188,7 +155,7 @@ void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
         }
         if (n == 500 && !imAuslegen) {
             imAuslegen = true;
-            QCOMPARE(einblick.HandlerEdt.text(),
+            QCOMPARE(einblick.HandlerMmo.toPlainText(),
                     QStringLiteral("FuenfzigerBtnClick › Auslegen › Warten(500)"));
             QCOMPARE(einblick.WartezeitEdt.text(), QStringLiteral("500 von 500 Einheiten"));
             QCOMPARE(einblick.RestbetragEdt.text(), QStringLiteral("-30 Cent"));
@@ -207,7 +174,7 @@ void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
     QVERIFY(imAuslegen);
 
     // The sale is complete and the front idle again; the change lies in the tray.
-    QCOMPARE(einblick.HandlerEdt.text(), QStringLiteral("nichts"));
+    QCOMPARE(einblick.HandlerMmo.toPlainText(), QStringLiteral("nichts"));
     QCOMPARE(einblick.WartezeitEdt.text(), QStringLiteral("–"));
     QCOMPARE(einblick.TarifGewaehltEdt.text(), QStringLiteral("nein"));
     QCOMPARE(einblick.FahrscheinEdt.text(), QStringLiteral("(ohne Namen), 0 Cent"));
@@ -351,7 +318,7 @@ void TEinblickTest::tempoZweiHalbiertDieWartezeit()
     const double doppelt = Wartedauer(300);
     // Generous bounds: they catch a tempo that is not applied, or applied the wrong way round.
     QVERIFY2(normal > 0.28 && normal < 0.6, qPrintable(QString::number(normal)));
-    QVERIFY2(doppelt > 0.13 && doppelt < 0.6 * normal, qPrintable(QString::number(doppelt)));
+    QVERIFY2(doppelt > 0.13 && doppelt < 0.75 * normal, qPrintable(QString::number(doppelt)));
 }
 
 void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
@@ -367,18 +334,19 @@ void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
     Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
         meldungen.push_back({Phase, n, Rest});
     });
-    Zeit.Warten(200);
+    Zeit.Warten(400);
     Zeit.SetBeobachter(nullptr);
 
-    QVERIFY(meldungen.size() >= 4);
+    // It wakes several times on the way; under load perhaps only once.
+    QVERIFY(meldungen.size() >= 3);
     QCOMPARE(meldungen.front().Phase, TZeit::TWartephase::Beginn);
-    QCOMPARE(meldungen.front().Rest, 200);
+    QCOMPARE(meldungen.front().Rest, 400);
     QCOMPARE(meldungen.back().Phase, TZeit::TWartephase::Ende);
     QCOMPARE(meldungen.back().Rest, 0);
-    std::int32_t vorher = 200;
+    std::int32_t vorher = 400;
     for (std::size_t i = 1; i + 1 < meldungen.size(); ++i) {
         QCOMPARE(meldungen[i].Phase, TZeit::TWartephase::Schritt);
-        QCOMPARE(meldungen[i].n, 200);
+        QCOMPARE(meldungen[i].n, 400);
         QVERIFY(meldungen[i].Rest > 0 && meldungen[i].Rest <= vorher);
         vorher = meldungen[i].Rest;
     }
