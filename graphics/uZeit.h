@@ -30,7 +30,7 @@ public:
     using TPause = std::function<void(std::int32_t n)>;
     void SetPause(TPause Pause);
 
-    // One unit of Warten lasts 1/Faktor milliseconds; 1 until it is set.
+    // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
     void SetTempo(double Faktor);
     // Hears of every delay as it begins, each time it wakes while it waits and as it ends, with
     // its n and the units left. For those who watch the machine; empty, it costs a test.
