@@ -1,8 +1,10 @@
 #include "TApplication.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
+#include "uEinblick.h"
 #include "uFenster.h"
 #include "uUebersetzung.h"
+#include "uZeit.h"
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     const auto uebersetzung = QtUebersetzungLaden();
     DatenordnerWaehlen();
+    Zeit.SetTempo(befehlszeile.Tempo);
     anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
     // The task bar finds the title through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
@@ -41,5 +44,11 @@ int main(int argc, char** argv)
         return 1;
     }
     fenster->show();
+    // The view watches the window, which outlives it.
+    std::unique_ptr<TEinblick> einblick;
+    if (befehlszeile.Einblick) {
+        einblick = std::make_unique<TEinblick>(*fenster);
+        einblick->Zeigen();
+    }
     return anwendung.Run();
 }

@@ -3,10 +3,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -48,6 +50,18 @@ QString Hilfetext(const QList<QCommandLineOption>& Optionen)
     return text;
 }
 
+// The tempo as a number from 0.1 to 10, written with a point or a comma.
+std::optional<double> Tempowert(const QString& Text)
+{
+    bool zahl = false;
+    double faktor = QLocale::c().toDouble(Text, &zahl);
+    if (!zahl)
+        faktor = QLocale(QLocale::German).toDouble(Text, &zahl);
+    if (!zahl || !(faktor >= 0.1 && faktor <= 10))
+        return std::nullopt;
+    return faktor;
+}
+
 QString Versionstext()
 {
     return QStringLiteral("Quendrix %1\n"
@@ -80,7 +94,14 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
             {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("zeigt diese Hilfe"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
             QStringLiteral("zeigt die Version und die Lizenz"));
-    const QList<QCommandLineOption> optionen {hilfe, version};
+    const QCommandLineOption einblick(QStringLiteral("einblick"),
+            QStringLiteral("öffnet neben dem Automaten das Fenster „Einblick“, das zeigt, was in "
+                           "ihm vorgeht"));
+    const QCommandLineOption tempo(QStringLiteral("tempo"),
+            QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
+                           "(ohne die Option 1)"),
+            QStringLiteral("F"));
+    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tempo};
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -89,17 +110,27 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
     const bool gelesen = parser.parse(QStringList {QStringLiteral("quendrix")} + argumente);
 
     TBefehlszeile befehlszeile;
-    if (!gelesen || !parser.positionalArguments().isEmpty()) {
+    const auto ablehnen = [&befehlszeile](const QString& Grund) {
         Schreiben(stderr,
                 QStringLiteral("quendrix: %1\n„quendrix --help“ zeigt, welche Optionen es gibt.\n")
-                        .arg(Ablehnung(parser, gelesen, argumente)));
+                        .arg(Grund));
         befehlszeile.Ende = 2;
+    };
+    const auto tempowert = Tempowert(parser.value(tempo));
+    if (!gelesen || !parser.positionalArguments().isEmpty()) {
+        ablehnen(Ablehnung(parser, gelesen, argumente));
+    } else if (parser.isSet(tempo) && !tempowert) {
+        ablehnen(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+                         .arg(parser.value(tempo)));
     } else if (parser.isSet(hilfe)) {
         Schreiben(stdout, Hilfetext(optionen));
         befehlszeile.Ende = 0;
     } else if (parser.isSet(version)) {
         Schreiben(stdout, Versionstext());
         befehlszeile.Ende = 0;
+    } else {
+        befehlszeile.Einblick = parser.isSet(einblick);
+        befehlszeile.Tempo = tempowert.value_or(1.0);
     }
     return befehlszeile;
 }

@@ -7,6 +7,10 @@ struct TBefehlszeile
     // Set when the program ends at once with this status: after the help or the version, or
     // when an argument is not understood.
     std::optional<int> Ende;
+    // Opens the view of what goes on inside the machine beside it.
+    bool Einblick = false;
+    // One unit of delay lasts 1/Tempo ms.
+    double Tempo = 1.0;
 };
 
 // Reads the program's arguments. The help and the version go to standard output, a refusal to

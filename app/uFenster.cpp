@@ -12,6 +12,7 @@
 #include "uGrafik.h"
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
+#include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZugang.h"
@@ -290,6 +291,7 @@ void TFensterFrm::MuenzknoepfeAufbauen()
 
 void TFensterFrm::FormCreate()
 {
+    const TProtokollschritt schritt(__func__);
     Ausgabeblatt = std::make_unique<TZeichenblatt>();
     Muenzer = std::make_unique<TMuenzer>();
     Fahrschein = std::make_unique<TFahrschein>();
@@ -351,6 +353,7 @@ void TFensterFrm::KlappeAbdunkeln()
 // it first stands for one delay where it was.
 void TFensterFrm::FahrscheinAusgeben()
 {
+    const TProtokollschritt schritt(__func__);
     for (int oben = -86; oben <= 12; ++oben) {
         FscheinPnl.show();
         Zeit.Warten(1);
@@ -407,6 +410,7 @@ void TFensterFrm::Abrechnen()
 
 void TFensterFrm::TarifwaehlerRGrpClick()
 {
+    const TProtokollschritt schritt(__func__);
     Muenzer->EingabeLeeren();
     Muenzer->AusgabeLeeren();
     FahrscheinVerbergen();
@@ -425,6 +429,7 @@ void TFensterFrm::TarifwaehlerRGrpClick()
 
 void TFensterFrm::CancelSpBtnClick()
 {
+    const TProtokollschritt schritt(__func__);
     KlappeSchliessen();
     KlappeOeffnen();
     Muenzer->Abbrechen();
@@ -434,6 +439,7 @@ void TFensterFrm::CancelSpBtnClick()
 
 void TFensterFrm::AusgabeImgClick()
 {
+    const TProtokollschritt schritt(__func__);
     Muenzer->AusgabeLeeren();
     KlappeSchliessen();
     Grundstellung();
@@ -442,46 +448,48 @@ void TFensterFrm::AusgabeImgClick()
 
 void TFensterFrm::FscheinPnlClick()
 {
+    const TProtokollschritt schritt(__func__);
     FahrscheinVerbergen();
 }
 
 void TFensterFrm::ZehnerBtnClick()
 {
-    MuenzknopfKlick(ZehnerBtn);
+    MuenzknopfKlick(ZehnerBtn, __func__);
 }
 
 void TFensterFrm::EinEuBtnClick()
 {
-    MuenzknopfKlick(EinEuBtn);
+    MuenzknopfKlick(EinEuBtn, __func__);
 }
 
 void TFensterFrm::ZwanzigerBtnClick()
 {
-    MuenzknopfKlick(ZwanzigerBtn);
+    MuenzknopfKlick(ZwanzigerBtn, __func__);
 }
 
 void TFensterFrm::FuenfzigerBtnClick()
 {
-    MuenzknopfKlick(FuenfzigerBtn);
+    MuenzknopfKlick(FuenfzigerBtn, __func__);
 }
 
 void TFensterFrm::ZweiEuBtnClick()
 {
-    MuenzknopfKlick(ZweiEuBtn);
+    MuenzknopfKlick(ZweiEuBtn, __func__);
 }
 
 void TFensterFrm::FuenferBtnClick()
 {
-    MuenzknopfKlick(FuenferBtn);
+    MuenzknopfKlick(FuenferBtn, __func__);
 }
 
 void TFensterFrm::FFuffzigBtnClick()
 {
-    MuenzknopfKlick(FFuffzigBtn);
+    MuenzknopfKlick(FFuffzigBtn, __func__);
 }
 
-void TFensterFrm::MuenzknopfKlick(const TSpeedButton& Knopf)
+void TFensterFrm::MuenzknopfKlick(const TSpeedButton& Knopf, const char* Handler)
 {
+    const TProtokollschritt schritt(Handler);
     for (const TMuenzknopf& knopf : Muenzknoepfe)
         if (&knopf.Knopf == &Knopf) {
             MuenzeEinwerfen(knopf.Art.Neu());
@@ -514,6 +522,7 @@ void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
 {
     ++LaufendeHandler;
     Application->Behandeln([this, Handler] { (this->*Handler)(); });
+    Application->HandlerBeendet();
     --LaufendeHandler;
     if (LaufendeHandler == 0 && AusserBetrieb)
         close();
@@ -536,6 +545,7 @@ void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 // closes all the same: a missing file must not keep the window from closing.
 void TFensterFrm::FormClose()
 {
+    const TProtokollschritt schritt(__func__);
     Schriftfarbe(DisplayEdt, clRed);
     DisplayEdt.setText(QStringLiteral(" Ausser Betrieb "));
     // Qt's fonts have no character set to reset; the family is set again as the board's own.

@@ -79,7 +79,7 @@ private:
     void MuenzknoepfeAufbauen();
     // What a coin button does: a new coin of its kind is inserted and, unless it is the
     // counterfeit, accounted.
-    void MuenzknopfKlick(const TSpeedButton& Knopf);
+    void MuenzknopfKlick(const TSpeedButton& Knopf, const char* Handler);
     void FalschgeldAbweisen();
     void WartungstextLaden();
     void Grundstellung();

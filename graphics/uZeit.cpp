@@ -21,13 +21,46 @@ std::uint32_t SystemTakt()
             std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
 }
 
-void EchtePause(std::int32_t n)
+void EchtePause(
+        std::int32_t n, std::chrono::nanoseconds Einheit, const TZeit::TBeobachter& Beobachter)
 {
     // Events can be handled only once the application object exists.
     if (!Application)
         throw Exception(QStringLiteral("Zeit.Warten braucht das Anwendungsobjekt."));
-    Application->Ruhen(std::chrono::milliseconds(n));
+    TApplication::TSchritt schritt;
+    if (Beobachter)
+        schritt = [&](std::chrono::nanoseconds Rest) {
+            // The observer may have gone while the sleep handled events.
+            const auto einheiten = (Rest + Einheit - std::chrono::nanoseconds(1)) / Einheit;
+            if (Beobachter)
+                Beobachter(TZeit::TWartephase::Schritt, n, std::int32_t(einheiten));
+        };
+    Application->Ruhen(n * Einheit, schritt);
 }
+
+// Tells the observer of one delay as it begins and, also when an error ends it, as it ends.
+class TWartebericht
+{
+public:
+    TWartebericht(const TZeit::TBeobachter& Beobachter, std::int32_t n)
+        : Beobachter(Beobachter)
+        , n(n)
+    {
+        if (Beobachter)
+            Beobachter(TZeit::TWartephase::Beginn, n, n);
+    }
+    ~TWartebericht()
+    {
+        if (Beobachter)
+            Beobachter(TZeit::TWartephase::Ende, n, 0);
+    }
+    TWartebericht(const TWartebericht&) = delete;
+    TWartebericht& operator=(const TWartebericht&) = delete;
+
+private:
+    const TZeit::TBeobachter& Beobachter;
+    std::int32_t n;
+};
 } // namespace
 
 QString TZeit::Datum() const
@@ -66,10 +99,11 @@ void TZeit::Warten(std::int32_t n)
 {
     if (Multiplizieren(n, AufrufeJeEinheit) <= 0)
         return;
+    const TWartebericht bericht(Beobachter, n);
     if (Pause)
         Pause(n);
     else
-        EchtePause(n);
+        EchtePause(n, Einheit, Beobachter);
 }
 
 std::int32_t TZeit::LiesTakt()
@@ -98,4 +132,15 @@ void TZeit::SetTaktgeber(TTaktgeber Taktgeber)
 void TZeit::SetPause(TPause Pause)
 {
     this->Pause = std::move(Pause);
+}
+
+void TZeit::SetTempo(double Faktor)
+{
+    Einheit = std::chrono::round<std::chrono::nanoseconds>(
+            std::chrono::duration<double, std::milli>(1.0 / Faktor));
+}
+
+void TZeit::SetBeobachter(TBeobachter Beobachter)
+{
+    this->Beobachter = std::move(Beobachter);
 }

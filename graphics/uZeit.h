@@ -1,6 +1,7 @@
 #pragma once
 #include "TObject.h"
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -30,6 +31,14 @@ public:
     void SetPause(TPause Pause);
     const TPause& GetPause() const { return Pause; }
 
+    // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
+    void SetTempo(double Faktor);
+    // Hears of every delay as it begins, each time it wakes while it waits and as it ends, with
+    // its n and the units left. For those who watch the machine; empty, it costs a test.
+    enum class TWartephase { Beginn, Schritt, Ende };
+    using TBeobachter = std::function<void(TWartephase Phase, std::int32_t n, std::int32_t Rest)>;
+    void SetBeobachter(TBeobachter Beobachter);
+
 private:
     std::int32_t LiesTakt();
 
@@ -38,6 +47,8 @@ private:
     std::int32_t Dauer = 0;
     TTaktgeber Taktgeber;
     TPause Pause;
+    std::chrono::nanoseconds Einheit = std::chrono::milliseconds(1);
+    TBeobachter Beobachter;
 };
 
 // Exists before any window and lives as long as the program.

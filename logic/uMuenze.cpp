@@ -1,5 +1,6 @@
 #include "uMuenze.h"
 #include "uMuenzarten.h"
+#include "uProtokoll.h"
 #include "uZeit.h"
 
 TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei)
@@ -42,6 +43,7 @@ void TMuenze::Loeschen()
 
 void TMuenze::Rollen(std::int32_t ZielX, std::int32_t ZielY)
 {
+    const TProtokollschritt schritt(__func__);
     while (Bild.GetX() < ZielX || Bild.GetY() < ZielY) {
         Loeschen();
         Verschieben(1, 0);

@@ -6,6 +6,7 @@
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uMuenzarten.h"
+#include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
@@ -58,6 +59,16 @@ std::shared_ptr<TMuenze> NeueMuenzeWie(const TMuenze& Vorbild)
             return art.Neu();
     return nullptr;
 }
+
+// The values of the coins in a list, for the log.
+QString Werte(const TListe& Liste)
+{
+    QStringList werte;
+    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
+        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
+            werte.append(QStringLiteral("%1 c").arg(muenze->GetWert()));
+    return werte.isEmpty() ? QStringLiteral("keine Münze") : werte.join(QStringLiteral(", "));
+}
 } // namespace
 
 TMuenzer::TMuenzer()
@@ -92,14 +103,16 @@ std::int32_t TMuenzer::GetRestbetrag() const
 
 bool TMuenzer::Pruefen(const TMuenze& Muenze) const
 {
+    TProtokollschritt schritt(__func__);
     for (const TNennmass& mass : Nennmasse)
         if (mass.IstArt(&Muenze))
-            return Muenze.GetDurchmesser() == mass.Durchmesser;
-    return false;
+            return schritt.Antwort(Muenze.GetDurchmesser() == mass.Durchmesser);
+    return schritt.Antwort(false);
 }
 
 void TMuenzer::Annehmen(std::shared_ptr<TMuenze> Muenze)
 {
+    const TProtokollschritt schritt(__func__);
     Beep(800, 100);
     Eingabe.Anhaengen(std::move(Muenze));
 }
@@ -126,6 +139,7 @@ std::int32_t TMuenzer::Rueckgeld() const
 
 void TMuenzer::Wechseln()
 {
+    TProtokollschritt schritt(__func__);
     Ausgabe.Initialisieren();
     AusgabeGeaendert();
     std::int32_t rest = Rueckgeld();
@@ -138,6 +152,8 @@ void TMuenzer::Wechseln()
             Ausgabe.Anhaengen(NeueMuenzeWie(**art.Vorbild));
         rest = Subtrahieren(rest, Multiplizieren(anzahl, wert));
     }
+    if (Protokoll)
+        schritt.SetErgebnis(Werte(Ausgabe));
 }
 
 void TMuenzer::EingabeLeeren()
@@ -147,6 +163,7 @@ void TMuenzer::EingabeLeeren()
 
 void TMuenzer::Auslegen()
 {
+    const TProtokollschritt schritt(__func__);
     std::int32_t x = 0;
     const std::uint32_t stand = Ausgabestand;
     Ausgabe.ZumAnfang();
@@ -171,6 +188,7 @@ void TMuenzer::Auslegen()
 
 void TMuenzer::Abbrechen()
 {
+    const TProtokollschritt schritt(__func__);
     Eingabe.ZumAnfang();
     const std::uint16_t anzahl = Eingabe.GetAnzahl();
     for (std::uint16_t i = 0; i < anzahl; ++i) {
@@ -183,6 +201,7 @@ void TMuenzer::Abbrechen()
 
 void TMuenzer::Zurueckweisen(TMuenze& Muenze)
 {
+    const TProtokollschritt schritt(__func__);
     SysUtils::Beep();
     Zeit.Warten(120);
     SysUtils::Beep();
@@ -198,6 +217,7 @@ void TMuenzer::Zurueckweisen(TMuenze& Muenze)
 
 void TMuenzer::AusgabeLeeren()
 {
+    const TProtokollschritt schritt(__func__);
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
     for (std::uint16_t i = 0; i < anzahl; ++i) {

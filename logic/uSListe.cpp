@@ -120,3 +120,8 @@ bool TListe::IstVoll() const
 {
     return Anzahl == Kapazitaet;
 }
+
+TListe::TStand TListe::Stand() const
+{
+    return {Anzahl, Position, std::span<const TElement>(Elemente).first(Anzahl + 1u)};
+}

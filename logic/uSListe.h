@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 // A list of object references with a fixed capacity and one cursor, through which every access
 // goes. It shares what it holds and never creates or copies an element. Its storage lies inside
@@ -35,6 +36,16 @@ public:
     virtual bool IstEnde() const;
     virtual bool IstLeer() const;
     virtual bool IstVoll() const;
+
+    // The list as it stands, read without moving its cursor: the places 0 to Anzahl, of which
+    // place 0 holds a reference only after the cases that leave one there.
+    struct TStand
+    {
+        std::uint16_t Anzahl;
+        std::uint16_t Position;
+        std::span<const TElement> Plaetze;
+    };
+    TStand Stand() const;
 
 private:
     const TElement& Platz(std::int64_t Index) const;

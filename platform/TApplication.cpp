@@ -10,6 +10,9 @@ TApplication* Application = nullptr;
 namespace {
 using Uhr = std::chrono::steady_clock;
 
+// How often a watched sleep wakes to tell the time left: about as often as a screen can show.
+constexpr std::chrono::milliseconds Schrittlaenge(50);
+
 QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
@@ -54,7 +57,7 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
+void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
@@ -62,12 +65,14 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer)
     auto frist = Uhr::now() + Dauer;
     auto behandelt = BehandlungszeitAuf(ebene);
     while (Uhr::now() < frist) {
-        wecker.Stellen(frist);
+        wecker.Stellen(Schritt ? std::min(frist, Uhr::now() + Schrittlaenge) : frist);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The time of the user's handlers that ran meanwhile moves the deadline on.
         const auto bisher = BehandlungszeitAuf(ebene);
         frist += bisher - behandelt;
         behandelt = bisher;
+        if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
+            Schritt(frist - jetzt);
     }
 }
 
@@ -103,4 +108,15 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
         BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
+}
+
+void TApplication::SetBeobachter(TBeobachter Beobachter)
+{
+    this->Beobachter = std::move(Beobachter);
+}
+
+void TApplication::HandlerBeendet()
+{
+    if (Beobachter)
+        Beobachter();
 }

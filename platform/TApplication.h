@@ -26,7 +26,9 @@ public:
     // Handles every event that arrives until Dauer has passed, sleeping in between. The time
     // that the handlers of the user's input take meanwhile does not count, so that a nested
     // handler does not shorten the delay it interrupted; repainting does.
-    void Ruhen(std::chrono::nanoseconds Dauer);
+    // Schritt, when given, hears the time left each time the sleep wakes, at least every 50 ms.
+    using TSchritt = std::function<void(std::chrono::nanoseconds Rest)>;
+    void Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt = {});
 
     // The standard report of an unhandled error: a message box with the error's text.
     void ShowException(const std::exception& Fehler);
@@ -48,11 +50,18 @@ public:
 
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 
+    // Hears of the end of every event handler of the window, for those who watch the machine;
+    // empty, it costs a test.
+    using TBeobachter = std::function<void()>;
+    void SetBeobachter(TBeobachter Beobachter);
+    void HandlerBeendet();
+
 private:
     std::chrono::nanoseconds& BehandlungszeitAuf(std::size_t Tiefe);
 
     QString Titel;
     TFehlerbericht Fehlerbericht;
+    TBeobachter Beobachter;
     // How deep event handling is nested, and per depth the time its handlers of the user's
     // input took.
     int Ebene = 0;
@@ -61,10 +70,3 @@ private:
 
 // The one application object, while it exists.
 extern TApplication* Application;
-
-// An event handler of Objekt as a slot whose errors get the standard report.
-template<typename Objekt>
-auto Ereignis(Objekt* Empfaenger, void (Objekt::*Handler)())
-{
-    return [Empfaenger, Handler] { Application->Behandeln([=] { (Empfaenger->*Handler)(); }); };
-}

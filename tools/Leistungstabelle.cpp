@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "Klang.h"
 #include "TApplication.h"
+#include "uEinblick.h"
 #include "uFenster.h"
 #include "uZeit.h"
 #include <QDir>
@@ -420,6 +421,29 @@ private:
         Soll(QStringLiteral("Verkauf, Tarif 0 mit 50 Cent, ms"), verkauf, Verkaufssoll);
         Zeile(QStringLiteral("Verkauf Prozessor, % eines Kerns"), anteil.Text(2), QString(),
                 QString());
+        const TReihe einblick = VerkaeufeMitEinblick();
+        Zeile(QStringLiteral("Verkauf mit offenem Einblick, ms"), einblick.Text(1),
+                QStringLiteral("ohne %1").arg(verkauf.Text(1)),
+                QStringLiteral("%1 %").arg(
+                        (einblick.Median() - verkauf.Median()) / verkauf.Median() * 100, 0, 'f',
+                        2));
+    }
+
+    // The same sale with the view of the machine's inside open beside it.
+    TReihe VerkaeufeMitEinblick()
+    {
+        TReihe verkauf;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            TEinblick sicht(Fenster);
+            sicht.Zeigen();
+            TApplication::ProcessMessages();
+            const TWarteprotokoll protokoll(true);
+            const auto beginn = Uhr::now();
+            Verkauf(Fenster);
+            verkauf.Hinzu(Millisekunden(Uhr::now() - beginn).count());
+            Aufraeumen(Fenster);
+        }
+        return verkauf;
     }
 
     static void Soll(const QString& Was, const TReihe& Reihe, double Sollwert)

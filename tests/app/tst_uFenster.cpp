@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "Fensterhilfe.h"
 #include "Klangaufzeichnung.h"
 #include "Muenzhilfe.h"
 #include "TColor.h"
@@ -22,7 +23,7 @@
 
 // The window as a user drives it: clicks at the controls' places in the window, at zero delay,
 // with the sounds recorded and every error report kept.
-class TFensterTest : public QObject
+class TFensterTest : public QObject, protected TFensterpruefung
 {
     Q_OBJECT
 
@@ -59,16 +60,8 @@ private slots:
     void fehlendesMuenzbildVerliertDenKlick();
 
 private:
-    void Klicken(QWidget& Ziel, QPoint Stelle);
-    void Klicken(QWidget& Ziel) { Klicken(Ziel, Ziel.rect().center()); }
-    void TarifWaehlen(int Index);
     QColor Pixel(TImage& Bild, int X, int Y) { return Bild.Picture().pixelColor(X, Y); }
     int Standardklaenge() const;
-
-    std::unique_ptr<TOhneVerzoegerung> Pause;
-    std::unique_ptr<TKlangaufzeichnung> Klaenge;
-    std::unique_ptr<TFehlerprotokoll> Fehler;
-    std::unique_ptr<TFensterFrm> Fenster;
 };
 
 namespace {
@@ -86,34 +79,12 @@ bool ZeigtNurFarbe(TImage& Bild, TColor Farbe)
 
 void TFensterTest::init()
 {
-    Pause = std::make_unique<TOhneVerzoegerung>();
-    Klaenge = std::make_unique<TKlangaufzeichnung>();
-    Fehler = std::make_unique<TFehlerprotokoll>();
-    Fenster = std::make_unique<TFensterFrm>();
-    Fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-    Pause->Wartezeiten.clear();
+    Aufbauen();
 }
 
 void TFensterTest::cleanup()
 {
-    QVERIFY2(Fehler->Meldungen.isEmpty(), qPrintable(Fehler->Meldungen.join(QLatin1Char('\n'))));
-    Fenster.reset();
-    Fehler.reset();
-    Klaenge.reset();
-    Pause.reset();
-}
-
-void TFensterTest::Klicken(QWidget& Ziel, QPoint Stelle)
-{
-    QWidget* fenster = Ziel.window();
-    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(fenster, Stelle));
-}
-
-void TFensterTest::TarifWaehlen(int Index)
-{
-    QRadioButton* knopf = Fenster->TarifwaehlerRGrp.Item(Index);
-    Klicken(*knopf, QPoint(10, knopf->height() / 2));
+    Abbauen();
 }
 
 int TFensterTest::Standardklaenge() const

@@ -1,0 +1,35 @@
+#include "Fensterhilfe.h"
+#include <QRadioButton>
+
+void TFensterpruefung::Aufbauen()
+{
+    Pause = std::make_unique<TOhneVerzoegerung>();
+    Klaenge = std::make_unique<TKlangaufzeichnung>();
+    Fehler = std::make_unique<TFehlerprotokoll>();
+    Fenster = std::make_unique<TFensterFrm>();
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    Pause->Wartezeiten.clear();
+}
+
+void TFensterpruefung::Abbauen()
+{
+    const QStringList meldungen = Fehler->Meldungen;
+    Fenster.reset();
+    Fehler.reset();
+    Klaenge.reset();
+    Pause.reset();
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(QLatin1Char('\n'))));
+}
+
+void TFensterpruefung::Klicken(QWidget& Ziel, QPoint Stelle)
+{
+    QWidget* fenster = Ziel.window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(fenster, Stelle));
+}
+
+void TFensterpruefung::TarifWaehlen(int Index)
+{
+    QRadioButton* knopf = Fenster->TarifwaehlerRGrp.Item(Index);
+    Klicken(*knopf, QPoint(10, knopf->height() / 2));
+}
