@@ -14,7 +14,7 @@ cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
 cmake --build build/fuzz
 mkdir -p build/fuzz/korpus/bitmap build/fuzz/korpus/wartungstext
 cp "$bilder"/*.bmp build/fuzz/korpus/bitmap/
-cp wartung.txt build/fuzz/korpus/wartungstext/
+cp app/daten/wartung.txt build/fuzz/korpus/wartungstext/
 for ziel in bitmap:fuzz_Bitmap wartungstext:fuzz_Wartungstext; do
     echo "== ${ziel#*:}, $sekunden s =="
     build/fuzz/"${ziel#*:}" -max_total_time="$sekunden" -print_final_stats=1 \

@@ -1,3 +1,4 @@
+#include "uMuenzarten.h"
 #include "uMuenzkunst.h"
 #include <QDir>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,39 +18,40 @@ constexpr QRgb Weiss = qRgb(255, 255, 255);
 constexpr QRgb Grau = qRgb(128, 128, 128);
 constexpr QRgb Hellgrau = qRgb(206, 206, 206);
 
-// One picture: the coin lies within its top Sichtbar rows.
-struct TMuenzbild
+// How the pictures of one kind are drawn. The file names and the sizes at which the tray shows a
+// kind come from the machine's table of kinds.
+struct TZeichnung
 {
+    const char* Bildname;
     TMuenzsorte Sorte;
-    int Breite;
-    int Hoehe;
+    // The rows that the tray shows, where its lower edge hides the rest; 0 for all of them.
     int Sichtbar;
-    QRgb Hintergrund;
-    const char* Datei;
+    // The size of a picture that the tray never lays out.
+    QSize Bild;
+    QSize Glyphe;
+    QRgb Glyphenhintergrund;
 };
 
-// Each picture has the size at which the tray shows its kind; the tray's lower edge hides all
-// of the 2-euro picture below its first 73 rows.
-constexpr TMuenzbild Bilder[] {
-        {TMuenzsorte::Fuenfer, 63, 66, 66, Schalenfarbe, "5-cent.bmp"},
-        {TMuenzsorte::Zehner, 60, 60, 60, Schalenfarbe, "10-cent.bmp"},
-        {TMuenzsorte::Zwanziger, 66, 66, 66, Schalenfarbe, "20-cent.bmp"},
-        {TMuenzsorte::Fuenfziger, 72, 70, 70, Schalenfarbe, "50-cent.bmp"},
-        {TMuenzsorte::EinEuro, 69, 70, 70, Schalenfarbe, "1-eu.bmp"},
-        {TMuenzsorte::ZweiEuro, 75, 123, 73, Schalenfarbe, "2-eu.bmp"},
-        {TMuenzsorte::Falschgeld, 72, 70, 70, Schalenfarbe, "50-cent-falsch.bmp"},
+// The coin buttons' glyphs, each on the colour its button makes transparent. The tray's lower
+// edge hides all of the 2-euro picture below its first 73 rows; the counterfeit, which falls
+// through the tray, is as large as the coin it imitates.
+constexpr TZeichnung Zeichnungen[] {
+        {"5-cent", TMuenzsorte::Fuenfer, 0, {}, {32, 32}, Weiss},
+        {"10-cent", TMuenzsorte::Zehner, 0, {}, {30, 30}, Grau},
+        {"20-cent", TMuenzsorte::Zwanziger, 0, {}, {35, 36}, Grau},
+        {"50-cent-falsch", TMuenzsorte::Falschgeld, 0, {72, 70}, {40, 40}, Hellgrau},
+        {"50-cent", TMuenzsorte::Fuenfziger, 0, {}, {40, 41}, Grau},
+        {"1-eu", TMuenzsorte::EinEuro, 0, {}, {40, 40}, Grau},
+        {"2-eu", TMuenzsorte::ZweiEuro, 73, {}, {45, 46}, Grau},
 };
 
-// The coin buttons' glyphs, each on the colour its button makes transparent.
-constexpr TMuenzbild Glyphen[] {
-        {TMuenzsorte::Fuenfer, 32, 32, 32, Weiss, "5-cent.png"},
-        {TMuenzsorte::Zehner, 30, 30, 30, Grau, "10-cent.png"},
-        {TMuenzsorte::Zwanziger, 35, 36, 36, Grau, "20-cent.png"},
-        {TMuenzsorte::Falschgeld, 40, 40, 40, Hellgrau, "50-cent-falsch.png"},
-        {TMuenzsorte::Fuenfziger, 40, 41, 41, Grau, "50-cent.png"},
-        {TMuenzsorte::EinEuro, 40, 40, 40, Grau, "1-eu.png"},
-        {TMuenzsorte::ZweiEuro, 45, 46, 46, Grau, "2-eu.png"},
-};
+const TZeichnung& ZeichnungVon(const TMuenzart& Art)
+{
+    for (const TZeichnung& zeichnung : Zeichnungen)
+        if (std::string_view(zeichnung.Bildname) == Art.Bildname)
+            return zeichnung;
+    throw std::runtime_error(std::string("keine Zeichnung der Münzart ") + Art.Klasse);
+}
 
 void Speichern(const QImage& Bild, const QDir& Ordner, const QString& Datei)
 {
@@ -57,12 +60,25 @@ void Speichern(const QImage& Bild, const QDir& Ordner, const QString& Datei)
         throw std::runtime_error("kann " + pfad.toStdString() + " nicht schreiben");
 }
 
-void MuenzenSchreiben(std::span<const TMuenzbild> Liste, const QDir& Ordner)
+// Each kind's picture at the size at which the tray shows it, on the tray's colour.
+void BilderSchreiben(const QDir& Ordner)
 {
-    for (const TMuenzbild& bild : Liste)
-        Speichern(MuenzeZeichnen(bild.Sorte, QSize(bild.Breite, bild.Hoehe), bild.Sichtbar,
-                          bild.Hintergrund),
-                Ordner, QString::fromLatin1(bild.Datei));
+    for (const TMuenzart& art : Muenzarten) {
+        const TZeichnung& zeichnung = ZeichnungVon(art);
+        const QSize groesse
+                = art.Ablage ? QSize(art.Ablage->Breite, art.Ablage->Hoehe) : zeichnung.Bild;
+        const int sichtbar = zeichnung.Sichtbar ? zeichnung.Sichtbar : groesse.height();
+        Speichern(MuenzeZeichnen(zeichnung.Sorte, groesse, sichtbar, Schalenfarbe), Ordner,
+                QLatin1String(art.Bildname) + QStringLiteral(".bmp"));
+    }
+}
+
+void GlyphenSchreiben(const QDir& Ordner)
+{
+    for (const TZeichnung& zeichnung : Zeichnungen)
+        Speichern(MuenzeZeichnen(zeichnung.Sorte, zeichnung.Glyphe, zeichnung.Glyphe.height(),
+                          zeichnung.Glyphenhintergrund),
+                Ordner, QLatin1String(zeichnung.Bildname) + QStringLiteral(".png"));
 }
 
 QDir Ordner(const char* Pfad)
@@ -100,9 +116,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        MuenzenSchreiben(Bilder, Ordner(argv[1]));
+        BilderSchreiben(Ordner(argv[1]));
         const QDir glyphen = Ordner(argv[2]);
-        MuenzenSchreiben(Glyphen, glyphen);
+        GlyphenSchreiben(glyphen);
         Speichern(
                 AufSechzehnFarben(SymbolZeichnen(32)), glyphen, QStringLiteral("quendrix-32.png"));
         Speichern(SymbolZeichnen(128), glyphen, QStringLiteral("quendrix-128.png"));
