@@ -1,23 +1,35 @@
 #include "uDatenordner.h"
 #include "Installation.h"
+#include "uMuenzarten.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-bool HaeltBilder(const QString& Ordner)
+// A folder of the machine's data holds the first coin's picture; a folder named Bilder alone,
+// as in a German user's home, is not one.
+bool HaeltDaten(const QString& Ordner)
 {
-    return QFileInfo(QDir(Ordner).filePath(QStringLiteral("Bilder"))).isDir();
+    const QString bild = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Muenzarten[0].Bildname));
+    return QFileInfo(QDir(Ordner).filePath(bild)).isFile();
+}
+
+// Only a program in its installed folder looks for the installed data beside it: a program
+// built elsewhere would otherwise read whatever lies at that place.
+bool IstInstalliert(const QString& Ordner)
+{
+    return QDir::cleanPath(Ordner).endsWith(
+            QLatin1Char('/') + QLatin1String(ProgrammordnerImPrefix));
 }
 } // namespace
 
 QString Datenordner(const QString& Arbeitsordner, const QString& Programmordner)
 {
-    if (HaeltBilder(Arbeitsordner))
+    if (HaeltDaten(Arbeitsordner) || !IstInstalliert(Programmordner))
         return Arbeitsordner;
     const QString installiert
             = QDir::cleanPath(QDir(Programmordner).filePath(QLatin1String(DatenVomProgramm)));
-    return HaeltBilder(installiert) ? installiert : Arbeitsordner;
+    return HaeltDaten(installiert) ? installiert : Arbeitsordner;
 }
 
 void DatenordnerWaehlen()

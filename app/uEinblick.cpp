@@ -1,16 +1,11 @@
 #include "uEinblick.h"
 #include "TApplication.h"
-#include "uEinEuro.h"
-#include "uFalscherFuffziger.h"
 #include "uFenster.h"
 #include "uFschein.h"
-#include "uFuenfer.h"
-#include "uFuenfziger.h"
 #include "uGrafik.h"
+#include "uMuenzarten.h"
+#include "uMuenze.h"
 #include "uMuenzer.h"
-#include "uZehner.h"
-#include "uZwanziger.h"
-#include "uZweiEuro.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -18,38 +13,20 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 namespace {
-struct TArtname
-{
-    bool (*IstArt)(const TObject*);
-    const char* Name;
-};
-
-// The counterfeit comes first: it is a coin of its own, told apart by its class alone.
-constexpr std::array<TArtname, 8> Artnamen = {{
-        {IstEin<TFalscherFuffziger>, "TFalscherFuffziger"},
-        {IstEin<TZweiEuro>, "TZweiEuro"},
-        {IstEin<TEinEuro>, "TEinEuro"},
-        {IstEin<TFuenfziger>, "TFuenfziger"},
-        {IstEin<TZwanziger>, "TZwanziger"},
-        {IstEin<TZehner>, "TZehner"},
-        {IstEin<TFuenfer>, "TFuenfer"},
-        {IstEin<TMuenze>, "TMuenze"},
-}};
-
 // What a list's place holds: the coin's kind and value.
 QString Elementtext(const TObject* Element)
 {
     if (!Element)
         return QStringLiteral("–");
-    for (const TArtname& art : Artnamen)
-        if (art.IstArt(Element))
-            return QStringLiteral("%1, %2 c")
-                    .arg(QLatin1String(art.Name))
-                    .arg(static_cast<const TMuenze*>(Element)->GetWert());
-    return QStringLiteral("TObject");
+    const auto* muenze = dynamic_cast<const TMuenze*>(Element);
+    if (!muenze)
+        return QStringLiteral("TObject");
+    const TMuenzart* art = MuenzartVon(*muenze);
+    return QStringLiteral("%1, %2 c")
+            .arg(art ? QLatin1String(art->Klasse) : QLatin1String("TMuenze"))
+            .arg(muenze->GetWert());
 }
 
 QString Cent(std::int64_t Betrag)

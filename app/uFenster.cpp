@@ -235,8 +235,9 @@ TFensterFrm::TFensterFrm()
 {
     Aufbauen();
     FormCreate();
-    FensterFrm = this;
     ZugangEinrichten(*this);
+    // Only a window that was built whole is the one window.
+    FensterFrm = this;
 }
 
 TFensterFrm::~TFensterFrm()

@@ -9,10 +9,16 @@ TProtokollschritt::TProtokollschritt(const char* Schritt)
         Protokoll->Beginnen(Schritt);
 }
 
+// The listener only looks; what it cannot show must not end the machine's step, nor the program
+// while an error unwinds through this step.
 TProtokollschritt::~TProtokollschritt()
 {
-    if (Protokoll)
+    if (!Protokoll)
+        return;
+    try {
         Protokoll->Beenden(Schritt, Ergebnis);
+    } catch (...) {
+    }
 }
 
 bool TProtokollschritt::Antwort(bool Ja)

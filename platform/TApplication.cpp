@@ -17,14 +17,37 @@ QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
         return eigener->Message();
-    return QString::fromLocal8Bit(Fehler.what());
+    // Errors of the libraries below speak their own language; the report says in German what
+    // happened and gives their text as it stands.
+    return QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: %1")
+            .arg(QString::fromLocal8Bit(Fehler.what()));
 }
+
+// An action that the user started by other means than the mouse or the keyboard.
+class TBenutzeraktion : public QEvent
+{
+public:
+    explicit TBenutzeraktion(std::function<void()> Aktion)
+        : QEvent(Typ())
+        , Aktion(std::move(Aktion))
+    {
+    }
+
+    static QEvent::Type Typ()
+    {
+        static const auto typ = QEvent::Type(QEvent::registerEventType());
+        return typ;
+    }
+
+    std::function<void()> Aktion;
+};
 
 // The user's input, and all that its handlers run: a delay does not count its time. Painting,
 // timers and the window system's housekeeping are part of the delay.
 bool VomBenutzer(const QEvent& Ereignis)
 {
-    return Ereignis.isInputEvent() || Ereignis.type() == QEvent::Close;
+    return Ereignis.isInputEvent() || Ereignis.type() == QEvent::Close
+            || Ereignis.type() == TBenutzeraktion::Typ();
 }
 } // namespace
 
@@ -108,6 +131,19 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
         BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
+}
+
+void TApplication::Ausloesen(std::function<void()> Aktion)
+{
+    QCoreApplication::postEvent(this, new TBenutzeraktion(std::move(Aktion)));
+}
+
+void TApplication::customEvent(QEvent* Ereignis)
+{
+    if (Ereignis->type() == TBenutzeraktion::Typ())
+        static_cast<TBenutzeraktion*>(Ereignis)->Aktion();
+    else
+        QApplication::customEvent(Ereignis);
 }
 
 void TApplication::SetBeobachter(TBeobachter Beobachter)

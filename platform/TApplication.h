@@ -50,11 +50,18 @@ public:
 
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 
+    // Runs Aktion later from the event loop as the user's input, as a click would run: its time
+    // does not count against a delay it comes in. An action of assistive technology uses this.
+    void Ausloesen(std::function<void()> Aktion);
+
     // Hears of the end of every event handler of the window, for those who watch the machine;
     // empty, it costs a test.
     using TBeobachter = std::function<void()>;
     void SetBeobachter(TBeobachter Beobachter);
     void HandlerBeendet();
+
+protected:
+    void customEvent(QEvent* Ereignis) override;
 
 private:
     std::chrono::nanoseconds& BehandlungszeitAuf(std::size_t Tiefe);

@@ -1,4 +1,5 @@
 #include "Zugang.h"
+#include "TApplication.h"
 #include "TImage.h"
 #include "TMausklick.h"
 #include "TPanel.h"
@@ -7,6 +8,7 @@
 #include "TSplitter.h"
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 // A control whose action does what a click does, offered only while a click would work.
@@ -44,14 +46,10 @@ public:
         }
         if (!Drueckbar())
             return;
-        QWidget* steuerelement = widget();
-        QMetaObject::invokeMethod(
-                steuerelement,
-                [steuerelement, klick = Klick] {
-                    if (NimmtKlicksAn(*steuerelement))
-                        klick(*steuerelement);
-                },
-                Qt::QueuedConnection);
+        Application->Ausloesen([steuerelement = QPointer<QWidget>(widget()), klick = Klick] {
+            if (steuerelement && NimmtKlicksAn(*steuerelement))
+                klick(*steuerelement);
+        });
     }
 
     // The front binds no keys.

@@ -112,21 +112,21 @@ public:
 
 // While it lives, the machine is silent and a unit of delay lasts no time; nothing is noted,
 // so that the memory figures are the program's own.
-class TOhneVerzoegerung
+class TStillUndSofort
 {
 public:
-    TOhneVerzoegerung()
+    TStillUndSofort()
     {
         SetKlangausgabe(&Stumm);
         Zeit.SetPause([](std::int32_t) { TApplication::ProcessMessages(); });
     }
-    ~TOhneVerzoegerung()
+    ~TStillUndSofort()
     {
         Zeit.SetPause(nullptr);
         SetKlangausgabe(nullptr);
     }
-    TOhneVerzoegerung(const TOhneVerzoegerung&) = delete;
-    TOhneVerzoegerung& operator=(const TOhneVerzoegerung&) = delete;
+    TStillUndSofort(const TStillUndSofort&) = delete;
+    TStillUndSofort& operator=(const TStillUndSofort&) = delete;
 
 private:
     TStumm Stumm;
@@ -322,7 +322,7 @@ private:
 
 int Verkaufsspeicher(TFensterFrm& Fenster, long Anzahl)
 {
-    const TOhneVerzoegerung ohne;
+    const TStillUndSofort ohne;
     long nachZehn = 0;
     for (long i = 1; i <= Anzahl; ++i) {
         Verkauf(Fenster);

@@ -59,8 +59,13 @@ class TEingabeflaeche : public QWidget
 public:
     std::function<void()> BeiEingabe;
 
+    // QEvent::None stands for an action of assistive technology, which comes as no input event.
     void Einreihen(QEvent::Type Art)
     {
+        if (Art == QEvent::None) {
+            Application->Ausloesen([this] { BeiEingabe(); });
+            return;
+        }
         const QPointF punkt(1, 1);
         std::unique_ptr<QEvent> ereignis;
         if (Art == QEvent::MouseButtonPress)
@@ -213,6 +218,7 @@ void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht_data()
     QTest::newRow("Mausklick") << QEvent::MouseButtonPress;
     QTest::newRow("Tastendruck") << QEvent::KeyPress;
     QTest::newRow("Schliessen") << QEvent::Close;
+    QTest::newRow("Aktion eines Hilfsmittels") << QEvent::None;
 }
 
 void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
@@ -280,15 +286,21 @@ void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet_data()
 {
     QTest::addColumn<bool>("eigener");
     QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("bericht");
 
-    QTest::newRow("Fehler des Programms") << true << QStringLiteral("Münzprüfer klemmt");
-    QTest::newRow("Standardfehler") << false << QStringLiteral("Zaehlwerk defekt");
+    QTest::newRow("Fehler des Programms")
+            << true << QStringLiteral("Münzprüfer klemmt") << QStringLiteral("Münzprüfer klemmt");
+    // A library's own text is English; the report says in German what happened around it.
+    QTest::newRow("Standardfehler")
+            << false << QStringLiteral("bad counter")
+            << QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: bad counter");
 }
 
 void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet()
 {
     QFETCH(bool, eigener);
     QFETCH(QString, meldung);
+    QFETCH(QString, bericht);
 
     TFehlerprotokoll protokoll;
     QObject empfaenger;
@@ -302,7 +314,7 @@ void TZeitTest::fehlerImVerschachteltenHandlerWirdGemeldet()
 
     Zeit.Warten(5);
 
-    QCOMPARE(protokoll.Meldungen, QStringList {meldung});
+    QCOMPARE(protokoll.Meldungen, QStringList {bericht});
     QVERIFY(danach);
 }
 

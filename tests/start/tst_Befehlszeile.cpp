@@ -89,7 +89,9 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
     QVERIFY(programm.waitForFinished(10000));
     const QString hilfe = QString::fromUtf8(programm.readAllStandardOutput());
     for (const char* zeile : {"\n  -h, --help     zeigt diese Hilfe\n",
-                 "\n  -v, --version  zeigt die Version und die Lizenz\n"})
+                 "\n  -v, --version  zeigt die Version und die Lizenz\n",
+                 "\n  --einblick     öffnet neben dem Automaten das Fenster „Einblick“",
+                 "\n  --tempo F      eine Einheit der Verzögerungen dauert 1/F ms"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
 }
 

@@ -1,13 +1,19 @@
 #include "Testhilfe.h"
+#include "uBefehlszeile.h"
 #include "uDatenordner.h"
 #include "uFenster.h"
+#include "uMuenzarten.h"
 #include "uUebersetzung.h"
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Where the started program reads its data from, and Qt's own texts on the front in the
 // user's language. CTest runs it under German settings, given by the environment alone.
@@ -18,45 +24,102 @@ class TStartTest : public QObject
 private slots:
     void datenordnerZuerstArbeitsverzeichnisDannInstallierter_data();
     void datenordnerZuerstArbeitsverzeichnisDannInstallierter();
+    void befehlszeileLiestEinblickUndTempo_data();
+    void befehlszeileLiestEinblickUndTempo();
     void kontextmenueDerFrontIstDeutsch_data();
     void kontextmenueDerFrontIstDeutsch();
 };
 
 void TStartTest::datenordnerZuerstArbeitsverzeichnisDannInstallierter_data()
 {
-    QTest::addColumn<bool>("arbeitMitBildern");
-    QTest::addColumn<bool>("installiertMitBildern");
+    QTest::addColumn<QString>("arbeit");
+    QTest::addColumn<QString>("installiert");
+    QTest::addColumn<QString>("programmordner");
     QTest::addColumn<QString>("erwartet");
 
-    QTest::newRow("both hold pictures") << true << true << "arbeit";
-    QTest::newRow("only the working directory") << true << false << "arbeit";
-    QTest::newRow("only the installed folder") << false << true << "installiert";
-    QTest::newRow("neither") << false << false << "arbeit";
+    // The first coin's picture, which marks a folder of the machine's data.
+    const QString bild = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Muenzarten[0].Bildname));
+    const QString installiert = QStringLiteral("prefix/libexec/quendrix");
+    QTest::newRow("both hold pictures") << bild << bild << installiert << "arbeit";
+    QTest::newRow("only the working directory") << bild << "" << installiert << "arbeit";
+    QTest::newRow("only the installed folder") << "" << bild << installiert << "installiert";
+    QTest::newRow("neither") << ""
+                             << "" << installiert << "arbeit";
+    // A German home holds a folder Bilder of the user's own pictures.
+    QTest::newRow("a folder Bilder without the coins")
+            << "Bilder/urlaub.png" << bild << installiert << "installiert";
+    // A program outside its installed folder never reads what lies beside it.
+    QTest::newRow("a program built elsewhere") << "" << bild << "prefix/bau"
+                                               << "arbeit";
 }
 
 // An installed tree as the install rules lay it out: the program in libexec/quendrix, its data
 // in share/quendrix.
 void TStartTest::datenordnerZuerstArbeitsverzeichnisDannInstallierter()
 {
-    QFETCH(bool, arbeitMitBildern);
-    QFETCH(bool, installiertMitBildern);
+    QFETCH(QString, arbeit);
+    QFETCH(QString, installiert);
+    QFETCH(QString, programmordner);
     QFETCH(QString, erwartet);
 
     QTemporaryDir wurzel;
     const QDir baum(wurzel.path());
-    const QString programm = baum.filePath(QStringLiteral("prefix/libexec/quendrix"));
+    const QString programm = baum.filePath(programmordner);
     const QString ordner[] {baum.filePath(QStringLiteral("arbeit")),
             baum.filePath(QStringLiteral("prefix/share/quendrix"))};
     QVERIFY(baum.mkpath(programm));
-    for (const QString& pfad : ordner)
+    for (const auto& [pfad, datei] :
+            {std::pair(ordner[0], arbeit), std::pair(ordner[1], installiert)}) {
         QVERIFY(baum.mkpath(pfad));
-    if (arbeitMitBildern)
-        QVERIFY(baum.mkpath(ordner[0] + QStringLiteral("/Bilder")));
-    if (installiertMitBildern)
-        QVERIFY(baum.mkpath(ordner[1] + QStringLiteral("/Bilder")));
+        if (datei.isEmpty())
+            continue;
+        QVERIFY(QDir(pfad).mkpath(QFileInfo(datei).path()));
+        QFile bild(QDir(pfad).filePath(datei));
+        QVERIFY(bild.open(QIODevice::WriteOnly));
+    }
 
     const QString gewaehlt = Datenordner(ordner[0], programm);
     QCOMPARE(gewaehlt, erwartet == QLatin1String("arbeit") ? ordner[0] : ordner[1]);
+}
+
+void TStartTest::befehlszeileLiestEinblickUndTempo_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<bool>("einblick");
+    QTest::addColumn<double>("tempo");
+
+    QTest::newRow("no option") << QStringList {} << -1 << false << 1.0;
+    QTest::newRow("--einblick") << QStringList {"--einblick"} << -1 << true << 1.0;
+    QTest::newRow("--tempo 2") << QStringList {"--tempo", "2"} << -1 << false << 2.0;
+    QTest::newRow("--tempo=0,5 with a comma") << QStringList {"--tempo=0,5"} << -1 << false << 0.5;
+    QTest::newRow("both") << QStringList {"--tempo", "10", "--einblick"} << -1 << true << 10.0;
+    QTest::newRow("lowest tempo") << QStringList {"--tempo", "0.1"} << -1 << false << 0.1;
+    QTest::newRow("tempo 0") << QStringList {"--tempo", "0"} << 2 << false << 1.0;
+    QTest::newRow("tempo over 10") << QStringList {"--tempo", "10.5"} << 2 << false << 1.0;
+    QTest::newRow("tempo not a number") << QStringList {"--tempo", "schnell"} << 2 << false << 1.0;
+    QTest::newRow("tempo without a value") << QStringList {"--tempo"} << 2 << false << 1.0;
+}
+
+// What a run asks for; a refused tempo ends the program before anything opens.
+void TStartTest::befehlszeileLiestEinblickUndTempo()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, ende);
+    QFETCH(bool, einblick);
+    QFETCH(double, tempo);
+
+    std::vector<QByteArray> texte {QByteArrayLiteral("quendrix")};
+    for (const QString& argument : argumente)
+        texte.push_back(argument.toUtf8());
+    std::vector<char*> zeiger;
+    for (QByteArray& text : texte)
+        zeiger.push_back(text.data());
+    const TBefehlszeile gelesen = BefehlszeileLesen(int(zeiger.size()), zeiger.data());
+
+    QCOMPARE(gelesen.Ende.value_or(-1), ende);
+    QCOMPARE(gelesen.Einblick, einblick);
+    QCOMPARE(gelesen.Tempo, tempo);
 }
 
 void TStartTest::kontextmenueDerFrontIstDeutsch_data()
