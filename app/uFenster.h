@@ -67,6 +67,19 @@ public:
     void FuenferBtnClick();
     void FFuffzigBtnClick();
 
+    // The seven coin buttons: the glyph each shows, the kind of coin it inserts, how far down
+    // the slot picture that coin starts, its handler and the step after the insertion.
+    struct TMuenzknopf
+    {
+        TSpeedButton& Knopf;
+        const char* Glyphe;
+        const TMuenzart& Art;
+        std::int32_t Einwurfhoehe;
+        void (TFensterFrm::*Klick)();
+        void (TFensterFrm::*Danach)();
+    };
+    const std::array<TMuenzknopf, 7> Muenzknoepfe;
+
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;
     bool focusNextPrevChild(bool Vorwaerts) override;
@@ -91,19 +104,6 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
-
-    // The seven coin buttons: the glyph each shows, the kind of coin it inserts, how far down
-    // the slot picture that coin starts, its handler and the step after the insertion.
-    struct TMuenzknopf
-    {
-        TSpeedButton& Knopf;
-        const char* Glyphe;
-        const TMuenzart& Art;
-        std::int32_t Einwurfhoehe;
-        void (TFensterFrm::*Klick)();
-        void (TFensterFrm::*Danach)();
-    };
-    const std::array<TMuenzknopf, 7> Muenzknoepfe;
 
     int LaufendeHandler = 0;
     // True once a close request has taken the machine out of service.

@@ -1,5 +1,4 @@
 #include "uZugang.h"
-#include "Exception.h"
 #include "TColor.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -7,6 +6,7 @@
 #include "TRadioGroup.h"
 #include "uFenster.h"
 #include "uFschein.h"
+#include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
 #include <QEvent>
@@ -27,25 +27,15 @@ QString Sprechbetrag(std::uint16_t Cent)
 }
 
 // The counterfeit's name, after the coin it imitates.
-QString Faelschungsname(const TMuenze& Vorbild)
+QString Faelschungsname(std::uint16_t Wert)
 {
     return QStringLiteral("Falsches %1-Stück")
-            .arg(Sprechbetrag(Vorbild.GetWert()).replace(QLatin1Char(' '), QLatin1Char('-')));
+            .arg(Sprechbetrag(Wert).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 // The tariff items as they are spoken, by the selector's index; their prices are the table's.
 constexpr std::array<QStringView, Tarife.size()> Tarifnamen
         = {u"Einfach", u"Hin und zurück", u"Tourist"};
-
-// The front's controls are found by their names, whatever way the window holds them.
-template<typename Art>
-Art& Steuerelement(const QWidget& Fenster, const char* Name)
-{
-    auto* steuerelement = Fenster.findChild<Art*>(QLatin1String(Name));
-    if (!steuerelement)
-        throw Exception(QStringLiteral("Das Steuerelement %1 fehlt.").arg(QLatin1String(Name)));
-    return *steuerelement;
-}
 
 // Qt reports every new description, also an unchanged one: only a change is set.
 void Beschreiben(QWidget& Steuerelement, const QString& Text)
@@ -61,11 +51,11 @@ class TZugang : public QObject
 public:
     explicit TZugang(TFensterFrm& Fenster)
         : QObject(&Fenster)
-        , Klappe(Steuerelement<TPanel>(Fenster, "AusgabeklappePnl"))
-        , Schale(Steuerelement<TImage>(Fenster, "AusgabeImg"))
-        , Schein(Steuerelement<TPanel>(Fenster, "FscheinPnl"))
-        , Bezeichnung(Steuerelement<TLabel>(Fenster, "FSBezeichnungLbl"))
-        , Preis(Steuerelement<TLabel>(Fenster, "FSPreisLbl"))
+        , Klappe(Fenster.AusgabeklappePnl)
+        , Schale(Fenster.AusgabeImg)
+        , Schein(Fenster.FscheinPnl)
+        , Bezeichnung(Fenster.FSBezeichnungLbl)
+        , Preis(Fenster.FSPreisLbl)
     {
         SchaleBeschreiben();
         Schale.installEventFilter(this);
@@ -85,18 +75,15 @@ protected:
     }
 
 private:
-    // Only the open flap shows the coins of the tray. They are read from a copy of the list:
-    // a lay-out that this paint interrupts relies on the cursor of the list itself.
+    // Only the open flap shows the coins of the tray. The list is read without its cursor: a
+    // lay-out that this paint interrupts relies on it.
     void SchaleBeschreiben()
     {
         QStringList muenzen;
-        if (Klappe.Color() == clBtnFace) {
-            TListe ausgabe = Muenzer->Ausgabe;
-            ausgabe.ZumAnfang();
-            for (int i = 0; i < ausgabe.GetAnzahl(); ++i, ausgabe.Weiter())
-                if (const auto muenze = std::dynamic_pointer_cast<TMuenze>(ausgabe.GetElement()))
+        if (Klappe.Color() == clBtnFace)
+            for (const auto& element : Muenzer->Ausgabe.Stand().Plaetze.subspan(1))
+                if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
                     muenzen << Sprechbetrag(muenze->GetWert());
-        }
         Beschreiben(Schale,
                 muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen.join(QStringLiteral(", ")));
     }
@@ -111,31 +98,28 @@ private:
 
 void ZugangEinrichten(TFensterFrm& Fenster)
 {
-    const std::pair<const char*, QString> namen[] = {
-            {"FuenferBtn", Sprechbetrag(Fuenfer->GetWert())},
-            {"ZehnerBtn", Sprechbetrag(Zehner->GetWert())},
-            {"ZwanzigerBtn", Sprechbetrag(Zwanziger->GetWert())},
-            {"FuenfzigerBtn", Sprechbetrag(Fuenfziger->GetWert())},
-            {"EinEuBtn", Sprechbetrag(EinEuro->GetWert())},
-            {"ZweiEuBtn", Sprechbetrag(ZweiEuro->GetWert())},
-            {"FFuffzigBtn", Faelschungsname(*Fuenfziger)},
-            {"CancelSpBtn", QStringLiteral("C – Abbrechen")},
-            {"DisplayEdt", QStringLiteral("Anzeige")},
-            {"MuenzEinwurfEdt", QStringLiteral("Münzeinwurf")},
-            {"TarifwaehlerRGrp", QStringLiteral("Tarif")},
-            {"AusgabeklappePnl", QStringLiteral("Ausgabeklappe")},
-            {"AusgabeImg", QStringLiteral("Ausgabeschale")},
-            {"FscheinPnl", QStringLiteral("Fahrschein")},
-            {"BAnleitungMmo", QStringLiteral("Anleitung")},
+    // A coin button is named after its coin; the counterfeit, of which the machine keeps no
+    // prototype, after the coin it imitates.
+    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
+        knopf.Knopf.setAccessibleName(
+                knopf.Art.Vorbild ? Sprechbetrag(knopf.Art.Wert) : Faelschungsname(knopf.Art.Wert));
+    const std::pair<QWidget&, QString> namen[] = {
+            {Fenster.CancelSpBtn, QStringLiteral("C – Abbrechen")},
+            {Fenster.DisplayEdt, QStringLiteral("Anzeige")},
+            {Fenster.MuenzEinwurfEdt, QStringLiteral("Münzeinwurf")},
+            {Fenster.TarifwaehlerRGrp, QStringLiteral("Tarif")},
+            {Fenster.AusgabeklappePnl, QStringLiteral("Ausgabeklappe")},
+            {Fenster.AusgabeImg, QStringLiteral("Ausgabeschale")},
+            {Fenster.FscheinPnl, QStringLiteral("Fahrschein")},
+            {Fenster.BAnleitungMmo, QStringLiteral("Anleitung")},
     };
-    for (const auto& [name, text] : namen)
-        Steuerelement<QWidget>(Fenster, name).setAccessibleName(text);
-    Steuerelement<QWidget>(Fenster, "CancelSpBtn")
-            .setAccessibleDescription(QStringLiteral("Gibt die eingeworfenen Münzen zurück"));
+    for (const auto& [steuerelement, text] : namen)
+        steuerelement.setAccessibleName(text);
+    Fenster.CancelSpBtn.setAccessibleDescription(
+            QStringLiteral("Gibt die eingeworfenen Münzen zurück"));
 
-    const auto& tarifwaehler = Steuerelement<TRadioGroup>(Fenster, "TarifwaehlerRGrp");
     for (std::size_t i = 0; i < Tarife.size(); ++i)
-        if (QRadioButton* item = tarifwaehler.Item(int(i)))
+        if (QRadioButton* item = Fenster.TarifwaehlerRGrp.Item(int(i)))
             item->setAccessibleName(QStringLiteral("%1, %2").arg(
                     Tarifnamen[i].toString(), Sprechbetrag(Tarife[i].Preis)));
 
