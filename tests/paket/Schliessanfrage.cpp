@@ -1,4 +1,4 @@
-#include <X11/Xlib.h>
+#include "Xsitzung.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,20 +10,9 @@ int main(int argc, char** argv)
         std::fputs("Aufruf: schliessanfrage FENSTERNUMMER\n", stderr);
         return 2;
     }
-    Display* anzeige = XOpenDisplay(nullptr);
-    if (!anzeige) {
-        std::fputs("schliessanfrage: keine Verbindung zum X-Server\n", stderr);
+    if (!Schliessanfrage(std::strtoul(argv[1], nullptr, 0))) {
+        std::fputs("schliessanfrage: die Anfrage ging nicht an den X-Server\n", stderr);
         return 1;
     }
-    XEvent anfrage {};
-    anfrage.xclient.type = ClientMessage;
-    anfrage.xclient.window = std::strtoul(argv[1], nullptr, 0);
-    anfrage.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
-    anfrage.xclient.format = 32;
-    anfrage.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
-    anfrage.xclient.data.l[1] = CurrentTime;
-    const bool gesendet
-            = XSendEvent(anzeige, anfrage.xclient.window, False, NoEventMask, &anfrage) != 0;
-    XCloseDisplay(anzeige);
-    return gesendet ? 0 : 1;
+    return 0;
 }
