@@ -84,7 +84,7 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
-    TWecker wecker;
+    TWecker& wecker = WeckerAuf(ebene);
     auto frist = Uhr::now() + Dauer;
     auto behandelt = BehandlungszeitAuf(ebene);
     while (Uhr::now() < frist) {
@@ -104,6 +104,15 @@ std::chrono::nanoseconds& TApplication::BehandlungszeitAuf(std::size_t Tiefe)
     if (Behandlungszeit.size() <= Tiefe)
         Behandlungszeit.resize(Tiefe + 1);
     return Behandlungszeit[Tiefe];
+}
+
+TWecker& TApplication::WeckerAuf(std::size_t Tiefe)
+{
+    if (Wecker.size() <= Tiefe)
+        Wecker.resize(Tiefe + 1);
+    if (!Wecker[Tiefe])
+        Wecker[Tiefe] = std::make_unique<TWecker>();
+    return *Wecker[Tiefe];
 }
 
 void TApplication::ShowException(const std::exception& Fehler)

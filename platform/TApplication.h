@@ -4,7 +4,10 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TWecker;
 
 // The application object. It reports every error that an event handler lets out, nested
 // inside a delay or not, and the program goes on; and it gives the delay a sleep that handles
@@ -65,6 +68,7 @@ protected:
 
 private:
     std::chrono::nanoseconds& BehandlungszeitAuf(std::size_t Tiefe);
+    TWecker& WeckerAuf(std::size_t Tiefe);
 
     QString Titel;
     TFehlerbericht Fehlerbericht;
@@ -73,6 +77,9 @@ private:
     // input took.
     int Ebene = 0;
     std::vector<std::chrono::nanoseconds> Behandlungszeit;
+    // Per depth the waker of its sleep, kept from one sleep to the next: opening a kernel timer
+    // and giving it to the loop cost the shortest delay more than its sleeping.
+    std::vector<std::unique_ptr<TWecker>> Wecker;
 };
 
 // The one application object, while it exists.

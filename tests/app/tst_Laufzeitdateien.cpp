@@ -3,14 +3,15 @@
 #include "Testhilfe.h"
 #include "Xsitzung.h"
 #include "uFenster.h"
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <cstdio>

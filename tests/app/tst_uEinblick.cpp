@@ -6,7 +6,7 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <chrono>
 #include <memory>
 

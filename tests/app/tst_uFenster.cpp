@@ -16,7 +16,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <set>
 #include <vector>

@@ -8,7 +8,8 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "Klangaufzeichnung.h"
-#include <QtTest>
+#include <QTest>
 #include <chrono>
 
 namespace {

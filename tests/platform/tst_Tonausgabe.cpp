@@ -4,8 +4,8 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <algorithm>
 #include <chrono>
 #include <cmath>

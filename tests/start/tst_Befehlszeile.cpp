@@ -1,5 +1,5 @@
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 // The program's command line, as a user types it: what it prints where, and its exit status.
 class TBefehlszeileTest : public QObject
