@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, testing and running Quendrix need. Safe to run
 # again: it asks apt only for what is missing, and does nothing when all is there.
 set -euo pipefail

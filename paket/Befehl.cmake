@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: writes the quendrix command and the desktop entry that names it, for the
 # prefix of this installation, which may differ from the one the build was configured with.
 # Needs QUENDRIX_VORLAGEN (the folder of the templates), and relative to the prefix

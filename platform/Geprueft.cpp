@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Geprueft.h"
 
 std::int32_t Addieren(std::int32_t a, std::int32_t b)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBitmap.h"
 #include "Dateilesen.h"
 #include "Exception.h"

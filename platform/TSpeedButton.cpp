@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpeedButton.h"
 #include "Rahmen3D.h"
 #include <QPainter>

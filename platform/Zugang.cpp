@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
 #include "TApplication.h"
 #include "TImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor of the start-up figures: a bare Qt window of the given size, shown at once.
 //   leerfenster BREITE HOEHE
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the machine, not a test, under a real X server: the delay, the animations and one
 // whole sale at the real pace, start-up, memory and the latency of a click, each figure as the
 // median and range over repeated runs, beside its anchor measured in the same run.

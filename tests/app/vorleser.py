@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader reads it over AT-SPI: the tree with its names and roles,
 then a whole sale bought by accessibility actions alone, with the events that report it.
 

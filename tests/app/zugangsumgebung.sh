@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a desktop as a screen reader sees it: a private X server, a private D-Bus
 # session with the accessibility bus of at-spi2-core, and Qt's accessibility switched on.
 #   zugangsumgebung.sh COMMAND [ARGUMENT ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers of the bitmap loader and the notice reader with clang and runs each for
 # the given seconds (60 unless told), from a corpus seeded with the real files: the coin
 # pictures of a build (build/release unless told) and wartung.txt. libFuzzer's figures end

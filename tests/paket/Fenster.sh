@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package tests' window checks, for bash scripts that set $arbeit (a private folder) and
 # $schliessanfrage (the program that sends a close request) and define fehler MELDUNG.
 

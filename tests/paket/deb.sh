@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build with cpack, lets lintian judge it, unpacks it into a
 # fresh folder and starts its quendrix command from another folder under a private X server.
 #   deb.sh BAUORDNER SCHLIESSANFRAGE

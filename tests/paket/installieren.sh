@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix as a normal user would, and into a DESTDIR stage,
 # then checks the installed tree: every path under the prefix, the layout, the desktop entry
 # and the AppStream data, and the machine started from another folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds through the program's own default output, as the program does, and prints in
 // milliseconds how long each call held the thread: two tones of 100 ms and the default sound.
 // The test runs it against a server or none and reads that, its standard error and its exit.
