@@ -325,7 +325,7 @@ void TEinblick::Auffrischen()
     Setzen(WartezeitEdt, Wartezeit());
 }
 
-void TEinblick::ListeZeigen(TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)
+void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)
 {
     const TListe::TStand stand = Liste.Stand();
     Setzen(Anzahl,

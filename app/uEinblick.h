@@ -63,7 +63,7 @@ private:
     void Aufbauen();
     void Abmelden();
     void Auffrischen();
-    void ListeZeigen(TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
+    void ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
     QString Handlerkette() const;
     QString Wartezeit() const;
     void Zeile(qint64 Zeitpunkt, std::size_t Ebene, const QString& Text);

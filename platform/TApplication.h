@@ -58,8 +58,8 @@ public:
     // does not count against a delay it comes in. An action of assistive technology uses this.
     void Ausloesen(std::function<void()> Aktion);
 
-    // Hears of the end of every event handler of the window, for those who watch the machine;
-    // empty, it costs a test.
+    // Hears of the end of every event handler that reports it with HandlerBeendet, for whoever
+    // watches the program; empty, it costs a test.
     using TBeobachter = std::function<void()>;
     void SetBeobachter(TBeobachter Beobachter);
     void HandlerBeendet();
