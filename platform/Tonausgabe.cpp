@@ -39,7 +39,7 @@ void Wecken(void* Schleife)
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(Schleife), 0);
 }
 
-struct TWecker
+struct TFristwecker
 {
     pa_threaded_mainloop* Schleife = nullptr;
     bool Abgelaufen = false;
@@ -65,9 +65,9 @@ void Warten(pa_threaded_mainloop* Schleife, pa_context* Verbindung, Uhr::time_po
     const auto rest = std::chrono::ceil<std::chrono::microseconds>(Frist - Uhr::now());
     if (Erfuellt() || rest.count() <= 0)
         return;
-    TWecker wecker {Schleife};
+    TFristwecker wecker {Schleife};
     const auto klingeln = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* Wecker) {
-        auto& w = *static_cast<TWecker*>(Wecker);
+        auto& w = *static_cast<TFristwecker*>(Wecker);
         w.Abgelaufen = true;
         Wecken(w.Schleife);
     };
