@@ -303,9 +303,8 @@ void TEinblick::Auffrischen()
         ListeZeigen(Muenzer->Ausgabe, AusgabeLst, AusgabeAnzahlEdt);
         Setzen(RestbetragEdt, Cent(Muenzer->GetRestbetrag()));
         std::int64_t summe = 0;
-        for (const auto& element : Muenzer->Eingabe.Stand().Plaetze.subspan(1))
-            if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
-                summe += muenze->GetWert();
+        for (const TMuenze* muenze : MuenzenIn(Muenzer->Eingabe))
+            summe += muenze->GetWert();
         Setzen(SummeEdt, Cent(summe));
     }
     Setzen(TarifGewaehltEdt, TarifGewaehlt ? QStringLiteral("ja") : QStringLiteral("nein"));

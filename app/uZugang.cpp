@@ -82,9 +82,8 @@ private:
     {
         QStringList muenzen;
         if (Klappe.Color() == clBtnFace)
-            for (const auto& element : Muenzer->Ausgabe.Stand().Plaetze.subspan(1))
-                if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
-                    muenzen << Sprechbetrag(muenze->GetWert());
+            for (const TMuenze* muenze : MuenzenIn(Muenzer->Ausgabe))
+                muenzen << Sprechbetrag(muenze->GetWert());
         Beschreiben(Schale,
                 muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen.join(QStringLiteral(", ")));
     }

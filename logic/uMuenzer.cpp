@@ -65,12 +65,20 @@ std::shared_ptr<TMuenze> NeueMuenzeWie(const TMuenze& Vorbild)
 QString Werte(const TListe& Liste)
 {
     QStringList werte;
-    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
-        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
-            werte.append(QStringLiteral("%1 c").arg(muenze->GetWert()));
+    for (const TMuenze* muenze : MuenzenIn(Liste))
+        werte.append(QStringLiteral("%1 c").arg(muenze->GetWert()));
     return werte.isEmpty() ? QStringLiteral("keine Münze") : werte.join(QStringLiteral(", "));
 }
 } // namespace
+
+std::vector<const TMuenze*> MuenzenIn(const TListe& Liste)
+{
+    std::vector<const TMuenze*> muenzen;
+    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
+        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
+            muenzen.push_back(muenze);
+    return muenzen;
+}
 
 TMuenzer::TMuenzer()
 {

@@ -85,14 +85,18 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
-    TWecker& wecker = WeckerAuf(ebene);
+    auto& weckerplatz = TiefeAuf(ebene).Wecker;
+    if (!weckerplatz)
+        weckerplatz = std::make_unique<TWecker>();
+    // The waker itself stays where it is while deeper handlers let the vector grow.
+    TWecker& wecker = *weckerplatz;
     auto frist = Uhr::now() + Dauer;
-    auto behandelt = BehandlungszeitAuf(ebene);
+    auto behandelt = TiefeAuf(ebene).Behandlungszeit;
     while (Uhr::now() < frist) {
         wecker.Stellen(Schritt ? std::min(frist, Uhr::now() + Schrittlaenge) : frist);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The time of the user's handlers that ran meanwhile moves the deadline on.
-        const auto bisher = BehandlungszeitAuf(ebene);
+        const auto bisher = TiefeAuf(ebene).Behandlungszeit;
         frist += bisher - behandelt;
         behandelt = bisher;
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
@@ -100,20 +104,11 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
     }
 }
 
-std::chrono::nanoseconds& TApplication::BehandlungszeitAuf(std::size_t Tiefe)
+TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)
 {
-    if (Behandlungszeit.size() <= Tiefe)
-        Behandlungszeit.resize(Tiefe + 1);
-    return Behandlungszeit[Tiefe];
-}
-
-TWecker& TApplication::WeckerAuf(std::size_t Tiefe)
-{
-    if (Wecker.size() <= Tiefe)
-        Wecker.resize(Tiefe + 1);
-    if (!Wecker[Tiefe])
-        Wecker[Tiefe] = std::make_unique<TWecker>();
-    return *Wecker[Tiefe];
+    if (Tiefen.size() <= Tiefe)
+        Tiefen.resize(Tiefe + 1);
+    return Tiefen[Tiefe];
 }
 
 void TApplication::ShowException(const std::exception& Fehler)
@@ -138,7 +133,7 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     bool ergebnis = false;
     Behandeln([&] { ergebnis = QApplication::notify(Empfaenger, Ereignis); });
     if (vomBenutzer)
-        BehandlungszeitAuf(ebene) += Uhr::now() - beginn;
+        TiefeAuf(ebene).Behandlungszeit += Uhr::now() - beginn;
     --Ebene;
     return ergebnis;
 }

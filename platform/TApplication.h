@@ -68,19 +68,24 @@ protected:
     void customEvent(QEvent* Ereignis) override;
 
 private:
-    std::chrono::nanoseconds& BehandlungszeitAuf(std::size_t Tiefe);
-    TWecker& WeckerAuf(std::size_t Tiefe);
+    // What each depth of nested event handling keeps: the time that its handlers of the user's
+    // input took, and the waker of its sleep, kept from one sleep to the next, since opening a
+    // kernel timer and giving it to the loop cost the shortest delay more than its sleeping.
+    struct TTiefe
+    {
+        std::chrono::nanoseconds Behandlungszeit {};
+        std::unique_ptr<TWecker> Wecker;
+    };
+    // The vector grows with the nesting; a reference to an entry lasts only until events are
+    // handled again.
+    TTiefe& TiefeAuf(std::size_t Tiefe);
 
     QString Titel;
     TFehlerbericht Fehlerbericht;
     TBeobachter Beobachter;
-    // How deep event handling is nested, and per depth the time its handlers of the user's
-    // input took.
+    // How deep event handling is nested.
     int Ebene = 0;
-    std::vector<std::chrono::nanoseconds> Behandlungszeit;
-    // Per depth the waker of its sleep, kept from one sleep to the next: opening a kernel timer
-    // and giving it to the loop cost the shortest delay more than its sleeping.
-    std::vector<std::unique_ptr<TWecker>> Wecker;
+    std::vector<TTiefe> Tiefen;
 };
 
 // The one application object, while it exists.
