@@ -111,28 +111,6 @@ public:
     void Standardklang() override { }
 };
 
-// While it lives, the machine is silent and a unit of delay lasts no time; nothing is noted,
-// so that the memory figures are the program's own.
-class TStillUndSofort
-{
-public:
-    TStillUndSofort()
-    {
-        SetKlangausgabe(&Stumm);
-        Zeit.SetPause([](std::int32_t) { TApplication::ProcessMessages(); });
-    }
-    ~TStillUndSofort()
-    {
-        Zeit.SetPause(nullptr);
-        SetKlangausgabe(nullptr);
-    }
-    TStillUndSofort(const TStillUndSofort&) = delete;
-    TStillUndSofort& operator=(const TStillUndSofort&) = delete;
-
-private:
-    TStumm Stumm;
-};
-
 // Every call of the delay with its n, when it began and when it ended.
 struct TWartezeit
 {
@@ -141,22 +119,27 @@ struct TWartezeit
     Uhr::time_point Ende;
 };
 
-// While it lives, every delay is noted; echt waits as the program does, otherwise a unit lasts
-// no time and the tones are silent.
+// How the delays run while a figure is measured: as in the program, or with a unit that lasts
+// no time and silent tones, noting each delay or, so that the memory figures are the
+// program's own, none.
+enum class TGang { Echt, Sofort, SofortUnnotiert };
+
+// While it lives, the delays run at the given pace and are noted.
 class TWarteprotokoll
 {
 public:
-    explicit TWarteprotokoll(bool Echt)
+    explicit TWarteprotokoll(TGang Gang)
     {
-        if (!Echt)
+        if (Gang != TGang::Echt)
             SetKlangausgabe(&Stumm);
-        Zeit.SetPause([this, Echt](std::int32_t n) {
+        Zeit.SetPause([this, Gang](std::int32_t n) {
             const auto beginn = Uhr::now();
-            if (Echt)
+            if (Gang == TGang::Echt)
                 Application->Ruhen(std::chrono::milliseconds(n));
             else
                 TApplication::ProcessMessages();
-            Wartezeiten.push_back({n, beginn, Uhr::now()});
+            if (Gang != TGang::SofortUnnotiert)
+                Wartezeiten.push_back({n, beginn, Uhr::now()});
         });
     }
     ~TWarteprotokoll()
@@ -323,7 +306,7 @@ private:
 
 int Verkaufsspeicher(TFensterFrm& Fenster, long Anzahl)
 {
-    const TStillUndSofort ohne;
+    const TWarteprotokoll ohne(TGang::SofortUnnotiert);
     long nachZehn = 0;
     for (long i = 1; i <= Anzahl; ++i) {
         Verkauf(Fenster);
@@ -403,7 +386,7 @@ private:
     {
         TReihe fahrschein, rollen, verkauf, anteil;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
-            const TWarteprotokoll protokoll(true);
+            const TWarteprotokoll protokoll(TGang::Echt);
             const auto prozessor = Prozessorzeit();
             const auto beginn = Uhr::now();
             Verkauf(Fenster);
@@ -438,7 +421,7 @@ private:
             TEinblick sicht(Fenster);
             sicht.Zeigen();
             TApplication::ProcessMessages();
-            const TWarteprotokoll protokoll(true);
+            const TWarteprotokoll protokoll(TGang::Echt);
             const auto beginn = Uhr::now();
             Verkauf(Fenster);
             verkauf.Hinzu(Millisekunden(Uhr::now() - beginn).count());
@@ -461,7 +444,7 @@ private:
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             TKlickuhr uhr;
             qApp->installEventFilter(&uhr);
-            const TWarteprotokoll protokoll(true);
+            const TWarteprotokoll protokoll(TGang::Echt);
             std::vector<Uhr::time_point> gesendet;
             // Clicks out of step with the roll's units, all of them inside the roll.
             std::thread klicker([&] { gesendet = Klicken(punkt, 20, 37ms); });
@@ -492,7 +475,7 @@ private:
     {
         TReihe schritt;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
-            const TWarteprotokoll protokoll(false);
+            const TWarteprotokoll protokoll(TGang::Sofort);
             Verkauf(Fenster);
             Aufraeumen(Fenster);
             // From the first step's delay to the last one's: 79 whole steps.
