@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Klangaufzeichnung.h"
+#include "Fensterhilfe.h"
 #include "TApplication.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
@@ -18,7 +18,7 @@
 // events that the sale sends. It runs on a desktop with the accessibility bus
 // (zugangsumgebung.sh), since Qt sends accessibility events only while a bridge listens; the
 // events are recorded here instead of reaching the bridge.
-class TZugangTest : public QObject
+class TZugangTest : public QObject, protected TFensterpruefung
 {
     Q_OBJECT
 
@@ -58,11 +58,6 @@ private:
     void TarifWaehlen(int Index);
     QStringList Anzeigemeldungen() const;
     bool Gemeldet(QAccessible::Event Art, const char* Name) const;
-
-    std::unique_ptr<TOhneVerzoegerung> Pause;
-    std::unique_ptr<TKlangaufzeichnung> Klaenge;
-    std::unique_ptr<TFehlerprotokoll> Fehler;
-    std::unique_ptr<TFensterFrm> Fenster;
 };
 
 namespace {
@@ -101,11 +96,7 @@ void TZugangTest::initTestCase()
 
 void TZugangTest::init()
 {
-    Pause = std::make_unique<TOhneVerzoegerung>();
-    Klaenge = std::make_unique<TKlangaufzeichnung>();
-    Fehler = std::make_unique<TFehlerprotokoll>();
-    Fenster = std::make_unique<TFensterFrm>();
-    Fenster->show();
+    Aufbauen();
     Fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
     Meldungen.clear();
@@ -113,11 +104,7 @@ void TZugangTest::init()
 
 void TZugangTest::cleanup()
 {
-    QVERIFY2(Fehler->Meldungen.isEmpty(), qPrintable(Fehler->Meldungen.join(QLatin1Char('\n'))));
-    Fenster.reset();
-    Fehler.reset();
-    Klaenge.reset();
-    Pause.reset();
+    Abbauen();
 }
 
 QAccessibleInterface& TZugangTest::Zugang(const char* Name)
