@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Klang.h"
 #include "TApplication.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         return 1;
     }
     fenster->show();
+    KlangVorbereiten(*fenster);
     // The view watches the window, which outlives it.
     std::unique_ptr<TEinblick> einblick;
     if (befehlszeile.Einblick) {

@@ -1,18 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Klang.h"
-#include "Desktopklang.h"
+#include "Klangmodul.h"
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <future>
+#include <thread>
 
 namespace {
 TKlangausgabe* EingesetzteAusgabe = nullptr;
+
+// Where the module cannot be loaded the machine stays silent and keeps its rhythm.
+class TStille : public TKlangausgabe
+{
+public:
+    void Ton(std::uint32_t, std::uint32_t Dauer) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(Dauer));
+    }
+    void Standardklang() override { }
+};
+
+// The desktop's sound output lives in a module beside the program, so that the sound server's
+// libraries load only when the machine first needs them and never on the way to its first frame.
+// Only that folder is searched.
+TKlangausgabe& ModulLaden()
+{
+    const QString datei = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
+            + QLatin1Char('/') + QLatin1String(KlangmodulDatei);
+    QLibrary modul(datei);
+    if (const auto ausgabe
+            = reinterpret_cast<TKlangausgabe& (*)()>(modul.resolve(KlangmodulEinstieg)))
+        return ausgabe();
+    std::fprintf(stderr,
+            "Die Klangausgabe „%s“ lässt sich nicht laden: %s. Die Maschine bleibt still.\n",
+            qPrintable(datei), qPrintable(modul.errorString()));
+    static TStille stille;
+    return stille;
+}
+
+// Loading begins on the first call, in a thread of its own.
+std::shared_future<TKlangausgabe*>& Desktop()
+{
+    static std::shared_future<TKlangausgabe*> geladen
+            = std::async(std::launch::async, [] { return &ModulLaden(); });
+    return geladen;
+}
+
+// Starts the loading once the window it watches has painted its first frame, so that the two
+// never compete.
+class TNachDemErstenBild : public QObject
+{
+public:
+    explicit TNachDemErstenBild(QWidget& Fenster)
+        : QObject(&Fenster)
+    {
+        Fenster.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() == QEvent::Paint) {
+            // The frame is painted and shown before the event loop runs this.
+            QTimer::singleShot(0, [] { Desktop(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 TKlangausgabe& Ausgabe()
 {
     if (EingesetzteAusgabe)
         return *EingesetzteAusgabe;
-    static TDesktopklang desktop;
-    return desktop;
+    return *Desktop().get();
 }
 } // namespace
+
+void KlangVorbereiten(QWidget& Fenster)
+{
+    new TNachDemErstenBild(Fenster);
+}
 
 void Beep(std::uint32_t Frequenz, std::uint32_t Dauer)
 {

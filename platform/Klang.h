@@ -22,6 +22,12 @@ namespace SysUtils {
 void Beep();
 } // namespace SysUtils
 
+class QWidget;
+
+// Loads the desktop's sound output in the background once Fenster has painted its first frame,
+// so that the first sound does not wait for it. Without this call the first sound loads it.
+void KlangVorbereiten(QWidget& Fenster);
+
 // Sends every further sound to Ausgabe, which the caller keeps alive; nullptr restores the
 // desktop's sound output.
 void SetKlangausgabe(TKlangausgabe* Ausgabe);

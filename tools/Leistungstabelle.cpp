@@ -6,6 +6,10 @@
 //                                          VERKAEUFE sales without delay (10000)
 //   leistungstabelle --verkaeufe N          N sales without delay in this process alone; prints
 //                                          the resident memory after 10 and after N in KiB
+//   leistungstabelle --start [LAEUFE [PROGRAMM ...]]
+//                                          only the start-up rows, over LAEUFE runs (20); for
+//                                          each PROGRAMM (another build of quendrix, say) in
+//                                          the same runs, each started in its own folder
 // It ends with 1 when a sale lasted more than three seconds, a pace that is broken.
 #include "Exception.h"
 #include "Klang.h"
@@ -330,17 +334,13 @@ public:
 
     int Ausgeben()
     {
-        std::printf("Median (Spanne) über %d Läufe; Quendrix und Anker im selben Lauf\n\n", Laeufe);
-        Zeile(QStringLiteral("Größe"), QStringLiteral("Quendrix"), QStringLiteral("Anker"),
-                QStringLiteral("Vergleich"));
-        Zeile(QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
-                QStringLiteral("---"));
+        Kopf();
         for (const int n : {1, 10, 100, 1500})
             Warten(n);
         Animationen();
         Klicklatenz();
         Rollschritt();
-        Start();
+        Start({QStringLiteral(QUENDRIX_PROGRAMM)});
         Speicher();
         std::printf("\nAnker von Warten(n): n × %d Aufrufe von processEvents(), ab n = %d "
                     "an n = %d gemessen und hochgerechnet.\n",
@@ -348,7 +348,23 @@ public:
         return SchrankeVerletzt ? 1 : 0;
     }
 
+    int StartAusgeben(const QStringList& Programme)
+    {
+        Kopf();
+        Start(Programme);
+        return 0;
+    }
+
 private:
+    void Kopf()
+    {
+        std::printf("Median (Spanne) über %d Läufe; Quendrix und Anker im selben Lauf\n\n", Laeufe);
+        Zeile(QStringLiteral("Größe"), QStringLiteral("Quendrix"), QStringLiteral("Anker"),
+                QStringLiteral("Vergleich"));
+        Zeile(QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                QStringLiteral("---"));
+    }
+
     void Warten(int n)
     {
         // Short delays are timed over many calls in a row, as the animations make them.
@@ -488,35 +504,58 @@ private:
                 schritt.Text(1), QString(), QString());
     }
 
-    void Start()
+    // Each program's first painted frame and memory beside the bare window's, all in the same
+    // runs, one start after the other.
+    void Start(const QStringList& Programme)
     {
         TBildwaechter waechter;
-        const QString programm = QStringLiteral(QUENDRIX_PROGRAMM);
+        const QString leer = QStringLiteral(LEERFENSTER);
         // The first start of each warms the caches and gives the window's size.
-        const QSize groesse = waechter.Starten(programm, {}).Groesse;
+        QSize groesse;
+        for (const QString& programm : Programme)
+            groesse = waechter.Starten(programm, {}).Groesse;
         const QStringList masse
                 = {QString::number(groesse.width()), QString::number(groesse.height())};
-        waechter.Starten(QStringLiteral(LEERFENSTER), masse);
-        TReihe bild, leerbild, verhaeltnis, speicher, leerspeicher;
+        const QStringList mitText = masse + QStringList {QStringLiteral("Bitte Tarif wählen")};
+        waechter.Starten(leer, masse);
+        waechter.Starten(leer, mitText);
+        struct TMessung
+        {
+            TReihe Bild, Verhaeltnis, Speicher;
+        };
+        std::vector<TMessung> messungen(Programme.size() + 1);
+        TReihe leerbild, leerspeicher;
+        const auto hinzu = [](TMessung& Messung, const TStart& Start, const TStart& Ohne) {
+            Messung.Bild.Hinzu(Start.ErstesBild);
+            Messung.Verhaeltnis.Hinzu(Start.ErstesBild / Ohne.ErstesBild);
+            Messung.Speicher.Hinzu(double(Start.Resident) / 1024);
+        };
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
-            const TStart leer = waechter.Starten(QStringLiteral(LEERFENSTER), masse);
-            const TStart start = waechter.Starten(programm, {});
-            bild.Hinzu(start.ErstesBild);
-            leerbild.Hinzu(leer.ErstesBild);
-            verhaeltnis.Hinzu(start.ErstesBild / leer.ErstesBild);
-            speicher.Hinzu(double(start.Resident) / 1024);
-            leerspeicher.Hinzu(double(leer.Resident) / 1024);
+            const TStart ohne = waechter.Starten(leer, masse);
+            leerbild.Hinzu(ohne.ErstesBild);
+            leerspeicher.Hinzu(double(ohne.Resident) / 1024);
+            hinzu(messungen.back(), waechter.Starten(leer, mitText), ohne);
+            for (qsizetype i = 0; i < Programme.size(); ++i)
+                hinzu(messungen[i], waechter.Starten(Programme[i], {}), ohne);
         }
         const auto fenster = QStringLiteral("leeres Qt-Fenster %1 × %2")
                                      .arg(groesse.width())
                                      .arg(groesse.height());
-        Zeile(QStringLiteral("Erstes gemaltes Bild nach dem Start, ms"), bild.Text(1),
-                leerbild.Text(1) + QStringLiteral(", ") + fenster,
-                QStringLiteral("%1×").arg(verhaeltnis.Text(2)));
-        Zeile(QStringLiteral("Resident beim ersten Bild, MiB"), speicher.Text(1),
-                leerspeicher.Text(1),
-                QStringLiteral("+%1 MiB").arg(
-                        speicher.Median() - leerspeicher.Median(), 0, 'f', 1));
+        for (qsizetype i = 0; i < Programme.size(); ++i) {
+            const QString wer
+                    = Programme.size() == 1 ? QString() : QStringLiteral(", ") + Programme[i];
+            Zeile(QStringLiteral("Erstes gemaltes Bild nach dem Start%1, ms").arg(wer),
+                    messungen[i].Bild.Text(1), leerbild.Text(1) + QStringLiteral(", ") + fenster,
+                    QStringLiteral("%1×").arg(messungen[i].Verhaeltnis.Text(2)));
+            Zeile(QStringLiteral("Resident beim ersten Bild%1, MiB").arg(wer),
+                    messungen[i].Speicher.Text(1), leerspeicher.Text(1),
+                    QStringLiteral("+%1 MiB").arg(
+                            messungen[i].Speicher.Median() - leerspeicher.Median(), 0, 'f', 1));
+        }
+        Zeile(QStringLiteral(
+                      "Erstes gemaltes Bild, dasselbe leere Fenster mit einer Zeile Text, ms"),
+                messungen.back().Bild.Text(1), leerbild.Text(1),
+                QStringLiteral("%1×").arg(messungen.back().Verhaeltnis.Text(2)));
     }
 
     void Speicher()
@@ -563,13 +602,21 @@ int main(int argc, char** argv)
     fenster.show();
     Zeit.Warten(200);
 
-    const QStringList argumente = anwendung.arguments();
+    QStringList argumente = anwendung.arguments();
     if (argumente.size() == 3 && argumente[1] == QStringLiteral("--verkaeufe"))
         return Verkaufsspeicher(fenster, argumente[2].toLong());
-    const int laeufe = argumente.size() > 1 ? std::max(1, argumente[1].toInt()) : 5;
+    const bool nurStart = argumente.size() > 1 && argumente[1] == QStringLiteral("--start");
+    if (nurStart)
+        argumente.removeAt(1);
+    const int laeufe = argumente.size() > 1 ? std::max(1, argumente[1].toInt()) : nurStart ? 20 : 5;
     const long verkaeufe = argumente.size() > 2 ? std::max(10L, argumente[2].toLong()) : 10000;
     try {
-        return TLeistungstabelle(fenster, laeufe, verkaeufe).Ausgeben();
+        TLeistungstabelle tabelle(fenster, laeufe, verkaeufe);
+        if (!nurStart)
+            return tabelle.Ausgeben();
+        const QStringList programme = argumente.mid(2);
+        return tabelle.StartAusgeben(
+                programme.isEmpty() ? QStringList {QStringLiteral(QUENDRIX_PROGRAMM)} : programme);
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "leistungstabelle: %s\n", fehler.what());
         return 2;

@@ -282,6 +282,37 @@ double Dauer(Klang Klingen)
     Klingen();
     return std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
 }
+// What the probe, which sounds through the program's own default output, printed.
+struct TProbe
+{
+    QString Fehler;
+    QStringList Zeilen;
+
+    // Neither the first tone, which loads the output and connects, nor the second, which does
+    // not try again, is late; the default sound does not hold the window.
+    bool HaeltDenTakt() const
+    {
+        if (Zeilen.size() != 3)
+            return false;
+        for (const auto& zeile : Zeilen.first(2))
+            if (zeile.toDouble() < 100 || zeile.toDouble() > 130)
+                return false;
+        return Zeilen[2].toDouble() < 250;
+    }
+};
+
+TProbe ProbeLaufen(const QString& Programm, const QProcessEnvironment& Umgebung)
+{
+    QProcess probe;
+    probe.setProcessEnvironment(Umgebung);
+    probe.start(Programm);
+    // Ending includes the output's teardown at exit, which must not hang.
+    if (!probe.waitForFinished(5000) || probe.exitStatus() != QProcess::NormalExit
+            || probe.exitCode() != 0)
+        return {QStringLiteral("Die Probe endet nicht sauber"), {}};
+    return {QString::fromLocal8Bit(probe.readAllStandardError()),
+            QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)};
+}
 } // namespace
 
 // The desktop's sound output against a real PulseAudio server of the test's own: what it
@@ -303,6 +334,7 @@ private slots:
     void stummerServerWirdAufgegeben();
     void standardausgabeHaeltTaktUndSchweigt_data();
     void standardausgabeHaeltTaktUndSchweigt();
+    void ohneModulBleibtDieMaschineStillImTakt();
 
 private:
     // The server's playback streams, one line each with its index and its client's.
@@ -437,24 +469,23 @@ void TTonausgabeTest::standardausgabeHaeltTaktUndSchweigt()
     auto umgebung = Server.Umgebung();
     if (!mitServer)
         umgebung.insert("PULSE_SERVER", "unix:" + leer.filePath("native"));
-    QProcess probe;
-    probe.setProcessEnvironment(umgebung);
-    probe.start(KLANGPROBE);
-    // Ending includes the output's teardown at exit, which must not hang.
-    QVERIFY(probe.waitForFinished(5000));
-    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardError()), QString());
+    const TProbe probe = ProbeLaufen(KLANGPROBE, umgebung);
+    QCOMPARE(probe.Fehler, QString());
+    QVERIFY(probe.HaeltDenTakt());
+}
 
-    const auto zeilen
-            = QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(zeilen.size(), 3);
-    // Neither the first tone, which connects, nor the second, which does not try again, is
-    // late.
-    for (const auto& zeile : zeilen.first(2))
-        QVERIFY2(zeile.toDouble() >= 100 && zeile.toDouble() <= 130, qPrintable(zeile));
-    // The default sound does not hold the window.
-    QVERIFY2(zeilen[2].toDouble() < 250, qPrintable(zeilen[2]));
+void TTonausgabeTest::ohneModulBleibtDieMaschineStillImTakt()
+{
+    QTemporaryDir ordner;
+    const QString allein = ordner.filePath("klangprobe");
+    QVERIFY(QFile::copy(KLANGPROBE, allein));
+    const TProbe probe = ProbeLaufen(allein, Server.Umgebung());
+    QVERIFY2(
+            probe.Fehler.startsWith(QStringLiteral("Die Klangausgabe „%1“ lässt sich nicht laden: ")
+                                            .arg(ordner.filePath("quendrix-klang.so"))),
+            qPrintable(probe.Fehler));
+    QVERIFY(probe.Fehler.endsWith(QStringLiteral(" Die Maschine bleibt still.\n")));
+    QVERIFY(probe.HaeltDenTakt());
 }
 
 QTEST_GUILESS_MAIN(TTonausgabeTest)
