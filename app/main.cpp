@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ErstesBild.h"
 #include "Klang.h"
 #include "TApplication.h"
 #include "uBefehlszeile.h"
@@ -11,6 +12,16 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
+
+namespace {
+void SymbolSetzen()
+{
+    QIcon symbol;
+    symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
+    symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));
+    QApplication::setWindowIcon(symbol);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,21 +43,21 @@ int main(int argc, char** argv)
     anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
     // The task bar finds the title through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
-    QIcon symbol;
-    symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
-    symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));
-    QApplication::setWindowIcon(symbol);
-
     // A machine that cannot load its coins cannot work: the report says why, and it ends.
     std::unique_ptr<TFensterFrm> fenster;
     try {
         fenster = std::make_unique<TFensterFrm>();
     } catch (const std::exception& fehler) {
+        SymbolSetzen();
         anwendung.ShowException(fehler);
         return 1;
     }
     fenster->show();
-    KlangVorbereiten(*fenster);
+    // The sound output and the icon wait for the first frame, which needs neither.
+    NachDemErstenBild(*fenster, [] {
+        KlangVorbereiten();
+        SymbolSetzen();
+    });
     // The view watches the window, which outlives it.
     std::unique_ptr<TEinblick> einblick;
     if (befehlszeile.Einblick) {

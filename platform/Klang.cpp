@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Klang.h"
 #include "Klangmodul.h"
-#include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <future>
 #include <thread>
@@ -50,28 +47,6 @@ std::shared_future<TKlangausgabe*>& Desktop()
     return geladen;
 }
 
-// Starts the loading once the window it watches has painted its first frame, so that the two
-// never compete.
-class TNachDemErstenBild : public QObject
-{
-public:
-    explicit TNachDemErstenBild(QWidget& Fenster)
-        : QObject(&Fenster)
-    {
-        Fenster.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint) {
-            // The frame is painted and shown before the event loop runs this.
-            QTimer::singleShot(0, [] { Desktop(); });
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 TKlangausgabe& Ausgabe()
 {
     if (EingesetzteAusgabe)
@@ -80,9 +55,9 @@ TKlangausgabe& Ausgabe()
 }
 } // namespace
 
-void KlangVorbereiten(QWidget& Fenster)
+void KlangVorbereiten()
 {
-    new TNachDemErstenBild(Fenster);
+    Desktop();
 }
 
 void Beep(std::uint32_t Frequenz, std::uint32_t Dauer)

@@ -22,11 +22,9 @@ namespace SysUtils {
 void Beep();
 } // namespace SysUtils
 
-class QWidget;
-
-// Loads the desktop's sound output in the background once Fenster has painted its first frame,
-// so that the first sound does not wait for it. Without this call the first sound loads it.
-void KlangVorbereiten(QWidget& Fenster);
+// Starts loading the desktop's sound output in the background, so that the first sound does not
+// wait for it. Without this call the first sound loads it.
+void KlangVorbereiten();
 
 // Sends every further sound to Ausgabe, which the caller keeps alive; nullptr restores the
 // desktop's sound output.
