@@ -6,7 +6,7 @@ set -euo pipefail
 
 pakete=(
     # build
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ lld pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     libpulse-dev libcanberra-dev
     # run: fonts, sound, Qt's own translations
