@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -19,12 +20,20 @@ int TimerOeffnen()
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return deskriptor;
 }
+
+// The kernel may fire a thread's timers as late as its slack, 50 µs unless it is set: a
+// twentieth of the shortest delay. The thread that sleeps on the waker asks for none.
+void OhneSpielraum()
+{
+    prctl(PR_SET_TIMERSLACK, 1UL);
+}
 } // namespace
 
 TWecker::TWecker()
     : Deskriptor(TimerOeffnen())
     , Melder(Deskriptor, QSocketNotifier::Read)
 {
+    OhneSpielraum();
     // Reading the expiry count ends the timer's readiness, so the loop sleeps again.
     QObject::connect(&Melder, &QSocketNotifier::activated, &Melder, [this] {
         std::uint64_t abgelaufen = 0;
