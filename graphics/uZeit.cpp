@@ -36,7 +36,7 @@ void EchtePause(
             if (Beobachter)
                 Beobachter(TZeit::TWartephase::Schritt, n, std::int32_t(einheiten));
         };
-    Application->Ruhen(n * Einheit, schritt);
+    Application->Ruhen(n * Einheit, Einheit, schritt);
 }
 
 // Tells the observer of one delay as it begins and, also when an error ends it, as it ends.

@@ -17,7 +17,9 @@ public:
     virtual std::int32_t GetDauer() const;
     virtual QString DauerAlsText() const;
     // Waits n units, handling every event meanwhile, so that handlers run nested inside it.
-    // One unit lasts a millisecond of time not spent in those handlers.
+    // One unit lasts a millisecond of time not spent in those handlers. A delay that begins
+    // within a unit of the deadline of the one before it at the same depth ends n units after
+    // that deadline, so that an animation's steps last their sum, not their sum and drawing.
     virtual void Warten(std::int32_t n);
     virtual void Starten();
     virtual void Stoppen();

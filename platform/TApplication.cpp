@@ -81,7 +81,8 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt)
+void TApplication::Ruhen(
+        std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss, const TSchritt& Schritt)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
@@ -90,9 +91,15 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
         weckerplatz = std::make_unique<TWecker>();
     // The waker itself stays where it is while deeper handlers let the vector grow.
     TWecker& wecker = *weckerplatz;
-    auto frist = Uhr::now() + Dauer;
+    const auto beginn = Uhr::now();
+    // Going on from the last deadline, the work between two steps of an animation and the
+    // lateness of each wake-up do not add up over the steps.
+    const auto vorige = TiefeAuf(ebene).Frist;
+    auto frist = (vorige && beginn <= *vorige + Anschluss ? *vorige : beginn) + Dauer;
     auto behandelt = TiefeAuf(ebene).Behandlungszeit;
-    while (Uhr::now() < frist) {
+    // Even a deadline that has passed already handles what is waiting once: the waker rings at
+    // once.
+    do {
         wecker.Stellen(Schritt ? std::min(frist, Uhr::now() + Schrittlaenge) : frist);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The time of the user's handlers that ran meanwhile moves the deadline on.
@@ -101,7 +108,8 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
         behandelt = bisher;
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
             Schritt(frist - jetzt);
-    }
+    } while (Uhr::now() < frist);
+    TiefeAuf(ebene).Frist = frist;
 }
 
 TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)
@@ -128,6 +136,9 @@ void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
 bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
 {
     const auto ebene = std::size_t(++Ebene);
+    // The sleeps of a handler that begins here start their own schedule.
+    if (ebene + 1 < Tiefen.size())
+        Tiefen[ebene + 1].Frist.reset();
     const bool vomBenutzer = VomBenutzer(*Ereignis);
     const auto beginn = vomBenutzer ? Uhr::now() : Uhr::time_point();
     bool ergebnis = false;

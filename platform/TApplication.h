@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TWecker;
@@ -27,12 +28,17 @@ public:
     int Run();
     // Handles every event that is waiting and returns when none is left, without waiting.
     static void ProcessMessages();
-    // Handles every event that arrives until Dauer has passed, sleeping in between. The time
-    // that the handlers of the user's input take meanwhile does not count, so that a nested
-    // handler does not shorten the delay it interrupted; repainting does.
+    // Handles every event that arrives until Dauer has passed, sleeping in between, and those
+    // waiting at least once. The time that the handlers of the user's input take meanwhile
+    // does not count, so that a nested handler does not shorten the delay it interrupted;
+    // repainting does.
+    // A sleep that begins within Anschluss after the deadline of the one before it at the same
+    // depth ends Dauer after that deadline, so that a run of sleeps lasts their sum however
+    // long the work between them takes; a later one, or the first in a handler, starts anew.
     // Schritt, when given, hears the time left each time the sleep wakes, at least every 50 ms.
     using TSchritt = std::function<void(std::chrono::nanoseconds Rest)>;
-    void Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt = {});
+    void Ruhen(std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss = {},
+            const TSchritt& Schritt = {});
 
     // The standard report of an unhandled error: a message box with the error's text.
     void ShowException(const std::exception& Fehler);
@@ -69,11 +75,13 @@ protected:
 
 private:
     // What each depth of nested event handling keeps: the time that its handlers of the user's
-    // input took, and the waker of its sleep, kept from one sleep to the next, since opening a
-    // kernel timer and giving it to the loop cost the shortest delay more than its sleeping.
+    // input took, the deadline of its last sleep, which the next one may go on from, and the
+    // waker of its sleep, kept from one sleep to the next, since opening a kernel timer and
+    // giving it to the loop cost the shortest delay more than its sleeping.
     struct TTiefe
     {
         std::chrono::nanoseconds Behandlungszeit {};
+        std::optional<std::chrono::steady_clock::time_point> Frist;
         std::unique_ptr<TWecker> Wecker;
     };
     // The vector grows with the nesting; a reference to an entry lasts only until events are

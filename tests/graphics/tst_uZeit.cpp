@@ -86,6 +86,30 @@ protected:
     void closeEvent(QCloseEvent*) override { BeiEingabe(); }
 };
 
+// While it lives, one unit of the delay lasts Einheit; afterwards a millisecond again.
+class TEinheit
+{
+public:
+    explicit TEinheit(std::chrono::duration<double, std::milli> Einheit)
+    {
+        Zeit.SetTempo(1 / Einheit.count());
+    }
+    ~TEinheit() { Zeit.SetTempo(1); }
+    TEinheit(const TEinheit&) = delete;
+    TEinheit& operator=(const TEinheit&) = delete;
+};
+
+// The tests of a run of delays let a unit last long enough that the work between the steps
+// and the lateness of a wake-up on a busy machine are small beside it.
+constexpr auto LangeEinheit = 20ms;
+
+// Lets more than a unit pass, so that the next delay stands alone and starts a schedule of its
+// own.
+void vereinzeln(Uhr::duration einheit = 1ms)
+{
+    std::this_thread::sleep_for(3 * einheit / 2);
+}
+
 // A stopwatch of its own, all fields 0, whose ticks are set by the test.
 struct TUhrMitTakt
 {
@@ -110,6 +134,11 @@ private slots:
     void groessteDauerWirdAngenommen();
     void wartenBehandeltWartendeEreignisse_data();
     void wartenBehandeltWartendeEreignisse();
+    void einzelnesWartenDauertMindestensNEinheiten_data();
+    void einzelnesWartenDauertMindestensNEinheiten();
+    void folgeVonWartenDauertIhreSumme_data();
+    void folgeVonWartenDauertIhreSumme();
+    void erstesWartenEinesHandlersBeginntNeu();
     void verschachteltesWartenVerkuerztDasAeussereNicht_data();
     void verschachteltesWartenVerkuerztDasAeussereNicht();
     void malenUndZeitgeberVerlaengernDasWartenNicht_data();
@@ -182,15 +211,20 @@ void TZeitTest::groessteDauerWirdAngenommen()
 void TZeitTest::wartenBehandeltWartendeEreignisse_data()
 {
     QTest::addColumn<bool>("echt");
+    QTest::addColumn<double>("einheitMs");
 
-    QTest::newRow("echte Pause") << true;
-    QTest::newRow("ohne Verzoegerung") << false;
+    QTest::newRow("echte Pause") << true << 1.0;
+    QTest::newRow("ohne Verzoegerung") << false << 1.0;
+    // The deadline has passed before the delay first looks at the clock.
+    QTest::newRow("Einheit kuerzer als der Aufruf") << true << 1e-6;
 }
 
 void TZeitTest::wartenBehandeltWartendeEreignisse()
 {
     QFETCH(bool, echt);
+    QFETCH(double, einheitMs);
 
+    const TEinheit einheit {std::chrono::duration<double, std::milli>(einheitMs)};
     TZaehlbild bild;
     bild.resize(20, 10);
     bild.show();
@@ -212,19 +246,117 @@ void TZeitTest::wartenBehandeltWartendeEreignisse()
         QCOMPARE(alsListe(ohne->Wartezeiten), QList<std::int32_t>({5}));
 }
 
+void TZeitTest::einzelnesWartenDauertMindestensNEinheiten_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("pauseInEinheiten");
+
+    QTest::newRow("1 nach 1,5 Einheiten Pause") << 1 << 1.5;
+    QTest::newRow("4 nach 1,5 Einheiten Pause") << 4 << 1.5;
+    QTest::newRow("1 nach 10 Einheiten Pause") << 1 << 10.0;
+}
+
+void TZeitTest::einzelnesWartenDauertMindestensNEinheiten()
+{
+    QFETCH(int, n);
+    QFETCH(double, pauseInEinheiten);
+
+    const TEinheit einheit(LangeEinheit);
+    Zeit.Warten(n);
+    std::this_thread::sleep_for(pauseInEinheiten * LangeEinheit);
+
+    const auto beginn = Uhr::now();
+    Zeit.Warten(n);
+    const auto dauer = Uhr::now() - beginn;
+
+    QVERIFY2(dauer >= n * LangeEinheit, qPrintable(QString::number(millisekunden(dauer)) + " ms"));
+}
+
+void TZeitTest::folgeVonWartenDauertIhreSumme_data()
+{
+    QTest::addColumn<double>("arbeitInEinheiten");
+    QTest::addColumn<bool>("imHandler");
+
+    QTest::newRow("ohne Arbeit zwischen den Schritten") << 0.0 << false;
+    QTest::newRow("mit 0,4 Einheiten Arbeit je Schritt") << 0.4 << false;
+    QTest::newRow("mit Arbeit, in einem verschachtelten Handler") << 0.4 << true;
+}
+
+void TZeitTest::folgeVonWartenDauertIhreSumme()
+{
+    QFETCH(double, arbeitInEinheiten);
+    QFETCH(bool, imHandler);
+
+    constexpr int schritte = 10;
+    const TEinheit einheit(LangeEinheit);
+    const auto arbeit = std::chrono::duration_cast<Uhr::duration>(arbeitInEinheiten * LangeEinheit);
+    std::optional<Uhr::duration> dauer;
+    const auto folge = [&] {
+        const auto beginn = Uhr::now();
+        for (int schritt = 0; schritt < schritte; ++schritt) {
+            if (schritt > 0)
+                std::this_thread::sleep_for(arbeit);
+            Zeit.Warten(1);
+        }
+        dauer = Uhr::now() - beginn;
+    };
+    vereinzeln(LangeEinheit);
+    if (imHandler) {
+        TEingabeflaeche flaeche;
+        flaeche.BeiEingabe = folge;
+        flaeche.Einreihen(QEvent::MouseButtonPress);
+        Zeit.Warten(1);
+    } else
+        folge();
+
+    QVERIFY(dauer);
+    // Were each step to wait its unit after its work, the run would last 3.6 units longer.
+    QVERIFY2(*dauer >= schritte * LangeEinheit && *dauer < (schritte + 1) * LangeEinheit,
+            qPrintable(QString::number(millisekunden(*dauer)) + " ms"));
+}
+
+void TZeitTest::erstesWartenEinesHandlersBeginntNeu()
+{
+    const TEinheit einheit(LangeEinheit);
+    TEingabeflaeche flaeche;
+    int handler = 0;
+    Uhr::duration zweites {};
+    // The first handler queues the second, which the loop then starts at once, as it would a
+    // click that came in meanwhile.
+    flaeche.BeiEingabe = [&] {
+        const auto beginn = Uhr::now();
+        Zeit.Warten(1);
+        if (++handler == 1)
+            flaeche.Einreihen(QEvent::MouseButtonPress);
+        else
+            zweites = Uhr::now() - beginn;
+    };
+    flaeche.Einreihen(QEvent::MouseButtonPress);
+
+    Zeit.Warten(1);
+
+    QCOMPARE(handler, 2);
+    QVERIFY2(zweites >= LangeEinheit, qPrintable(QString::number(millisekunden(zweites)) + " ms"));
+}
+
 void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht_data()
 {
     QTest::addColumn<QEvent::Type>("art");
+    QTest::addColumn<bool>("inFolge");
 
-    QTest::newRow("Mausklick") << QEvent::MouseButtonPress;
-    QTest::newRow("Tastendruck") << QEvent::KeyPress;
-    QTest::newRow("Schliessen") << QEvent::Close;
-    QTest::newRow("Aktion eines Hilfsmittels") << QEvent::None;
+    for (const bool inFolge : {false, true}) {
+        const char* wo = inFolge ? "in einer Folge" : "allein";
+        QTest::addRow("Mausklick, %s", wo) << QEvent::MouseButtonPress << inFolge;
+        QTest::addRow("Tastendruck, %s", wo) << QEvent::KeyPress << inFolge;
+        QTest::addRow("Schliessen, %s", wo) << QEvent::Close << inFolge;
+        QTest::addRow("Aktion eines Hilfsmittels, %s", wo) << QEvent::None << inFolge;
+    }
 }
 
 void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
 {
     QFETCH(QEvent::Type, art);
+    QFETCH(bool, inFolge);
 
     TEingabeflaeche flaeche;
     bool innenFertig = false;
@@ -235,16 +367,22 @@ void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht()
         innen = Uhr::now() - beginn;
         innenFertig = true;
     };
-    flaeche.Einreihen(art);
 
+    // In a run the interrupted delay goes on from the deadline of the one before, which ends
+    // 20 ms after the run began.
+    vereinzeln();
     const auto beginn = Uhr::now();
+    if (inFolge)
+        Zeit.Warten(20);
+    flaeche.Einreihen(art);
     Zeit.Warten(20);
     const auto aussen = Uhr::now() - beginn;
+    const auto soll = (inFolge ? 40ms : 20ms) + innen;
 
     QVERIFY(innenFertig);
-    // A lower bound only: the nested delay's time comes on top of the outer one's 20 ms.
+    // A lower bound only: the nested delay's time comes on top of the outer one's.
     QVERIFY2(innen >= 30ms, qPrintable(QString::number(millisekunden(innen)) + " ms innen"));
-    QVERIFY2(aussen >= innen + 20ms,
+    QVERIFY2(aussen >= soll,
             qPrintable(QStringLiteral("%1 ms aussen, %2 ms innen")
                                .arg(millisekunden(aussen))
                                .arg(millisekunden(innen))));
@@ -275,6 +413,7 @@ void TZeitTest::malenUndZeitgeberVerlaengernDasWartenNicht()
     else
         QTimer::singleShot(0, &bild, arbeit);
 
+    vereinzeln();
     const auto beginn = Uhr::now();
     Zeit.Warten(80);
     const auto dauer = Uhr::now() - beginn;
