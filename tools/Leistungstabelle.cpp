@@ -48,6 +48,9 @@ constexpr double Fahrscheinsoll = 99;
 constexpr double Rollsoll = 80 * 10;
 constexpr double Verkaufssoll = Rollsoll + 100 + Fahrscheinsoll + 2 * 500;
 constexpr double Verkaufsschranke = 3000;
+// More than a unit between two timed delays, so that each starts a schedule of its own and
+// shows its own wake-up.
+constexpr auto Einzelpause = 2ms;
 
 double Prozessorzeit()
 {
@@ -128,26 +131,30 @@ struct TWartezeit
 // program's own, none.
 enum class TGang { Echt, Sofort, SofortUnnotiert };
 
-// While it lives, the delays run at the given pace and are noted.
+// While it lives, the delays run at the given pace and are noted as the delay reports them.
 class TWarteprotokoll
 {
 public:
     explicit TWarteprotokoll(TGang Gang)
     {
-        if (Gang != TGang::Echt)
+        if (Gang != TGang::Echt) {
             SetKlangausgabe(&Stumm);
-        Zeit.SetPause([this, Gang](std::int32_t n) {
-            const auto beginn = Uhr::now();
-            if (Gang == TGang::Echt)
-                Application->Ruhen(std::chrono::milliseconds(n));
-            else
-                TApplication::ProcessMessages();
-            if (Gang != TGang::SofortUnnotiert)
-                Wartezeiten.push_back({n, beginn, Uhr::now()});
-        });
+            Zeit.SetPause([](std::int32_t) { TApplication::ProcessMessages(); });
+        }
+        if (Gang != TGang::SofortUnnotiert)
+            Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+                if (Phase == TZeit::TWartephase::Beginn) {
+                    Offen.push_back(Wartezeiten.size());
+                    Wartezeiten.push_back({n, Uhr::now(), {}});
+                } else if (Phase == TZeit::TWartephase::Ende) {
+                    Wartezeiten[Offen.back()].Ende = Uhr::now();
+                    Offen.pop_back();
+                }
+            });
     }
     ~TWarteprotokoll()
     {
+        Zeit.SetBeobachter(nullptr);
         Zeit.SetPause(nullptr);
         SetKlangausgabe(nullptr);
     }
@@ -167,6 +174,8 @@ public:
     std::vector<TWartezeit> Wartezeiten;
 
 private:
+    // The places of the delays that have begun and not yet ended, innermost last.
+    std::vector<std::size_t> Offen;
     TStumm Stumm;
 };
 
@@ -367,22 +376,29 @@ private:
 
     void Warten(int n)
     {
-        // Short delays are timed over many calls in a row, as the animations make them.
+        // Short delays are timed over many calls, each alone: in a row they would go on from
+        // each other's deadlines, which hides how late each wakes.
         const int aufrufe = std::max(1, 100 / n);
         const int literal = std::min(n, LiteralGemessenBis);
         TReihe dauer, fehler, anteil, ankerdauer, ankeranteil, verhaeltnis;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
-            auto prozessor = Prozessorzeit();
-            auto beginn = Uhr::now();
-            for (int i = 0; i < aufrufe; ++i)
+            double gewartet = 0;
+            double verbraucht = 0;
+            for (int i = 0; i < aufrufe; ++i) {
+                std::this_thread::sleep_for(Einzelpause);
+                const auto prozessor = Prozessorzeit();
+                const auto beginn = Uhr::now();
                 Zeit.Warten(n);
-            const double echt = Millisekunden(Uhr::now() - beginn).count() / aufrufe;
+                gewartet += Millisekunden(Uhr::now() - beginn).count();
+                verbraucht += Prozessorzeit() - prozessor;
+            }
+            const double echt = gewartet / aufrufe;
             dauer.Hinzu(echt);
             fehler.Hinzu((echt - n) / n * 100);
-            anteil.Hinzu((Prozessorzeit() - prozessor) / aufrufe / echt * 100);
+            anteil.Hinzu(verbraucht / gewartet * 100);
 
-            prozessor = Prozessorzeit();
-            beginn = Uhr::now();
+            const auto prozessor = Prozessorzeit();
+            const auto beginn = Uhr::now();
             for (int i = 0; i < literal * AufrufeJeEinheit; ++i)
                 TApplication::ProcessMessages();
             const double pumpe = Millisekunden(Uhr::now() - beginn).count();
@@ -434,10 +450,10 @@ private:
     {
         TReihe verkauf;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            // The view hears the delays itself, which run at the program's own pace.
             TEinblick sicht(Fenster);
             sicht.Zeigen();
             TApplication::ProcessMessages();
-            const TWarteprotokoll protokoll(TGang::Echt);
             const auto beginn = Uhr::now();
             Verkauf(Fenster);
             verkauf.Hinzu(Millisekunden(Uhr::now() - beginn).count());
@@ -504,12 +520,14 @@ private:
                 schritt.Text(1), QString(), QString());
     }
 
-    // Each program's first painted frame and memory beside the bare window's, all in the same
-    // runs, one start after the other.
+    // Each program's first painted frame and memory beside the anchors', all in the same runs,
+    // one start after the other: the front as a plain Qt program builds it, the goal's measure,
+    // and the bare window, the least any window costs.
     void Start(const QStringList& Programme)
     {
         TBildwaechter waechter;
         const QString leer = QStringLiteral(LEERFENSTER);
+        const QString schlicht = QStringLiteral(SCHLICHTFENSTER);
         // The first start of each warms the caches and gives the window's size.
         QSize groesse;
         for (const QString& programm : Programme)
@@ -519,43 +537,67 @@ private:
         const QStringList mitText = masse + QStringList {QStringLiteral("Bitte Tarif wählen")};
         waechter.Starten(leer, masse);
         waechter.Starten(leer, mitText);
+        waechter.Starten(schlicht, {});
         struct TMessung
         {
-            TReihe Bild, Verhaeltnis, Speicher;
+            TReihe Bild, Speicher, ZumSchlichten, ZumLeeren;
         };
-        std::vector<TMessung> messungen(Programme.size() + 1);
+        // The programs', then the window with a line of text, then the plain program's.
+        std::vector<TMessung> messungen(Programme.size() + 2);
+        TMessung& zeile = messungen[messungen.size() - 2];
+        TMessung& schlichte = messungen.back();
         TReihe leerbild, leerspeicher;
-        const auto hinzu = [](TMessung& Messung, const TStart& Start, const TStart& Ohne) {
+        const auto hinzu = [](TMessung& Messung, const TStart& Start, const TStart& Ohne,
+                                   const TStart& Schlicht) {
             Messung.Bild.Hinzu(Start.ErstesBild);
-            Messung.Verhaeltnis.Hinzu(Start.ErstesBild / Ohne.ErstesBild);
             Messung.Speicher.Hinzu(double(Start.Resident) / 1024);
+            Messung.ZumSchlichten.Hinzu(Start.ErstesBild / Schlicht.ErstesBild);
+            Messung.ZumLeeren.Hinzu(Start.ErstesBild / Ohne.ErstesBild);
         };
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             const TStart ohne = waechter.Starten(leer, masse);
             leerbild.Hinzu(ohne.ErstesBild);
             leerspeicher.Hinzu(double(ohne.Resident) / 1024);
-            hinzu(messungen.back(), waechter.Starten(leer, mitText), ohne);
+            const TStart schlichtesBild = waechter.Starten(schlicht, {});
+            hinzu(schlichte, schlichtesBild, ohne, schlichtesBild);
+            hinzu(zeile, waechter.Starten(leer, mitText), ohne, schlichtesBild);
             for (qsizetype i = 0; i < Programme.size(); ++i)
-                hinzu(messungen[i], waechter.Starten(Programme[i], {}), ohne);
+                hinzu(messungen[i], waechter.Starten(Programme[i], {}), ohne, schlichtesBild);
         }
         const auto fenster = QStringLiteral("leeres Qt-Fenster %1 × %2")
                                      .arg(groesse.width())
                                      .arg(groesse.height());
+        const auto mal
+                = [](const TReihe& Reihe) { return QStringLiteral("%1×").arg(Reihe.Text(2)); };
         for (qsizetype i = 0; i < Programme.size(); ++i) {
+            const TMessung& messung = messungen[i];
             const QString wer
                     = Programme.size() == 1 ? QString() : QStringLiteral(", ") + Programme[i];
             Zeile(QStringLiteral("Erstes gemaltes Bild nach dem Start%1, ms").arg(wer),
-                    messungen[i].Bild.Text(1), leerbild.Text(1) + QStringLiteral(", ") + fenster,
-                    QStringLiteral("%1×").arg(messungen[i].Verhaeltnis.Text(2)));
+                    messung.Bild.Text(1),
+                    schlichte.Bild.Text(1)
+                            + QStringLiteral(", schlichtes Qt-Programm derselben "
+                                             "Steuerelemente"),
+                    mal(messung.ZumSchlichten));
+            Zeile(QStringLiteral("Erstes gemaltes Bild nach dem Start%1, gegen das leere Fenster, "
+                                 "ms")
+                            .arg(wer),
+                    messung.Bild.Text(1), leerbild.Text(1) + QStringLiteral(", ") + fenster,
+                    mal(messung.ZumLeeren));
             Zeile(QStringLiteral("Resident beim ersten Bild%1, MiB").arg(wer),
-                    messungen[i].Speicher.Text(1), leerspeicher.Text(1),
+                    messung.Speicher.Text(1), schlichte.Speicher.Text(1),
                     QStringLiteral("+%1 MiB").arg(
-                            messungen[i].Speicher.Median() - leerspeicher.Median(), 0, 'f', 1));
+                            messung.Speicher.Median() - schlichte.Speicher.Median(), 0, 'f', 1));
         }
+        Zeile(QStringLiteral("Erstes gemaltes Bild, das schlichte Qt-Programm, ms"),
+                schlichte.Bild.Text(1), leerbild.Text(1), mal(schlichte.ZumLeeren));
         Zeile(QStringLiteral(
                       "Erstes gemaltes Bild, dasselbe leere Fenster mit einer Zeile Text, ms"),
-                messungen.back().Bild.Text(1), leerbild.Text(1),
-                QStringLiteral("%1×").arg(messungen.back().Verhaeltnis.Text(2)));
+                zeile.Bild.Text(1), leerbild.Text(1), mal(zeile.ZumLeeren));
+        Zeile(QStringLiteral("Resident beim ersten Bild, das schlichte Qt-Programm, MiB"),
+                schlichte.Speicher.Text(1), leerspeicher.Text(1),
+                QStringLiteral("+%1 MiB").arg(
+                        schlichte.Speicher.Median() - leerspeicher.Median(), 0, 'f', 1));
     }
 
     void Speicher()
