@@ -425,16 +425,8 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
     else
         automat.start(programm, {});
     QVERIFY(automat.waitForStarted());
-    // A box that is not ready yet ignores the request: it is sent again until the box is gone.
-    const auto meldungSchliessen = [] {
-        const QString titel = QStringLiteral("^Quendrix V. 4.1$");
-        const QString box = FensterSuchen(titel, Zeitgrenze);
-        QVERIFY2(!box.isEmpty(), "no report appeared");
-        const QDeadlineTimer frist(Zeitgrenze);
-        do
-            QVERIFY(Schliessanfrage(box.toULong()));
-        while (!FensterSuchen(titel, 300).isEmpty() && !frist.hasExpired());
-    };
+    const auto meldungSchliessen
+            = [] { QVERIFY2(BerichtSchliessen(Zeitgrenze), "no report, or it stays"); };
     if (status == 1) {
         meldungSchliessen();
     } else {
