@@ -8,7 +8,7 @@ pakete=(
     # build
     cmake ninja-build g++ lld pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-    libpulse-dev libcanberra-dev
+    libpulse-dev libcanberra-dev libxcb1-dev
     # run: fonts, sound, Qt's own translations
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
     # tests: a screen, a sound server, screenshots

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Bildschirmprobe.h"
 #include "ErstesBild.h"
 #include "Klang.h"
+#include "Standardkanaele.h"
 #include "TApplication.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
@@ -11,6 +13,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -25,13 +28,21 @@ void SymbolSetzen()
 
 int main(int argc, char** argv)
 {
+    StandardkanaeleSichern();
     const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
     if (befehlszeile.Ende)
         return *befehlszeile.Ende;
+    // Without a screen Qt would abort the program with a long English text.
+    auto bildschirm = std::make_unique<TBildschirmprobe>();
+    if (const QString fehler = bildschirm->Fehler(); !fehler.isEmpty()) {
+        std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
+        return 1;
+    }
     // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication anwendung(argc, argv);
+    bildschirm.reset();
     // The machine's front looks the same on every desktop: its coin pictures are drawn on the
     // button colour of this palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

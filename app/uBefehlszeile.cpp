@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -16,6 +17,34 @@ namespace {
 void Schreiben(std::FILE* Ziel, const QString& Text)
 {
     std::fputs(Text.toLocal8Bit().constData(), Ziel);
+}
+
+// Writes the help or the version; false, with the reason on standard error, where standard
+// output cannot take it, as on a full disk.
+bool Ausgeben(const QString& Text)
+{
+    Schreiben(stdout, Text);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const QString grund = errno == ENOSPC ? QStringLiteral(": Auf dem Gerät ist kein Platz mehr")
+            : errno == EIO                ? QStringLiteral(": Ein- oder Ausgabefehler")
+                                          : QString();
+    Schreiben(stderr,
+            QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
+    return false;
+}
+
+// An argument as a refusal repeats it: a long one is cut, so that the message stays readable.
+QString Zitat(const QString& Text)
+{
+    constexpr qsizetype Hoechstlaenge = 60;
+    if (Text.size() <= Hoechstlaenge)
+        return Text;
+    qsizetype laenge = Hoechstlaenge - 1;
+    // A character outside the basic plane is never split in two.
+    if (Text.at(laenge - 1).isHighSurrogate())
+        --laenge;
+    return Text.left(laenge) + QChar(0x2026);
 }
 
 QString Optionsname(const QString& Name)
@@ -51,13 +80,18 @@ QString Hilfetext(const QList<QCommandLineOption>& Optionen)
     return text;
 }
 
-// The tempo as a number from 0.1 to 10, written with a point or a comma.
+// The tempo as a number from 0.1 to 10, written with a decimal point or comma. Neither takes a
+// separator of thousands, which would read "1,000" as a thousand.
 std::optional<double> Tempowert(const QString& Text)
 {
+    const auto lesen = [&Text](QLocale Sprache, bool* Zahl) {
+        Sprache.setNumberOptions(QLocale::RejectGroupSeparator);
+        return Sprache.toDouble(Text, Zahl);
+    };
     bool zahl = false;
-    double faktor = QLocale::c().toDouble(Text, &zahl);
+    double faktor = lesen(QLocale::c(), &zahl);
     if (!zahl)
-        faktor = QLocale(QLocale::German).toDouble(Text, &zahl);
+        faktor = lesen(QLocale(QLocale::German), &zahl);
     if (!zahl || !(faktor >= 0.1 && faktor <= 10))
         return std::nullopt;
     return faktor;
@@ -77,10 +111,12 @@ QString Versionstext()
 QString Ablehnung(const QCommandLineParser& Parser, bool Gelesen, const QStringList& Argumente)
 {
     if (!Parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("unbekannte Option „%1“").arg(Parser.unknownOptionNames().front());
+        return QStringLiteral("unbekannte Option „%1“")
+                .arg(Zitat(Parser.unknownOptionNames().front()));
     if (!Gelesen)
-        return QStringLiteral("Aufruf „%1“ nicht verstanden").arg(Argumente.join(u' '));
-    return QStringLiteral("unerwartetes Argument „%1“").arg(Parser.positionalArguments().front());
+        return QStringLiteral("Aufruf „%1“ nicht verstanden").arg(Zitat(Argumente.join(u' ')));
+    return QStringLiteral("unerwartetes Argument „%1“")
+            .arg(Zitat(Parser.positionalArguments().front()));
 }
 
 } // namespace
@@ -122,13 +158,11 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
         ablehnen(Ablehnung(parser, gelesen, argumente));
     } else if (parser.isSet(tempo) && !tempowert) {
         ablehnen(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
-                         .arg(parser.value(tempo)));
+                         .arg(Zitat(parser.value(tempo))));
     } else if (parser.isSet(hilfe)) {
-        Schreiben(stdout, Hilfetext(optionen));
-        befehlszeile.Ende = 0;
+        befehlszeile.Ende = Ausgeben(Hilfetext(optionen)) ? 0 : 1;
     } else if (parser.isSet(version)) {
-        Schreiben(stdout, Versionstext());
-        befehlszeile.Ende = 0;
+        befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
     } else {
         befehlszeile.Einblick = parser.isSet(einblick);
         befehlszeile.Tempo = tempowert.value_or(1.0);

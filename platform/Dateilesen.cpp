@@ -57,52 +57,51 @@ TDateifehler Ursache(int Fehlernummer)
     }
 }
 
-// Closes the file however the reading ends.
-class TDeskriptor
-{
-public:
-    explicit TDeskriptor(int Nummer)
-        : Nummer(Nummer)
-    {
-    }
-    ~TDeskriptor()
-    {
-        if (Nummer >= 0)
-            ::close(Nummer);
-    }
-    TDeskriptor(const TDeskriptor&) = delete;
-    TDeskriptor& operator=(const TDeskriptor&) = delete;
-
-    const int Nummer;
-};
 } // namespace
+
+TOffeneDatei::TOffeneDatei(const QString& Dateiname)
+    : Deskriptor(::open(
+            QFile::encodeName(Dateiname).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))
+{
+    // The destructor does not run for an object that its constructor leaves by a throw.
+    const auto scheitern = [&](TDateifehler Grund) {
+        if (Deskriptor >= 0)
+            ::close(Deskriptor);
+        throw EFOpenError(Dateiname, Text(Grund, 0));
+    };
+    if (Deskriptor < 0)
+        scheitern(Ursache(errno));
+    struct stat angaben
+    {
+    };
+    if (::fstat(Deskriptor, &angaben) != 0)
+        scheitern(Ursache(errno));
+    if (!S_ISREG(angaben.st_mode))
+        scheitern(TDateifehler::KeineGewoehnlicheDatei);
+    Bytes = angaben.st_size;
+}
+
+TOffeneDatei::~TOffeneDatei()
+{
+    ::close(Deskriptor);
+}
 
 QByteArray DateiLesen(const QString& Dateiname, qint64 Hoechstgroesse)
 {
     const auto fehler = [&](TDateifehler Grund) {
         return EFOpenError(Dateiname, Text(Grund, Hoechstgroesse));
     };
-    const TDeskriptor datei(::open(QFile::encodeName(Dateiname).constData(),
-            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (datei.Nummer < 0)
-        throw fehler(Ursache(errno));
-    struct stat angaben
-    {
-    };
-    if (::fstat(datei.Nummer, &angaben) != 0)
-        throw fehler(Ursache(errno));
-    if (!S_ISREG(angaben.st_mode))
-        throw fehler(TDateifehler::KeineGewoehnlicheDatei);
-    if (angaben.st_size > Hoechstgroesse)
+    const TOffeneDatei datei(Dateiname);
+    if (datei.Groesse() > Hoechstgroesse)
         throw fehler(TDateifehler::ZuGross);
 
     // The file may grow while it is read: one byte beyond the limit shows that.
     const qint64 grenze = Hoechstgroesse + 1;
     QByteArray inhalt;
-    inhalt.reserve(qsizetype(angaben.st_size) + 1);
+    inhalt.reserve(qsizetype(datei.Groesse()) + 1);
     char stueck[64 * 1024];
     while (inhalt.size() < grenze) {
-        const ssize_t anzahl = ::read(datei.Nummer, stueck,
+        const ssize_t anzahl = ::read(datei.Nummer(), stueck,
                 std::size_t(std::min<qint64>(sizeof stueck, grenze - inhalt.size())));
         if (anzahl == 0)
             break;

@@ -20,6 +20,14 @@ EIntOverflow::EIntOverflow()
 EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
     : Exception(
             QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(Dateiname, Grund))
+    , Ursache(Grund)
+{
+}
+
+EModulfehler::EModulfehler(const QString& Dateiname, const QString& Grund)
+    : Exception(
+            QStringLiteral("Die Bibliothek „%1“ lässt sich nicht laden: %2").arg(Dateiname, Grund))
+    , Ursache(Grund)
 {
 }
 

@@ -37,6 +37,26 @@ class EFOpenError : public Exception
 {
 public:
     EFOpenError(const QString& Dateiname, const QString& Grund);
+
+    // The sentence that says why, without the file's name.
+    const QString& Grund() const { return Ursache; }
+
+private:
+    QString Ursache;
+};
+
+// A shared library cannot be loaded: missing, not an ordinary file, cut short, built for another
+// machine, refused by the loader, or without the function asked for.
+class EModulfehler : public Exception
+{
+public:
+    EModulfehler(const QString& Dateiname, const QString& Grund);
+
+    // The sentence that says why, without the file's name.
+    const QString& Grund() const { return Ursache; }
+
+private:
+    QString Ursache;
 };
 
 // A file was read but does not hold a picture that the program can use.

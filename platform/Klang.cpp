@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Klang.h"
+#include "Exception.h"
 #include "Klangmodul.h"
+#include "Modullader.h"
 #include <QFileInfo>
-#include <QLibrary>
 #include <cstdio>
 #include <future>
 #include <thread>
@@ -28,13 +29,13 @@ TKlangausgabe& ModulLaden()
 {
     const QString datei = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
             + QLatin1Char('/') + QLatin1String(KlangmodulDatei);
-    QLibrary modul(datei);
-    if (const auto ausgabe
-            = reinterpret_cast<TKlangausgabe& (*)()>(modul.resolve(KlangmodulEinstieg)))
-        return ausgabe();
-    std::fprintf(stderr,
-            "Die Klangausgabe „%s“ lässt sich nicht laden: %s. Die Maschine bleibt still.\n",
-            qPrintable(datei), qPrintable(modul.errorString()));
+    try {
+        return reinterpret_cast<TKlangausgabe& (*)()>(ModulEinstieg(datei, KlangmodulEinstieg))();
+    } catch (const EModulfehler& fehler) {
+        std::fprintf(stderr,
+                "Die Klangausgabe „%s“ lässt sich nicht laden: %s Die Maschine bleibt still.\n",
+                qPrintable(datei), qPrintable(fehler.Grund()));
+    }
     static TStille stille;
     return stille;
 }

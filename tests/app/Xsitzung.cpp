@@ -45,6 +45,20 @@ bool Schliessanfrage(unsigned long Fenster)
     return gesendet;
 }
 
+bool BerichtSchliessen(int Frist)
+{
+    const QString titel = QStringLiteral("^Quendrix V. 4.1$");
+    const QString box = FensterSuchen(titel, Frist);
+    if (box.isEmpty())
+        return false;
+    const QDeadlineTimer frist(Frist);
+    do
+        if (!Schliessanfrage(box.toULong()))
+            return false;
+    while (!FensterSuchen(titel, 300).isEmpty() && !frist.hasExpired());
+    return !frist.hasExpired();
+}
+
 bool BenutzerZulassen(const QByteArray& Name)
 {
     Display* anzeige = XOpenDisplay(nullptr);

@@ -12,5 +12,9 @@ QString Werkzeug(const QStringList& Argumente);
 QString FensterSuchen(const QString& Titel, int Frist = 10000);
 // Sends the request that the window's close box sends.
 bool Schliessanfrage(unsigned long Fenster);
+// Closes the program's report box, once it shows within Frist milliseconds: a box that is not
+// ready yet ignores the request, which is sent again until the box is gone. False where no box
+// showed or it did not go.
+bool BerichtSchliessen(int Frist);
 // Lets the local user of this name connect to the server without its cookie.
 bool BenutzerZulassen(const QByteArray& Name);

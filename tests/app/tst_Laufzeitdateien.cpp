@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exception.h"
 #include "Klangaufzeichnung.h"
+#include "Klangmodul.h"
+#include "Modullader.h"
 #include "Testhilfe.h"
 #include "Xsitzung.h"
 #include "uFenster.h"
@@ -21,12 +23,14 @@
 #include <thread>
 #include <unistd.h>
 
-// Bad run-time files, one table: each coin picture and the maintenance notice missing, empty,
-// cut short, as random bytes, as a pipe, a device, a link that leads nowhere and more. Each
-// case runs twice. The real program under the private X server shows whether it ends with the
-// expected status, within its time, without a sanitizer report; its report is a modal box
-// that the test closes, and whose text no tool can read. So the same window class runs in this
-// process too, with the reports recorded, and shows the German report naming the file.
+// Bad run-time files, one table: each coin picture, the maintenance notice and the sound module
+// missing, empty, cut short, as random bytes, as a pipe, a device, a link that leads nowhere and
+// more. Each case runs twice. The real program under the private X server shows whether it ends
+// with the expected status, within its time, without a sanitizer report; its report is a modal
+// box that the test closes, and whose text no tool can read. So the same window class runs in
+// this process too, with the reports recorded, and shows the German report naming the file. A
+// bad sound module leaves the machine silent: the program, a copy beside the module, sells a
+// ticket and says why on standard error, and this process loads the module as the program does.
 //
 //   tst_Laufzeitdateien [--datei NAME] [Qt Test arguments]
 //
@@ -52,6 +56,7 @@ const QString Wartung = QStringLiteral("wartung.txt");
 const QStringList Bilder = {"Bilder/5-cent.bmp", "Bilder/10-cent.bmp", "Bilder/20-cent.bmp",
         "Bilder/50-cent.bmp", "Bilder/1-eu.bmp", "Bilder/2-eu.bmp", "Bilder/50-cent-falsch.bmp"};
 const QString Falschgeld = QStringLiteral("Bilder/50-cent-falsch.bmp");
+const QString Modul = QLatin1String(KlangmodulDatei);
 const QString KeinBild = QStringLiteral("ist kein gültiges Bild");
 // A sanitized build needs more time to start and to close.
 constexpr int Zeitgrenze = 30000;
@@ -118,6 +123,19 @@ bool Verderben(const QString& Pfad, const QString& Art, const QByteArray& Inhalt
         return ::symlink(name.constData(), name.constData()) == 0;
     if (Art == "unlesbar")
         return Schreiben(Pfad, Inhalt) && ::chmod(name.constData(), 0) == 0;
+    // A library of the wrong kind: the good module with one field of its ELF header changed, or
+    // another file that the loader would take.
+    const std::map<QString, std::pair<int, char>> koepfe = {{"32 Bit", {4, '\x01'}},
+            {"fuer ARM", {18, '\xb7'}}, {"verschiebbares Objekt", {16, '\x01'}}};
+    if (const auto kopf = koepfe.find(Art); kopf != koepfe.end()) {
+        QByteArray geaendert = Inhalt;
+        geaendert[kopf->second.first] = kopf->second.second;
+        return Schreiben(Pfad, geaendert);
+    }
+    const std::map<QString, QString> fremde = {{"Programm statt Bibliothek", QUENDRIX_PROGRAMM},
+            {"Bibliothek ohne Einstieg", FREMDMODUL}};
+    if (const auto fremd = fremde.find(Art); fremd != fremde.end())
+        return QFile::copy(fremd->second, Pfad);
     const std::map<QString, QByteArray> inhalte = {
             {"leer", {}},
             {"Zufallsbytes", Zufallsbytes(4096)},
@@ -212,6 +230,17 @@ TErgebnis ImProzess(const QString& Datei)
     ergebnis.Zeilen = fenster->BAnleitungMmo.Lines();
     return ergebnis;
 }
+
+// Why the module at Pfad cannot be loaded, as the program loads it; nothing once it loads.
+QString ModulGrund(const QString& Pfad)
+{
+    try {
+        ModulEinstieg(Pfad, KlangmodulEinstieg);
+    } catch (const EModulfehler& fehler) {
+        return fehler.Grund();
+    }
+    return QString();
+}
 } // namespace
 
 void TLaufzeitdateienTest::initTestCase()
@@ -229,32 +258,36 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("art");
     QTest::addColumn<int>("status");
-    // What the report says after the file's name; empty where no report is due.
+    // What the report says after the file's name; empty where no report is due. For the
+    // module, the sentence of the cause.
     QTest::addColumn<QString>("meldung");
     // For a notice that is read: its first line and the number of its lines.
     QTest::addColumn<QString>("ersteZeile");
     QTest::addColumn<int>("zeilen");
 
-    const QStringList beide = {"fehlt", "leer", "abgeschnitten nach 10", "abgeschnitten nach 40",
-            "abgeschnitten nach der Haelfte", "Zufallsbytes", "Verzeichnis", "Pipe",
-            "Link auf /dev/zero", "haengender Link", "Link-Schleife", "unlesbar"};
+    const QStringList alle = {"fehlt", "leer", "abgeschnitten nach 10", "abgeschnitten nach 40",
+            "Zufallsbytes", "Verzeichnis", "Pipe", "Link auf /dev/zero", "haengender Link",
+            "Link-Schleife", "unlesbar"};
+    const QStringList beide = alle + QStringList {"abgeschnitten nach der Haelfte"};
     const std::map<QString, QString> dateifehler = {
-            {"fehlt", Grund("Sie ist nicht vorhanden.")},
-            {"haengender Link", Grund("Sie ist nicht vorhanden.")},
-            {"Verzeichnis", Grund("Sie ist keine gewöhnliche Datei.")},
-            {"Pipe", Grund("Sie ist keine gewöhnliche Datei.")},
-            {"Link auf /dev/zero", Grund("Sie ist keine gewöhnliche Datei.")},
-            {"Link-Schleife", Grund("Sie ist keine gewöhnliche Datei.")},
-            {"unlesbar", Grund("Das Lesen ist nicht erlaubt.")},
-            {"ueber der Grenze", Grund("Sie ist größer als die erlaubten 1 MiB.")},
+            {"fehlt", "Sie ist nicht vorhanden."},
+            {"haengender Link", "Sie ist nicht vorhanden."},
+            {"Verzeichnis", "Sie ist keine gewöhnliche Datei."},
+            {"Pipe", "Sie ist keine gewöhnliche Datei."},
+            {"Link auf /dev/zero", "Sie ist keine gewöhnliche Datei."},
+            {"Link-Schleife", "Sie ist keine gewöhnliche Datei."},
+            {"unlesbar", "Das Lesen ist nicht erlaubt."},
+            {"ueber der Grenze", "Sie ist größer als die erlaubten 1 MiB."},
     };
     const auto meldungFuer = [&](const QString& art, const QString& sonst) {
         const auto gefunden = dateifehler.find(art);
-        return gefunden != dateifehler.end() ? gefunden->second : sonst;
+        return gefunden != dateifehler.end() ? Grund(gefunden->second) : sonst;
     };
+    const auto gewaehlt
+            = [](const QString& Datei) { return NurDatei.isEmpty() || NurDatei == Datei; };
 
     for (const QString& bild : Bilder) {
-        if (!NurDatei.isEmpty() && NurDatei != bild)
+        if (!gewaehlt(bild))
             continue;
         // Without a picture of a good kind the machine cannot start; the counterfeit's is
         // loaded only when its button is clicked, and that click is lost.
@@ -266,8 +299,6 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
             QTest::addRow("%s: %s", qPrintable(bild), qPrintable(art))
                     << bild << art << status << meldungFuer(art, KeinBild) << QString() << -1;
     }
-    if (!NurDatei.isEmpty() && NurDatei != Wartung)
-        return;
     // A notice that cannot be read is reported, and the machine closes all the same.
     const std::map<QString, std::pair<QString, int>> gelesen = {
             {"leer", {QString(), 0}},
@@ -285,10 +316,44 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
     for (const QString& art : beide
                     + QStringList {"binaer", "mit NUL-Bytes", "Windows-1252", "UTF-8 mit BOM",
                             "CRLF", "eine Zeile von 1 MB", "ueber der Grenze"}) {
+        if (!gewaehlt(Wartung))
+            break;
         const auto [erste, zeilen]
                 = gelesen.count(art) ? gelesen.at(art) : std::pair(QString(), -1);
         QTest::addRow("%s: %s", qPrintable(Wartung), qPrintable(art))
                 << Wartung << art << 0 << meldungFuer(art, QString()) << erste << zeilen;
+    }
+    // A module that cannot be loaded leaves the machine silent, and it works on. The sizes cut
+    // short lie inside the module's load segments.
+    const QString keineBibliothek = QStringLiteral("Sie ist keine Programmbibliothek.");
+    const QString beschaedigt = QStringLiteral("Sie ist abgeschnitten oder beschädigt.");
+    const QString fremd = QStringLiteral("Sie ist für eine andere Rechnerarchitektur gebaut.");
+    std::map<QString, QString> modulfehler = {
+            {"leer", keineBibliothek},
+            {"abgeschnitten nach 10", keineBibliothek},
+            {"abgeschnitten nach 40", keineBibliothek},
+            {"abgeschnitten nach 1000", beschaedigt},
+            {"abgeschnitten nach 8000", beschaedigt},
+            {"abgeschnitten nach 12900", beschaedigt},
+            {"Zufallsbytes", keineBibliothek},
+            {"32 Bit", fremd},
+            {"fuer ARM", fremd},
+            {"verschiebbares Objekt", QStringLiteral("Sie ist keine ladbare Programmbibliothek.")},
+            {"Programm statt Bibliothek", QStringLiteral("Der dynamische Lader lehnt sie ab.")},
+            {"Bibliothek ohne Einstieg",
+                    QStringLiteral("Ihr fehlt die Funktion „%1“.")
+                            .arg(QLatin1String(KlangmodulEinstieg))},
+    };
+    modulfehler.insert(dateifehler.begin(), dateifehler.end());
+    for (const QString& art : alle
+                    + QStringList {"abgeschnitten nach 1000", "abgeschnitten nach 8000",
+                            "abgeschnitten nach 12900", "32 Bit", "fuer ARM",
+                            "verschiebbares Objekt", "Programm statt Bibliothek",
+                            "Bibliothek ohne Einstieg"}) {
+        if (!gewaehlt(Modul))
+            break;
+        QTest::addRow("%s: %s", qPrintable(Modul), qPrintable(art))
+                << Modul << art << 0 << modulfehler.at(art) << QString() << -1;
     }
 }
 
@@ -312,10 +377,23 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
     // The unprivileged user of the unreadable case must reach everything else.
     QVERIFY(::chmod(QFile::encodeName(ordner.path()).constData(), 0755) == 0);
 
+    // The module is looked for beside the program: a copy of it lies beside the bad module.
+    const QString programm = datei == Modul ? ordner.filePath(QStringLiteral("quendrix"))
+                                            : QStringLiteral(QUENDRIX_PROGRAMM);
+    if (datei == Modul)
+        QVERIFY(QFile::copy(QStringLiteral(QUENDRIX_PROGRAMM), programm));
+    // Qt says nothing of its own about a private runtime folder, which must be its user's.
+    QTemporaryDir laufzeit;
+    QVERIFY(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) == 0);
+    if (AlsRootUnlesbar(art))
+        QVERIFY(::chown(QFile::encodeName(laufzeit.path()).constData(), 65534, 65534) == 0);
+
     const TWaechter waechter(QString::fromLatin1(QTest::currentDataTag()));
     if (AlsRootUnlesbar(art)) {
         qInfo("Root reads whatever the permission bits say: only the real program runs this "
               "case, as the user nobody, and its report cannot be read.");
+    } else if (datei == Modul) {
+        QCOMPARE(ModulGrund(ordner.filePath(Modul)), meldung);
     } else {
         const TArbeitsverzeichnis arbeitsverzeichnis(ordner.path());
         const TErgebnis ergebnis = ImProzess(datei);
@@ -334,29 +412,21 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
         }
     }
 
-    QProcess programm;
-    programm.setWorkingDirectory(ordner.path());
+    QProcess automat;
+    automat.setWorkingDirectory(ordner.path());
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
-    programm.setProcessEnvironment(umgebung);
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    automat.setProcessEnvironment(umgebung);
     if (AlsRootUnlesbar(art))
-        programm.start(QStringLiteral("setpriv"),
-                {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                        QStringLiteral(QUENDRIX_PROGRAMM)});
+        automat.start(QStringLiteral("setpriv"),
+                {"--reuid=65534", "--regid=65534", "--clear-groups", "--", programm});
     else
-        programm.start(QStringLiteral(QUENDRIX_PROGRAMM), {});
-    QVERIFY(programm.waitForStarted());
-    // A box that is not ready yet ignores the request: it is sent again until the box is gone.
-    const auto meldungSchliessen = [] {
-        const QString titel = QStringLiteral("^Quendrix V. 4.1$");
-        const QString box = FensterSuchen(titel, Zeitgrenze);
-        QVERIFY2(!box.isEmpty(), "no report appeared");
-        const QDeadlineTimer frist(Zeitgrenze);
-        do
-            QVERIFY(Schliessanfrage(box.toULong()));
-        while (!FensterSuchen(titel, 300).isEmpty() && !frist.hasExpired());
-    };
+        automat.start(programm, {});
+    QVERIFY(automat.waitForStarted());
+    const auto meldungSchliessen
+            = [] { QVERIFY2(BerichtSchliessen(Zeitgrenze), "no report, or it stays"); };
     if (status == 1) {
         meldungSchliessen();
     } else {
@@ -367,16 +437,28 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
             Werkzeug({"xdotool", "mousemove", "--window", fenster, "396", "444", "click", "1"});
             meldungSchliessen();
         }
+        // A sale sounds its tones; a silent machine keeps their time.
+        if (datei == Modul) {
+            Werkzeug({"xdotool", "mousemove", "--window", fenster, "370", "110", "click", "1"});
+            Werkzeug({"xdotool", "mousemove", "--window", fenster, "352", "448", "click", "1"});
+            QThread::msleep(2500);
+        }
         QVERIFY(Schliessanfrage(fenster.toULong()));
         if (datei == Wartung && !meldung.isEmpty())
             meldungSchliessen();
     }
-    QVERIFY2(programm.waitForFinished(Zeitgrenze), "the program does not end");
-    const QString fehlerausgabe = QString::fromLocal8Bit(programm.readAllStandardError());
+    QVERIFY2(automat.waitForFinished(Zeitgrenze), "the program does not end");
+    const QString fehlerausgabe = QString::fromLocal8Bit(automat.readAllStandardError());
     for (const char* bericht : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         QVERIFY2(!fehlerausgabe.contains(QLatin1String(bericht)), qPrintable(fehlerausgabe));
-    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(programm.exitCode(), status);
+    QCOMPARE(automat.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(automat.exitCode(), status);
+    // The one line of a silent machine, German throughout.
+    if (datei == Modul)
+        QCOMPARE(fehlerausgabe,
+                QStringLiteral("Die Klangausgabe „%1/%2“ lässt sich nicht laden: %3 Die Maschine "
+                               "bleibt still.\n")
+                        .arg(QFileInfo(ordner.path()).canonicalFilePath(), Modul, meldung));
 }
 
 int main(int argc, char** argv)

@@ -2,20 +2,30 @@
 #include "Xsitzung.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QPoint>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <poll.h>
 #include <random>
+#include <sys/stat.h>
 
 // The real program from outside, under a private X server: seeded random clicks with gaps of
 // 0 to 600 ms and close requests at random moments. After every click the program must answer
 // the window system's ping; after every close it must end with status 0 and no sanitizer
 // report.
 //
-//   tst_Schwarzkasten [SAMEN [KLICKS]]
+//   tst_Schwarzkasten [SAMEN [KLICKS [MODUL]]]
+//
+// With MODUL a copy of the program runs beside a sound module that is bad in that way,
+// "abgeschnitten" (cut short inside its load segments) or "Pipe": the machine must work on,
+// silent, and say so in one German line.
 namespace {
 // A tone holds the program for its length, and a sanitized build is slow: a generous bound
 // that only a hang exceeds.
@@ -26,6 +36,8 @@ constexpr int Endefrist = 30000;
 const QPoint Ziele[] = {{272, 448}, {312, 448}, {352, 448}, {396, 444}, {444, 444}, {492, 444},
         {544, 440}, {370, 110}, {370, 135}, {370, 160}, {292, 208}, {220, 320}, {490, 320}};
 constexpr int Breite = 578, Hoehe = 470;
+const char* const Bilder[]
+        = {"5-cent", "10-cent", "20-cent", "50-cent", "1-eu", "2-eu", "50-cent-falsch"};
 
 // Sends the ping of the window system's protocol and waits for the answer, which the program
 // gives from its event loop.
@@ -59,6 +71,29 @@ bool Antwortet(Display* Anzeige, unsigned long Fenster, long Stempel)
     return false;
 }
 
+// Lays a copy of the program, its data and a sound module bad in the way Art names into Ordner;
+// false where Art names no such way.
+bool Einrichten(const QString& Ordner, const QString& Art)
+{
+    const QString modul = Ordner + QStringLiteral("/quendrix-klang.so");
+    bool gelegt = false;
+    if (Art == QLatin1String("abgeschnitten")) {
+        QFile gut(QStringLiteral("quendrix-klang.so"));
+        QFile schlecht(modul);
+        gelegt = gut.open(QIODevice::ReadOnly) && schlecht.open(QIODevice::WriteOnly)
+                && schlecht.write(gut.read(8000)) == 8000;
+    } else if (Art == QLatin1String("Pipe")) {
+        gelegt = ::mkfifo(QFile::encodeName(modul).constData(), 0644) == 0;
+    }
+    return gelegt && QDir(Ordner).mkdir(QStringLiteral("Bilder"))
+            && QFile::copy(QStringLiteral(QUENDRIX_PROGRAMM), Ordner + QStringLiteral("/quendrix"))
+            && QFile::copy(QStringLiteral("wartung.txt"), Ordner + QStringLiteral("/wartung.txt"))
+            && std::all_of(std::begin(Bilder), std::end(Bilder), [&](const char* Bild) {
+                   const QString name = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Bild));
+                   return QFile::copy(name, Ordner + QLatin1Char('/') + name);
+               });
+}
+
 int Scheitern(const char* Grund, quint64 Samen, int Klick)
 {
     std::fprintf(stderr, "Samen %llu, Klick %d: %s\nWiederholen: tst_Schwarzkasten %llu\n",
@@ -74,6 +109,7 @@ int main(int argc, char** argv)
     const quint64 samen
             = argumente.size() > 1 ? argumente[1].toULongLong() : std::random_device()();
     const int klicks = argumente.size() > 2 ? argumente[2].toInt() : 200;
+    const QString modul = argumente.value(3);
     std::printf("Samen %llu, %d Klicks\n", (unsigned long long)samen, klicks);
     std::fflush(stdout);
     std::mt19937_64 zufall(samen);
@@ -83,18 +119,40 @@ int main(int argc, char** argv)
     Display* anzeige = XOpenDisplay(nullptr);
     if (!anzeige)
         return Scheitern("kein X-Server: unter xvfb-run starten", samen, 0);
+    QTemporaryDir ordner;
+    QString programm = QStringLiteral(QUENDRIX_PROGRAMM), erwartet;
+    if (!modul.isEmpty()) {
+        if (!ordner.isValid() || !Einrichten(ordner.path(), modul))
+            return Scheitern("das Programm lässt sich nicht neben das Modul legen", samen, 0);
+        programm = ordner.filePath(QStringLiteral("quendrix"));
+        const QString ort = QFileInfo(ordner.path()).canonicalFilePath();
+        erwartet = QStringLiteral("Die Klangausgabe „%1/quendrix-klang.so“ lässt sich nicht "
+                                  "laden: Sie ist %2 Die Maschine bleibt still.\n")
+                           .arg(ort,
+                                   modul == QLatin1String("Pipe")
+                                           ? QStringLiteral("keine gewöhnliche Datei.")
+                                           : QStringLiteral("abgeschnitten oder beschädigt."));
+    }
+    // Qt says nothing of its own about a private runtime folder.
+    QTemporaryDir laufzeit;
+    if (!laufzeit.isValid() || ::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) != 0)
+        return Scheitern("kein eigener Laufzeitordner", samen, 0);
+
     // The answer goes to the root window, with one of these masks.
     XSelectInput(anzeige, DefaultRootWindow(anzeige), StructureNotifyMask | SubstructureNotifyMask);
 
     int klick = 0, leben = 0, pings = 0;
     while (klick < klicks) {
-        QProcess programm;
+        QProcess automat;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
-        programm.setProcessEnvironment(umgebung);
-        programm.start(QStringLiteral(QUENDRIX_PROGRAMM), {});
-        if (!programm.waitForStarted())
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        automat.setProcessEnvironment(umgebung);
+        if (!modul.isEmpty())
+            automat.setWorkingDirectory(ordner.path());
+        automat.start(programm, {});
+        if (!automat.waitForStarted())
             return Scheitern("das Programm startet nicht", samen, klick);
         const QString fenster = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "), Endefrist);
         if (fenster.isEmpty())
@@ -117,16 +175,20 @@ int main(int argc, char** argv)
         QThread::msleep(zahl(601));
         if (!Schliessanfrage(fenster.toULong()))
             return Scheitern("die Schliessanfrage geht nicht hinaus", samen, klick);
-        if (!programm.waitForFinished(Endefrist))
+        if (!automat.waitForFinished(Endefrist))
             return Scheitern("das Programm endet nach dem Schliessen nicht", samen, klick);
-        const QByteArray fehler = programm.readAllStandardError();
+        const QByteArray fehler = automat.readAllStandardError();
         for (const char* bericht : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
             if (fehler.contains(bericht)) {
                 std::fprintf(stderr, "%s\n", fehler.constData());
                 return Scheitern("Bericht eines Sanitizers", samen, klick);
             }
-        if (programm.exitStatus() != QProcess::NormalExit || programm.exitCode() != 0)
+        if (automat.exitStatus() != QProcess::NormalExit || automat.exitCode() != 0)
             return Scheitern("das Programm endet nicht mit Status 0", samen, klick);
+        if (!modul.isEmpty() && QString::fromLocal8Bit(fehler) != erwartet) {
+            std::fprintf(stderr, "%s\n", fehler.constData());
+            return Scheitern("das Programm sagt nicht, warum es still bleibt", samen, klick);
+        }
     }
     XCloseDisplay(anzeige);
     std::printf("Samen %llu: %d Klicks, %d Antworten, %d Programmläufe mit Status 0\n",

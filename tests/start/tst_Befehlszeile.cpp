@@ -12,6 +12,8 @@ private slots:
     void aufrufGibtTextUndStatus_data();
     void aufrufGibtTextUndStatus();
     void hilfeNenntJedeOption();
+    void unschreibbareAusgabeEndetMitFehler_data();
+    void unschreibbareAusgabeEndetMitFehler();
 
 private:
     QString Programm;
@@ -52,6 +54,52 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("Qt's own option")
             << QStringList {"-platform", "offscreen"} << 2 << QString()
             << QStringLiteral("quendrix: unbekannte Option „platform“\n") + verweis;
+
+    // A tempo with a decimal comma has any number of decimals; none of the two readings takes
+    // a separator of thousands.
+    for (const char* tempo : {"0,1", "0,100", "1,000", "1.000", "10,0000", "0.1000"})
+        QTest::addRow("tempo %s", tempo)
+                << QStringList {"--tempo", tempo, "--help"} << 0 << hilfe << QString();
+    for (const char* tempo : {"0,09", "10,001", "1 000", "1.000,5"})
+        QTest::addRow("tempo %s", tempo)
+                << QStringList {"--tempo", tempo} << 2 << QString()
+                << QStringLiteral(
+                           "quendrix: --tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“\n")
+                                .arg(QLatin1String(tempo))
+                        + verweis;
+
+    // What a refusal repeats is cut to 59 characters and an ellipsis; a character outside the
+    // basic plane is not split.
+    const QString lang(100000, QLatin1Char('x'));
+    const QString gekuerzt = QString(59, QLatin1Char('x')) + QChar(0x2026);
+    QTest::newRow("a long word")
+            << QStringList {lang} << 2 << QString()
+            << QStringLiteral("quendrix: unerwartetes Argument „%1“\n").arg(gekuerzt) + verweis;
+    QTest::newRow("a long option")
+            << QStringList {QStringLiteral("--") + lang} << 2 << QString()
+            << QStringLiteral("quendrix: unbekannte Option „%1“\n").arg(gekuerzt) + verweis;
+    QTest::newRow("a long tempo")
+            << QStringList {"--tempo", lang} << 2 << QString()
+            << QStringLiteral("quendrix: --tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“\n")
+                            .arg(gekuerzt)
+                    + verweis;
+    QTest::newRow("a long value for help")
+            << QStringList {QStringLiteral("--help=") + lang} << 2 << QString()
+            << QStringLiteral("quendrix: Aufruf „--help=%1“ nicht verstanden\n")
+                            .arg(QString(52, QLatin1Char('x')) + QChar(0x2026))
+                    + verweis;
+    const QString notenschluessel = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("a long word that the cut would split")
+            << QStringList {QString(58, QLatin1Char('x')) + notenschluessel.repeated(10)} << 2
+            << QString()
+            << QStringLiteral("quendrix: unerwartetes Argument „%1“\n")
+                            .arg(QString(58, QLatin1Char('x')) + QChar(0x2026))
+                    + verweis;
+    QTest::newRow("a word of 60 characters")
+            << QStringList {QString(60, QLatin1Char('x'))} << 2 << QString()
+            << QStringLiteral("quendrix: unerwartetes Argument „%1“\n")
+                            .arg(QString(60, QLatin1Char('x')))
+                    + verweis;
 }
 
 // The help, the version and every refusal come before any window system is reached: the test
@@ -94,6 +142,28 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
                  "\n  --einblick     öffnet neben dem Automaten das Fenster „Einblick“",
                  "\n  --tempo F      eine Einheit der Verzögerungen dauert 1/F ms"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
+}
+
+void TBefehlszeileTest::unschreibbareAusgabeEndetMitFehler_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("--version") << QStringLiteral("--version");
+}
+
+// As the standard tools do: a help that is lost on a full disk is an error, not a success.
+void TBefehlszeileTest::unschreibbareAusgabeEndetMitFehler()
+{
+    QFETCH(QString, option);
+    QProcess programm;
+    programm.setStandardOutputFile(QStringLiteral("/dev/full"));
+    programm.start(Programm, {option});
+    QVERIFY(programm.waitForFinished(10000));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programm.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()),
+            QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben: Auf dem Gerät ist "
+                           "kein Platz mehr.\n"));
 }
 
 QTEST_GUILESS_MAIN(TBefehlszeileTest)

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct xcb_connection_t;
+
+// Whether the window system that Qt will choose answers, asked before the application object
+// is made, which aborts the program without one. The platforms are Qt's: QT_QPA_PLATFORM, or
+// else Wayland where the session names it and then X11. A platform that needs no screen, such as
+// offscreen, and one that the probe does not know pass, and Qt decides.
+class TBildschirmprobe
+{
+public:
+    TBildschirmprobe();
+    ~TBildschirmprobe();
+    TBildschirmprobe(const TBildschirmprobe&) = delete;
+    TBildschirmprobe& operator=(const TBildschirmprobe&) = delete;
+
+    // Empty when a screen answers; else one German line that names what is missing.
+    QString Fehler() const;
+
+private:
+    bool Erreicht = false;
+    QStringList Gruende;
+    // An X server that resets when its last client leaves must not reset between the probe and
+    // Qt's own connection: the probe's stays open while the probe lives.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> Verbindung;
+};

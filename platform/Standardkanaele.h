@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Opens each of standard input, output and error that the program was started without on
+// /dev/null. Otherwise the next file opened, such as the window system's connection, takes the
+// free number, and the first message to standard error would be written into it.
+void StandardkanaeleSichern();

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Xsitzung.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The surroundings the program starts in, one table: a standard channel closed, no screen or
+// one that does not answer, a platform that needs none, the command of a tree installed without
+// its data folder. Each case runs the real program, a copy without its sound module, so that it
+// writes a line to standard error as soon as its window shows; it must end with its status and
+// say only what the row expects, in German, never hang or abort.
+class TStartumgebungTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startEndetWieErwartet_data();
+    void startEndetWieErwartet();
+
+private:
+    QTemporaryDir Baum;
+    QString Programm;
+    QString Befehl;
+};
+
+namespace {
+// A sanitized build needs more time to start and to close.
+constexpr int Zeitgrenze = 30000;
+
+// What the test does once the program runs.
+enum class TAblauf {
+    // The machine's window shows and is closed as the close box closes it.
+    Fenster,
+    // The program's report shows and is closed.
+    Bericht,
+    // The program ends by itself.
+    Ende,
+    // The program keeps running without a screen until the test ends it.
+    Laeuft,
+};
+
+// A display number that no X server on this machine holds.
+QString ToterBildschirm()
+{
+    for (int nummer = 500;; ++nummer)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(nummer))
+                && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(nummer)))
+            return QStringLiteral(":%1").arg(nummer);
+}
+
+bool Ausfuehrbar(const QString& Quelle, const QString& Ziel)
+{
+    return QFile::copy(Quelle, Ziel)
+            && QFile::setPermissions(Ziel,
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TAblauf)
+
+// An installed tree without its data folder: the command and the program, no sound module.
+void TStartumgebungTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    QVERIFY(Baum.isValid());
+    const QDir baum(Baum.path());
+    QVERIFY(baum.mkpath(QStringLiteral(BEFEHLSORDNER)));
+    QVERIFY(baum.mkpath(QStringLiteral(PROGRAMMORDNER)));
+    Befehl = baum.filePath(QStringLiteral(BEFEHLSORDNER "/quendrix"));
+    Programm = baum.filePath(QStringLiteral(PROGRAMMORDNER "/quendrix"));
+    QVERIFY(Ausfuehrbar(QStringLiteral(QUENDRIX_BEFEHL), Befehl));
+    QVERIFY(Ausfuehrbar(QStringLiteral(QUENDRIX_PROGRAMM), Programm));
+}
+
+void TStartumgebungTest::startEndetWieErwartet_data()
+{
+    QTest::addColumn<int>("geschlossen");
+    // NAME=WERT sets a variable, NAME alone removes it. @LAUFZEIT@ is the private runtime folder,
+    // @TOT@ a display that no server holds.
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<bool>("ueberBefehl");
+    QTest::addColumn<TAblauf>("ablauf");
+    QTest::addColumn<int>("status");
+    // All that the program writes to standard error; @ORDNER@ is the program's folder.
+    QTest::addColumn<QString>("fehler");
+
+    const QString still = QStringLiteral("Die Klangausgabe „@ORDNER@/quendrix-klang.so“ lässt sich "
+                                         "nicht laden: Sie ist nicht vorhanden. Die Maschine "
+                                         "bleibt still.\n");
+    const QString keiner = QStringLiteral("quendrix: Kein Bildschirm erreichbar. ");
+    const QString ohneX
+            = QStringLiteral("DISPLAY ist nicht gesetzt, so ist kein X-Server angegeben.");
+    QTest::newRow("Standardeingabe geschlossen")
+            << 0 << QStringList() << false << TAblauf::Fenster << 0 << still;
+    QTest::newRow("Standardausgabe geschlossen")
+            << 1 << QStringList() << false << TAblauf::Fenster << 0 << still;
+    // Nothing can be read; the line that went into the X connection hung the program.
+    QTest::newRow("Standardfehlerausgabe geschlossen")
+            << 2 << QStringList() << false << TAblauf::Fenster << 0 << QString();
+    QTest::newRow("ohne DISPLAY") << -1 << QStringList {"DISPLAY"} << false << TAblauf::Ende << 1
+                                  << keiner + ohneX + '\n';
+    QTest::newRow("toter Bildschirm")
+            << -1 << QStringList {"DISPLAY=@TOT@"} << false << TAblauf::Ende << 1
+            << keiner + QStringLiteral("Der X-Server „@TOT@“ nimmt keine Verbindung an.\n");
+    QTest::newRow("unsinniger Bildschirm")
+            << -1 << QStringList {"DISPLAY=kein Bildschirm"} << false << TAblauf::Ende << 1
+            << keiner
+                    + QStringLiteral(
+                            "„kein Bildschirm“ in DISPLAY ist kein Name eines X-Servers.\n");
+    QTest::newRow("Wayland ohne Compositor")
+            << -1 << QStringList {"QT_QPA_PLATFORM=wayland"} << false << TAblauf::Ende << 1
+            << keiner
+                    + QStringLiteral(
+                            "Unter „@LAUFZEIT@/wayland-0“ läuft kein Wayland-Compositor.\n");
+    QTest::newRow("Wayland ohne Laufzeitordner")
+            << -1 << QStringList {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR"} << false
+            << TAblauf::Ende << 1
+            << keiner
+                    + QStringLiteral("XDG_RUNTIME_DIR ist nicht gesetzt, so findet sich kein "
+                                     "Wayland-Compositor.\n");
+    // Without a platform named, Qt tries Wayland where the session names it, then X11.
+    QTest::newRow("Wayland-Sitzung ohne Compositor und ohne X")
+            << -1 << QStringList {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE=wayland", "DISPLAY"} << false
+            << TAblauf::Ende << 1
+            << keiner
+                    + QStringLiteral("Unter „@LAUFZEIT@/wayland-0“ läuft kein Wayland-Compositor. ")
+                    + ohneX + '\n';
+    QTest::newRow("Wayland-Name ohne Compositor und toter Bildschirm")
+            << -1 << QStringList {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY=wayland-7", "DISPLAY=@TOT@"}
+            << false << TAblauf::Ende << 1
+            << keiner
+                    + QStringLiteral("Unter „@LAUFZEIT@/wayland-7“ läuft kein Wayland-Compositor. "
+                                     "Der X-Server „@TOT@“ nimmt keine Verbindung an.\n");
+    // A platform that needs no screen is Qt's to start.
+    QTest::newRow("offscreen ohne Bildschirm")
+            << -1 << QStringList {"QT_QPA_PLATFORM=offscreen", "DISPLAY"} << false
+            << TAblauf::Laeuft << 0 << still;
+    // The command goes on to the program, which names the first missing picture in its report.
+    QTest::newRow("Befehl ohne Datenordner")
+            << -1 << QStringList() << true << TAblauf::Bericht << 1 << QString();
+}
+
+void TStartumgebungTest::startEndetWieErwartet()
+{
+    QFETCH(int, geschlossen);
+    QFETCH(QStringList, umgebung);
+    QFETCH(bool, ueberBefehl);
+    QFETCH(TAblauf, ablauf);
+    QFETCH(int, status);
+    QFETCH(QString, fehler);
+
+    // Qt says nothing of its own about a private runtime folder.
+    QTemporaryDir laufzeit, anderswo;
+    QVERIFY(laufzeit.isValid() && anderswo.isValid());
+    QVERIFY(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) == 0);
+    const QString tot = ToterBildschirm();
+    const auto einsetzen = [&](QString Text) {
+        return Text.replace(QLatin1String("@LAUFZEIT@"), laufzeit.path())
+                .replace(QLatin1String("@TOT@"), tot)
+                .replace(QLatin1String("@ORDNER@"),
+                        QFileInfo(QFileInfo(Programm).path()).canonicalFilePath());
+    };
+
+    QProcessEnvironment werte = QProcessEnvironment::systemEnvironment();
+    werte.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    werte.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    werte.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+        werte.remove(QLatin1String(name));
+    for (const QString& eintrag : umgebung) {
+        const QString name = eintrag.section(QLatin1Char('='), 0, 0);
+        if (eintrag.contains(QLatin1Char('=')))
+            werte.insert(name, einsetzen(eintrag.section(QLatin1Char('='), 1)));
+        else
+            werte.remove(name);
+    }
+
+    QProcess automat;
+    automat.setProcessEnvironment(werte);
+    // The data lie neither here nor in the tree; the program finds its window all the same
+    // where it starts in the build's folder.
+    automat.setWorkingDirectory(ueberBefehl ? anderswo.path() : QStringLiteral(QUENDRIX_DATEN));
+    if (geschlossen >= 0)
+        automat.setChildProcessModifier([geschlossen] { ::close(geschlossen); });
+    automat.start(ueberBefehl ? Befehl : Programm, {});
+    QVERIFY(automat.waitForStarted());
+    // However the case fails, the program does not outlive it.
+    const auto beenden = qScopeGuard([&automat] {
+        if (automat.state() != QProcess::NotRunning) {
+            automat.kill();
+            automat.waitForFinished();
+        }
+    });
+
+    switch (ablauf) {
+    case TAblauf::Fenster: {
+        const QString fenster = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "), Zeitgrenze);
+        QVERIFY2(!fenster.isEmpty(), "no window");
+        // The channel that was closed holds /dev/null, not a file the program opened later.
+        if (geschlossen >= 0)
+            QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2")
+                                                  .arg(automat.processId())
+                                                  .arg(geschlossen)),
+                    QStringLiteral("/dev/null"));
+        // A click on a tariff lets Qt write and read the X connection while the line is written.
+        QThread::msleep(500);
+        Werkzeug({"xdotool", "mousemove", "--window", fenster, "370", "110", "click", "1"});
+        QThread::msleep(500);
+        QVERIFY(Schliessanfrage(fenster.toULong()));
+        break;
+    }
+    case TAblauf::Bericht:
+        QVERIFY2(BerichtSchliessen(Zeitgrenze), "no report, or it stays");
+        break;
+    case TAblauf::Ende:
+        break;
+    case TAblauf::Laeuft:
+        QVERIFY2(!automat.waitForFinished(3000), "the program ends without a screen");
+        automat.terminate();
+        break;
+    }
+    QVERIFY2(automat.waitForFinished(Zeitgrenze), "the program does not end");
+    const QString gemeldet = QString::fromLocal8Bit(automat.readAllStandardError());
+    for (const char* bericht : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        QVERIFY2(!gemeldet.contains(QLatin1String(bericht)), qPrintable(gemeldet));
+    if (ablauf != TAblauf::Laeuft) {
+        QCOMPARE(automat.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(automat.exitCode(), status);
+    }
+    QCOMPARE(gemeldet, einsetzen(fehler));
+}
+
+QTEST_GUILESS_MAIN(TStartumgebungTest)
+#include "tst_Startumgebung.moc"
