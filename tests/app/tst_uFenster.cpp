@@ -51,6 +51,8 @@ private slots:
     void tarifWaehrendFahrscheinausgabe();
     void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
     void cWaehrendAuslegenStuerztNicht();
+    void cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data();
+    void cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus();
     void verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen();
     void muenzenWerdenFreigegeben();
     void schliessenZeigtAusserBetriebUndWartungstext();
@@ -504,6 +506,43 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
     QVERIFY(Muenzer->Ausgabe.IstLeer());
+}
+
+void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("nachMuenze");
+    for (int anzahl = 1; anzahl <= 4; ++anzahl)
+        for (int nachMuenze = 1; nachMuenze <= anzahl; ++nachMuenze)
+            QTest::addRow("%d Münzen, nach der %d.", anzahl, nachMuenze) << anzahl << nachMuenze;
+}
+
+void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, nachMuenze);
+    for (int muenze = 0; muenze < anzahl; ++muenze)
+        Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    Klaenge->Klaenge.clear();
+    Pause->Wartezeiten.clear();
+    int pausen = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && ++pausen == nachMuenze)
+            Klicken(Fenster->CancelSpBtn);
+    };
+    // The coins lie in the tray; "C" lays them out again, and a third "C" in one of its pauses.
+    Klicken(Fenster->CancelSpBtn);
+    Pause->BeimWarten = nullptr;
+
+    // The interrupted lay-out drew its first coins; the nested one drew all of them, and the
+    // interrupted one stops there.
+    QCOMPARE(Standardklaenge(), nachMuenze + anzahl);
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), 500));
+    const TMuenzen ausgabe = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(int(ausgabe.size()), anzahl);
+    for (int platz = 0; platz < anzahl; ++platz)
+        QCOMPARE(ausgabe[std::size_t(platz)]->GetBild().GetX(), 60 * platz);
 }
 
 void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
