@@ -17,7 +17,8 @@ public:
     virtual std::int32_t GetDauer() const;
     virtual QString DauerAlsText() const;
     // Waits n units, handling every event meanwhile, so that handlers run nested inside it.
-    // One unit lasts a millisecond of time not spent in those handlers.
+    // One unit lasts a millisecond of time not spent in those handlers. Once the application has
+    // ended sleeping it returns at once.
     virtual void Warten(std::int32_t n);
     virtual void Starten();
     virtual void Stoppen();

@@ -92,7 +92,7 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
     TWecker& wecker = *weckerplatz;
     auto frist = Uhr::now() + Dauer;
     auto behandelt = TiefeAuf(ebene).Behandlungszeit;
-    while (Uhr::now() < frist) {
+    while (!RuhenBeendet && Uhr::now() < frist) {
         wecker.Stellen(Schritt ? std::min(frist, Uhr::now() + Schrittlaenge) : frist);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The time of the user's handlers that ran meanwhile moves the deadline on.
@@ -102,6 +102,11 @@ void TApplication::Ruhen(std::chrono::nanoseconds Dauer, const TSchritt& Schritt
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
             Schritt(frist - jetzt);
     }
+}
+
+void TApplication::SetRuhenBeendet(bool Beendet)
+{
+    RuhenBeendet = Beendet;
 }
 
 TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)
