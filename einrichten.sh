@@ -17,7 +17,7 @@ pakete=(
     at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     clang-format
     # tests: the installed files and the Debian package
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream dpkg-dev file lintian binutils man-db bsdextrautils
     # the performance table: clicks through the X server, and when a window is first painted
     libxtst-dev libxdamage-dev
     # the fuzzers: clang with libFuzzer and the sanitizers' run-time

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Beendigungssignale.h"
 #include "Bildschirmprobe.h"
 #include "ErstesBild.h"
 #include "Klang.h"
 #include "Standardkanaele.h"
+#include "Symboltext.h"
 #include "TApplication.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
@@ -63,7 +65,12 @@ int main(int argc, char** argv)
         anwendung.ShowException(fehler);
         return 1;
     }
+    // The task bar shows the application's title; the caption stays the window's own.
+    SymboltextSetzen(*fenster, anwendung.Title());
     fenster->show();
+    // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
+    // of service as its close box does.
+    const TBeendigungssignale signale([&fenster] { fenster->close(); });
     // The sound output and the icon wait for the first frame, which needs neither.
     NachDemErstenBild(*fenster, [] {
         KlangVorbereiten();

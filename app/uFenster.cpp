@@ -5,6 +5,7 @@
 #include "Schriften.h"
 #include "TApplication.h"
 #include "TColor.h"
+#include "uAusserBetrieb.h"
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
 #include "uFschein.h"
@@ -522,6 +523,13 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 
 void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
 {
+    // Out of service the machine takes no more input, however it comes.
+    if (!AusserBetrieb)
+        Ausfuehren(Handler);
+}
+
+void TFensterFrm::Ausfuehren(void (TFensterFrm::*Handler)())
+{
     ++LaufendeHandler;
     Application->Behandeln([this, Handler] { (this->*Handler)(); });
     Application->HandlerBeendet();
@@ -530,16 +538,17 @@ void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
         close();
 }
 
-// The machine goes out of service at once, but the window stays in view until every handler
-// that the request interrupted has returned; then it closes without a second closing sequence.
+// The machine goes out of service at once and takes no more input; a second request while it
+// goes changes nothing. Once the notice has been shown for its delay, the handlers that the
+// request interrupted run to their end without a pause or a sound, and the window stays in view
+// until the last of them has returned; then it closes.
 void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
-    if (AusserBetrieb && LaufendeHandler == 0) {
-        Schliessen->accept();
-        return;
+    if (!AusserBetrieb) {
+        AusserBetrieb = std::make_unique<TAusserBetrieb>(*this);
+        Ausfuehren(&TFensterFrm::FormClose);
+        AusserBetrieb->Auslaufen();
     }
-    Behandeln(&TFensterFrm::FormClose);
-    AusserBetrieb = true;
     Schliessen->setAccepted(LaufendeHandler == 0);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class TAusserBetrieb;
 class TFahrschein;
 class TMuenze;
 class TMuenzer;
@@ -86,9 +87,11 @@ protected:
     bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
-    // Runs one of the window's event handlers and reports the error it lets out. A close
-    // request that came meanwhile closes the window once the outermost handler has returned.
+    // Runs one of the window's event handlers, unless the machine is out of service.
     void Behandeln(void (TFensterFrm::*Handler)());
+    // Runs a handler and reports the error it lets out. A close request that came meanwhile
+    // closes the window once the outermost handler has returned.
+    void Ausfuehren(void (TFensterFrm::*Handler)());
     void Aufbauen();
     void MuenzknoepfeAufbauen();
     // What a coin button does: a new coin of its kind is inserted and, unless it is the
@@ -107,8 +110,8 @@ private:
     void FahrscheinVerbergen();
 
     int LaufendeHandler = 0;
-    // True once a close request has taken the machine out of service.
-    bool AusserBetrieb = false;
+    // Set once a close request has taken the machine out of service.
+    std::unique_ptr<TAusserBetrieb> AusserBetrieb;
 };
 
 // The one window, while it exists.

@@ -100,6 +100,9 @@ void TZeit::Warten(std::int32_t n)
 {
     if (Multiplizieren(n, AufrufeJeEinheit) <= 0)
         return;
+    // Once the machine is out of service, what still runs ends without waiting, whatever the pause.
+    if (Application && Application->IstRuhenBeendet())
+        return;
     const TWartebericht bericht(Beobachter, n);
     if (Pause)
         Pause(n);

@@ -20,6 +20,7 @@ public:
     // One unit lasts a millisecond of time not spent in those handlers. A delay that begins
     // within a unit of the deadline of the one before it at the same depth ends n units after
     // that deadline, so that an animation's steps last their sum, not their sum and drawing.
+    // Once the application has ended sleeping it returns at once.
     virtual void Warten(std::int32_t n);
     virtual void Starten();
     virtual void Stoppen();

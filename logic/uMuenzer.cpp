@@ -173,15 +173,15 @@ void TMuenzer::EingabeLeeren()
 void TMuenzer::Auslegen()
 {
     const TProtokollschritt schritt(__func__);
-    std::int32_t x = 0;
+    // A lay-out changes the list as well: it walks the cursor and places the coins anew.
+    AusgabeGeaendert();
     const std::uint32_t stand = Ausgabestand;
+    std::int32_t x = 0;
     Ausgabe.ZumAnfang();
     const std::uint16_t anzahl = Ausgabe.GetAnzahl();
     for (std::uint16_t platz = 1; platz <= anzahl; ++platz) {
-        // A handler nested in the pause below may have emptied or rebuilt the list, or walked
-        // it with the cursor: the layout stops there, or where that place holds no coin.
         const auto muenze = MuenzeUnterCursor(Ausgabe);
-        if (Ausgabestand != stand || Ausgabe.GetPosition() != platz || !muenze)
+        if (!muenze)
             return;
         if (const TAblage* ablage = AblageFuer(*muenze)) {
             muenze->SetKoordinaten(
@@ -191,6 +191,11 @@ void TMuenzer::Auslegen()
         muenze->Zeichnen();
         SysUtils::Beep();
         Zeit.Warten(500);
+        // A handler nested in the pause that changed the list in any way (emptied, rebuilt,
+        // extended or laid it out anew) or walked its cursor ends this lay-out: its coins and
+        // places are no longer the ones it counted.
+        if (Ausgabestand != stand || Ausgabe.GetPosition() != platz)
+            return;
         Ausgabe.Weiter();
     }
 }
@@ -204,6 +209,7 @@ void TMuenzer::Abbrechen()
         Ausgabe.Anhaengen(Eingabe.GetElement());
         Eingabe.Weiter();
     }
+    AusgabeGeaendert();
     Auslegen();
     EingabeLeeren();
 }

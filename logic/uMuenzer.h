@@ -47,8 +47,8 @@ public:
     TListe Ausgabe;
 
 private:
-    // Counts every time Ausgabe is emptied or rebuilt, so that a lay-out that a nested handler
-    // interrupted can tell that its list is gone.
+    // Counts every change of Ausgabe (emptied, rebuilt, extended, laid out), so that a lay-out
+    // that a nested handler interrupted can tell that its list is no longer the one it walks.
     void AusgabeGeaendert();
 
     std::int32_t Restbetrag = 0;

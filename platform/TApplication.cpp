@@ -108,8 +108,13 @@ void TApplication::Ruhen(
         behandelt = bisher;
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
             Schritt(frist - jetzt);
-    } while (Uhr::now() < frist);
+    } while (!RuhenBeendet && Uhr::now() < frist);
     TiefeAuf(ebene).Frist = frist;
+}
+
+void TApplication::SetRuhenBeendet(bool Beendet)
+{
+    RuhenBeendet = Beendet;
 }
 
 TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)

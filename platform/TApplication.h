@@ -39,6 +39,10 @@ public:
     using TSchritt = std::function<void(std::chrono::nanoseconds Rest)>;
     void Ruhen(std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss = {},
             const TSchritt& Schritt = {});
+    // While set, every sleep ends at once, the one running included, and handles no more
+    // events: what still runs once the machine is out of service winds down.
+    void SetRuhenBeendet(bool Beendet);
+    bool IstRuhenBeendet() const { return RuhenBeendet; }
 
     // The standard report of an unhandled error: a message box with the error's text.
     void ShowException(const std::exception& Fehler);
@@ -93,6 +97,7 @@ private:
     TBeobachter Beobachter;
     // How deep event handling is nested.
     int Ebene = 0;
+    bool RuhenBeendet = false;
     std::vector<TTiefe> Tiefen;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
+#include "Eingabesperre.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TMausklick.h"
@@ -157,5 +158,6 @@ bool NimmtKlicksAn(const QWidget& Steuerelement)
 {
     const QWidget* modal = QApplication::activeModalWidget();
     return Steuerelement.isVisible() && Steuerelement.isEnabled()
-            && LaesstKlicksDurch(Steuerelement) && (!modal || modal == Steuerelement.window());
+            && LaesstKlicksDurch(Steuerelement) && (!modal || modal == Steuerelement.window())
+            && !TEingabesperre::Gesperrt(Steuerelement);
 }

@@ -11,5 +11,5 @@ class QWidget;
 void ZugangAnmelden();
 
 // True while a click of the mouse would reach the control: it is shown and enabled, neither it
-// nor a panel around it has stopped taking clicks, and no modal window blocks it.
+// nor a panel around it has stopped taking clicks, and no modal window or input lock blocks it.
 bool NimmtKlicksAn(const QWidget& Steuerelement);

@@ -637,6 +637,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // It measures windows on the X server, whatever platform the environment names; the
+    // programs it starts take the same.
+    qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication anwendung(argc, argv);
     // The window reads its pictures where the program finds them.
     QDir::setCurrent(QFileInfo(QStringLiteral(QUENDRIX_PROGRAMM)).absolutePath());

@@ -3,12 +3,14 @@
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <X11/Xlib.h>
+#include <csignal>
 #include <memory>
 
 // The real program on a real X server, seen as a user sees it: screenshots of its window,
@@ -26,12 +28,22 @@ private slots:
     void schliessenNimmtAutomatAusserBetrieb();
     void ohneMuenzbilderMeldetFehlerUndEndet();
     void gesperrterSchlitzZeigtKeinenFokusrahmen();
-    void schliessenWaehrendAuslegenLaesstFensterStehen();
+    void ausserBetriebNimmtKeineKlicksMehrUndEndetBald_data();
+    void ausserBetriebNimmtKeineKlicksMehrUndEndetBald();
+    void beendigungssignalNimmtAutomatAusserBetrieb_data();
+    void beendigungssignalNimmtAutomatAusserBetrieb();
+    void taskleisteZeigtDenTitelDerAnwendung();
 
 private:
     void Starten(const QString& Ordner);
     QImage Bildschirmfoto();
     void Klicken(int X, int Y);
+    // Lets the program end, clicking meanwhile where Klicks are given, and checks that it ends
+    // with status 0 no later than Frist after Beginn; Foto, when given, is taken at Fotozeit.
+    void EndeAbwarten(const QElapsedTimer& Beginn, int Frist, const QList<QPoint>& Klicks,
+            int Fotozeit = -1, QImage* Foto = nullptr);
+    // A sale begun and interrupted in its coin's roll, or coins laid out in the tray by "C".
+    void Unterbrechen(const QString& Wobei);
 
     QString Programm;
     QString Laufzeitordner;
@@ -245,29 +257,131 @@ void TBildschirmTest::gesperrterSchlitzZeigtKeinenFokusrahmen()
     }) > 500);
 }
 
-void TBildschirmTest::schliessenWaehrendAuslegenLaesstFensterStehen()
+void TBildschirmTest::EndeAbwarten(const QElapsedTimer& Beginn, int Frist,
+        const QList<QPoint>& Klicks, int Fotozeit, QImage* Foto)
 {
+    for (int klick = 0; Automat->state() != QProcess::NotRunning && Beginn.elapsed() < 2 * Frist;
+            ++klick) {
+        if (Foto && Foto->isNull() && Beginn.elapsed() >= Fotozeit)
+            *Foto = Bildschirmfoto();
+        if (!Klicks.isEmpty())
+            Klicken(Klicks[klick % Klicks.size()].x(), Klicks[klick % Klicks.size()].y());
+        Automat->waitForFinished(Klicks.isEmpty() ? 50 : 5);
+    }
+    const qint64 ende = Beginn.elapsed();
+    QVERIFY2(Automat->state() == QProcess::NotRunning || Automat->waitForFinished(5000),
+            "the program does not end");
+    QVERIFY2(ende <= Frist, qPrintable(QStringLiteral("ended after %1 ms").arg(ende)));
+    QCOMPARE(Automat->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Automat->exitCode(), 0);
+}
+
+void TBildschirmTest::Unterbrechen(const QString& Wobei)
+{
+    if (Wobei == QStringLiteral("Rollen")) {
+        // "Einfach" and 50 cents, which would complete the sale.
+        Klicken(370, 110);
+        QTest::qWait(300);
+        Klicken(444, 444);
+    } else {
+        // Five coins without a tariff, each rolled in before the next; "C" lays them out in 2.5 s.
+        for (int muenze = 0; muenze < 5; ++muenze) {
+            Klicken(272, 448);
+            QTest::qWait(1100);
+        }
+        Klicken(292, 208);
+    }
+    QTest::qWait(300);
+}
+
+void TBildschirmTest::ausserBetriebNimmtKeineKlicksMehrUndEndetBald_data()
+{
+    QTest::addColumn<QString>("wobei");
+    QTest::newRow("beim Rollen") << "Rollen";
+    QTest::newRow("beim Auslegen") << "Auslegen";
+}
+
+// The close request interrupts a handler; then the user goes on clicking coins, tariffs, "C"
+// and the tray. The machine shows the notice for its 1.5 s and takes no click; the interrupted
+// handler ends without a pause, and the program ends, with the window in the out-of-service
+// state until it goes.
+void TBildschirmTest::ausserBetriebNimmtKeineKlicksMehrUndEndetBald()
+{
+    QFETCH(QString, wobei);
     Starten(Laufzeitordner);
     Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
     QVERIFY(!Fensternummer.isEmpty());
     QTest::qWait(500);
-    // Five coins without a tariff, each rolled in before the next; "C" lays them out in 2.5 s.
-    for (int muenze = 0; muenze < 5; ++muenze) {
-        Klicken(272, 448);
-        QTest::qWait(1100);
-    }
-    Klicken(292, 208);
-    QTest::qWait(300);
+    Unterbrechen(wobei);
+    const QImage vorher = Bildschirmfoto();
+    QElapsedTimer anfrage;
+    anfrage.start();
     QVERIFY(Schliessanfrage(Fensternummer.toULong()));
-    // The closing sequence takes 1.5 s; the lay-out it interrupted goes on for 2 s after it.
-    QTest::qWait(2300);
-    QVERIFY(Automat->state() == QProcess::Running);
-    QVERIFY(!FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 ")).isEmpty());
-    const QImage foto = Bildschirmfoto();
-    QCOMPARE(foto.size(), QSize(578, 470));
+    QImage foto;
+    // The notice lasts 1.5 s; a generous bound for the rest on a loaded machine.
+    EndeAbwarten(anfrage, 1500 + 1000,
+            {{544, 440}, {370, 135}, {444, 444}, {292, 208}, {220, 320}, {370, 160}}, 1200, &foto);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!foto.isNull());
+    const QRect anzeige(352, 29, 190, 24);
+    QVERIFY(Anzahl(foto, anzeige, Rot) > 30);
+    QCOMPARE(Anzahl(foto, anzeige, Gruen), 0);
+    // The tariffs and the ticket's compartment are as before the request.
+    for (const QRect& bereich : {QRect(352, 80, 193, 97), QRect(424, 264, 137, 121)})
+        QCOMPARE(foto.copy(bereich), vorher.copy(bereich));
+}
+
+void TBildschirmTest::beendigungssignalNimmtAutomatAusserBetrieb_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("wobei");
+    for (const auto& [name, signal] : {std::pair("SIGHUP", SIGHUP), std::pair("SIGINT", SIGINT),
+                 std::pair("SIGTERM", SIGTERM)}) {
+        QTest::addRow("%s im Leerlauf", name) << signal << QString();
+        QTest::addRow("%s beim Rollen", name) << signal << "Rollen";
+    }
+}
+
+// A session that logs out, Ctrl+C and a process manager: as a close request, the machine goes
+// out of service, shows its notice and ends with status 0.
+void TBildschirmTest::beendigungssignalNimmtAutomatAusserBetrieb()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, wobei);
+    Starten(Laufzeitordner);
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    QTest::qWait(500);
+    if (!wobei.isEmpty())
+        Unterbrechen(wobei);
+    QElapsedTimer gesendet;
+    gesendet.start();
+    QCOMPARE(::kill(pid_t(Automat->processId()), signal), 0);
+    QImage foto;
+    EndeAbwarten(gesendet, 1500 + 1000, {}, 700, &foto);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!foto.isNull());
     QVERIFY(Anzahl(foto, QRect(352, 29, 190, 24), Rot) > 30);
-    QVERIFY(Automat->waitForFinished(10000));
-    QCOMPARE(Automat->exitCode(), 0);
+}
+
+// The task bar's text is the application's title, in both of the window system's names for it;
+// the caption stays the window's own.
+void TBildschirmTest::taskleisteZeigtDenTitelDerAnwendung()
+{
+    Starten(Laufzeitordner);
+    Fensternummer = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "));
+    QVERIFY(!Fensternummer.isEmpty());
+    const QStringList namen = Werkzeug(
+            {"xprop", "-id", Fensternummer, "_NET_WM_ICON_NAME", "WM_ICON_NAME", "_NET_WM_NAME"})
+                                      .split(QLatin1Char('\n'));
+    QCOMPARE(namen.size(), 3);
+    QCOMPARE(namen[0], QStringLiteral("_NET_WM_ICON_NAME(UTF8_STRING) = \"Quendrix V. 4.1\""));
+    QCOMPARE(namen[1], QStringLiteral("WM_ICON_NAME(STRING) = \"Quendrix V. 4.1\""));
+    QVERIFY2(
+            namen[2].startsWith(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Quendrix - V. 4.1 ")),
+            qPrintable(namen[2]));
 }
 
 QTEST_GUILESS_MAIN(TBildschirmTest)

@@ -16,9 +16,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,12 +55,20 @@ private slots:
     void tarifWaehrendFahrscheinausgabe();
     void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
     void cWaehrendAuslegenStuerztNicht();
+    void cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data();
+    void cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus();
     void verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen();
     void muenzenWerdenFreigegeben();
     void schliessenZeigtAusserBetriebUndWartungstext();
     void schliessenOhneWartungstextMeldetUndSchliesst();
-    void schliessenWaehrendMuenzeRollt();
+    void schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslaufen();
     void schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen();
+    void ausserBetriebNimmtKeineEingabeMehr_data();
+    void ausserBetriebNimmtKeineEingabeMehr();
+    void zweiteSchliessanfrageBleibtOhneFolgen_data();
+    void zweiteSchliessanfrageBleibtOhneFolgen();
+    void ausserBetriebBeendetAuchDieLaufendePause();
+    void fehlerImAuslaufenLaesstAusserBetriebStehen();
     void fehlendesMuenzbildVerhindertStart();
     void fehlendesMuenzbildVerliertDenKlick();
 
@@ -76,6 +88,45 @@ bool ZeigtNurFarbe(TImage& Bild, TColor Farbe)
                 return false;
     return true;
 }
+
+// What the window paints: the display's text at its last paint, and how many paints the window
+// makes once the notice has been shown for its delay.
+class TMalprotokoll : public QObject
+{
+public:
+    explicit TMalprotokoll(TFensterFrm& Fenster)
+        : Fenster(Fenster)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+            if (n == 1500 && Phase == TZeit::TWartephase::Ende)
+                HinweisGezeigt = true;
+        });
+    }
+    ~TMalprotokoll() override { Zeit.SetBeobachter({}); }
+    TMalprotokoll(const TMalprotokoll&) = delete;
+    TMalprotokoll& operator=(const TMalprotokoll&) = delete;
+
+    QString Anzeige;
+    int NachDemHinweis = 0;
+
+protected:
+    bool eventFilter(QObject* Empfaenger, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() != QEvent::Paint || !Empfaenger->isWidgetType()
+                || static_cast<QWidget*>(Empfaenger)->window() != &Fenster)
+            return false;
+        if (HinweisGezeigt)
+            ++NachDemHinweis;
+        if (Empfaenger == &Fenster.DisplayEdt)
+            Anzeige = Fenster.DisplayEdt.text();
+        return false;
+    }
+
+private:
+    TFensterFrm& Fenster;
+    bool HinweisGezeigt = false;
+};
 } // namespace
 
 void TFensterTest::init()
@@ -506,6 +557,43 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
     QVERIFY(Muenzer->Ausgabe.IstLeer());
 }
 
+void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("nachMuenze");
+    for (int anzahl = 1; anzahl <= 4; ++anzahl)
+        for (int nachMuenze = 1; nachMuenze <= anzahl; ++nachMuenze)
+            QTest::addRow("%d Münzen, nach der %d.", anzahl, nachMuenze) << anzahl << nachMuenze;
+}
+
+void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, nachMuenze);
+    for (int muenze = 0; muenze < anzahl; ++muenze)
+        Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    Klaenge->Klaenge.clear();
+    Pause->Wartezeiten.clear();
+    int pausen = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 500 && ++pausen == nachMuenze)
+            Klicken(Fenster->CancelSpBtn);
+    };
+    // The coins lie in the tray; "C" lays them out again, and a third "C" in one of its pauses.
+    Klicken(Fenster->CancelSpBtn);
+    Pause->BeimWarten = nullptr;
+
+    // The interrupted lay-out drew its first coins; the nested one drew all of them, and the
+    // interrupted one stops there.
+    QCOMPARE(Standardklaenge(), nachMuenze + anzahl);
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), 500));
+    const TMuenzen ausgabe = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(int(ausgabe.size()), anzahl);
+    for (int platz = 0; platz < anzahl; ++platz)
+        QCOMPARE(ausgabe[std::size_t(platz)]->GetBild().GetX(), 60 * platz);
+}
+
 void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
 {
     Klicken(Fenster->ZehnerBtn);
@@ -605,21 +693,36 @@ void TFensterTest::schliessenOhneWartungstextMeldetUndSchliesst()
     QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
 }
 
-void TFensterTest::schliessenWaehrendMuenzeRollt()
+void TFensterTest::schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslaufen()
 {
     TarifWaehlen(0);
     int schritte = 0;
     Pause->BeimWarten = [&](std::int32_t n) {
         if (n == 10 && ++schritte == 5)
-            Fenster->close();
+            QVERIFY(!Fenster->close());
     };
+    const TMalprotokoll gemalt(*Fenster);
     Klicken(Fenster->ZehnerBtn);
 
     QVERIFY(!Fenster->isVisible());
-    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(10));
-    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
-    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 10), 80);
-    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+    // The notice's delay was the last: the roll ended without its remaining 75 steps, and the
+    // coin was accepted without its tone.
+    std::vector<std::int32_t> erwartet(5, 10);
+    erwartet.push_back(1500);
+    QCOMPARE(Pause->Wartezeiten, erwartet);
+    QVERIFY(Klaenge->Klaenge.empty());
+    QCOMPARE(gemalt.Anzeige, QStringLiteral(" Ausser Betrieb "));
+    QCOMPARE(gemalt.NachDemHinweis, 0);
+    // The handler ran to its end: the coin is accounted, and nothing but its list holds it.
+    QCOMPARE(Muenzer->GetRestbetrag(), 10);
+    std::weak_ptr<TMuenze> gerollt;
+    {
+        const TMuenzen eingabe = Inhalt(Muenzer->Eingabe);
+        QCOMPARE(eingabe.size(), 1u);
+        gerollt = eingabe.front();
+    }
+    Muenzer->Leeren();
+    QVERIFY(gerollt.expired());
 }
 
 void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
@@ -627,22 +730,182 @@ void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
     Klicken(Fenster->ZehnerBtn);
     Klicken(Fenster->ZwanzigerBtn);
     Klicken(Fenster->FuenferBtn);
-    int pausen = 0;
-    std::vector<bool> sichtbar;
+    Pause->Wartezeiten.clear();
+    bool sichtbar = false;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n != 500)
-            return;
-        if (++pausen == 1)
+        if (n == 500)
             QVERIFY(!Fenster->close());
-        sichtbar.push_back(Fenster->isVisible()
-                && Fenster->DisplayEdt.text() == QStringLiteral(" Ausser Betrieb "));
+        if (n == 1500)
+            sichtbar = Fenster->isVisible()
+                    && Fenster->DisplayEdt.text() == QStringLiteral(" Ausser Betrieb ");
     };
     Klicken(Fenster->CancelSpBtn);
 
-    // The handed-back coins are laid out in view of the notice; then the window closes.
-    QCOMPARE(sichtbar, std::vector<bool>({true, true, true}));
-    QCOMPARE(Standardklaenge(), 3);
+    // The notice stood in the window; then the lay-out ran to its end without a pause or a
+    // sound, and the window closed.
+    QVERIFY(sichtbar);
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({500, 1500}));
+    QCOMPARE(Standardklaenge(), 1);
+    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    QCOMPARE(zurueck.size(), 3u);
+    QCOMPARE(zurueck[2]->GetBild().GetX(), 60 + 65);
+    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(!Fenster->isVisible());
+}
+
+void TFensterTest::ausserBetriebNimmtKeineEingabeMehr_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<int>("tarif");
+    for (const char* knopf :
+            {"FuenferBtn", "ZehnerBtn", "ZwanzigerBtn", "FFuffzigBtn", "FuenfzigerBtn", "EinEuBtn",
+                    "ZweiEuBtn", "CancelSpBtn", "AusgabeImg", "FscheinPnl"})
+        QTest::newRow(knopf) << knopf << -1;
+    for (int tarif = 0; tarif < 3; ++tarif)
+        QTest::addRow("Tarif %d", tarif) << QString() << tarif;
+}
+
+// A "C" has left a coin in the open tray, so that the tray and "C" would take clicks, and a sale
+// has left its ticket: a click on any control or a key during the notice does nothing.
+void TFensterTest::ausserBetriebNimmtKeineEingabeMehr()
+{
+    QFETCH(QString, ziel);
+    QFETCH(int, tarif);
+    TarifWaehlen(1);
+    Klicken(Fenster->FuenfzigerBtn);
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    QVERIFY(Fenster->FscheinPnl.isVisible());
+    Klaenge->Klaenge.clear();
+    Pause->Wartezeiten.clear();
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n != 1500)
+            return;
+        if (tarif >= 0)
+            TarifWaehlen(tarif);
+        else
+            Klicken(*Fenster->findChild<QWidget*>(ziel));
+        QTest::keyClick(Fenster.get(), Qt::Key_Space);
+    };
+    QVERIFY(Fenster->close());
+
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+    QVERIFY(Klaenge->Klaenge.empty());
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
+    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 1u);
+    QVERIFY(!Fenster->FscheinPnl.isHidden());
+    QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
+}
+
+void TFensterTest::zweiteSchliessanfrageBleibtOhneFolgen_data()
+{
+    QTest::addColumn<bool>("waehrendRollen");
+    QTest::addColumn<bool>("vomFenstersystem");
+    QTest::newRow("im Leerlauf, close()") << false << false;
+    QTest::newRow("im Leerlauf, Fenstersystem") << false << true;
+    QTest::newRow("beim Rollen, close()") << true << false;
+    QTest::newRow("beim Rollen, Fenstersystem") << true << true;
+}
+
+// The machine is already going out of service: a further request runs no second closing
+// sequence, whether the program or the window system sends it.
+void TFensterTest::zweiteSchliessanfrageBleibtOhneFolgen()
+{
+    QFETCH(bool, waehrendRollen);
+    QFETCH(bool, vomFenstersystem);
+    int anfragen = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && anfragen == 0) {
+            ++anfragen;
+            QVERIFY(!Fenster->close());
+        } else if (n == 1500 && anfragen == 1) {
+            ++anfragen;
+            if (vomFenstersystem) {
+                QCloseEvent anfrage;
+                QCoreApplication::sendEvent(Fenster->windowHandle(), &anfrage);
+            } else {
+                Fenster->close();
+            }
+        }
+    };
+    if (waehrendRollen) {
+        Klicken(Fenster->ZehnerBtn);
+    } else {
+        anfragen = 1;
+        QVERIFY(Fenster->close());
+    }
+
+    QCOMPARE(anfragen, 2);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
+    QVERIFY(!Fenster->isVisible());
+}
+
+// With the real pause: a close request 50 ms into a pause of the lay-out, which would last
+// 450 ms more; once the notice has been shown for its 1.5 s the window closes at once.
+void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
+{
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->ZwanzigerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    const TZeit::TPause ohneVerzoegerung = Zeit.GetPause();
+    Zeit.SetPause({});
+    std::optional<std::chrono::steady_clock::time_point> hinweisEnde;
+    Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+        if (n == 1500 && Phase == TZeit::TWartephase::Ende)
+            hinweisEnde = std::chrono::steady_clock::now();
+    });
+    const auto zurueck = qScopeGuard([&] {
+        Zeit.SetPause(ohneVerzoegerung);
+        Zeit.SetBeobachter({});
+    });
+    // As the window system's request comes: as the user's input, whose handler's time the
+    // interrupted pause does not count.
+    QTimer::singleShot(
+            50, Fenster.get(), [this] { Application->Ausloesen([this] { Fenster->close(); }); });
+    Klicken(Fenster->CancelSpBtn);
+    const auto geschlossen = std::chrono::steady_clock::now();
+
+    QVERIFY(hinweisEnde);
+    QVERIFY(!Fenster->isVisible());
+    QVERIFY2(geschlossen - *hinweisEnde < std::chrono::milliseconds(200),
+            qPrintable(QStringLiteral("%1 ms nach dem Hinweis")
+                               .arg(std::chrono::duration<double, std::milli>(
+                                       geschlossen - *hinweisEnde)
+                                               .count())));
+    // The lay-out ran to its end: the second coin lies at its place.
+    QCOMPARE(Inhalt(Muenzer->Ausgabe).at(1)->GetBild().GetX(), 60);
+}
+
+// An error while the interrupted handlers run out is reported, and its report, which handles
+// events as a message box does, paints nothing of what they change: the front shows the
+// out-of-service state until the window closes.
+void TFensterTest::fehlerImAuslaufenLaesstAusserBetriebStehen()
+{
+    TarifWaehlen(0);
+    QTemporaryDir leer;
+    std::optional<TArbeitsverzeichnis> ohneBilder;
+    int schritte = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && ++schritte == 5) {
+            QVERIFY(!Fenster->close());
+            // The change cannot be made without the coin pictures.
+            ohneBilder.emplace(leer.path());
+        }
+    };
+    Application->SetFehlerbericht([this](const QString& Meldung) {
+        Fehler->Meldungen.append(Meldung);
+        TApplication::ProcessMessages();
+    });
+    const TMalprotokoll gemalt(*Fenster);
+    Klicken(Fenster->FuenfzigerBtn);
+    ohneBilder.reset();
+
+    QCOMPARE(Fehler->Meldungen.size(), 1);
+    QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("Bilder/")));
+    Fehler->Meldungen.clear();
+    QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(-30));
+    QCOMPARE(gemalt.Anzeige, QStringLiteral(" Ausser Betrieb "));
+    QCOMPARE(gemalt.NachDemHinweis, 0);
     QVERIFY(!Fenster->isVisible());
 }
 

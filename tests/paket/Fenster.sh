@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package tests' window checks, for bash scripts that set $arbeit (a private folder) and
-# $schliessanfrage (the program that sends a close request) and define fehler MELDUNG.
+# $schliessanfrage (the program that sends a close request), define fehler MELDUNG and call
+# x_beenden from their trap on EXIT, which also ends a machine they started.
 
 # A private X server with its own access cookie, so that only this test's programs reach it.
 # It keeps running for the whole script (-noreset), while the programs come and go.
@@ -35,8 +36,18 @@ x_starten()
 
 x_beenden()
 {
-    [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
-    xserver=""
+    # A machine left by a failed check goes at once, without its closing sequence. What they
+    # end with is no concern here, under set -e least of all.
+    if [ -n "${automat:-}" ]; then
+        kill -KILL "$automat" 2>/dev/null || true
+        wait "$automat" 2>/dev/null || true
+        automat=""
+    fi
+    if [ -n "${xserver:-}" ]; then
+        kill "$xserver" 2>/dev/null || true
+        wait "$xserver" 2>/dev/null || true
+        xserver=""
+    fi
 }
 
 # The colour of one pixel of a picture as #RRGGBB.
@@ -53,14 +64,15 @@ gruene_pixel()
         | awk '$2 > 150 && $1 < 100 && $3 < 100 { n++ } END { print n + 0 }'
 }
 
-# Starts BEFEHL in the folder ORDNER, checks that its window shows the machine's front (the
-# size, the display's green text on black, the closed flap, the navy line, the button colour),
-# sends the close request and expects the machine to end with status 0.
+# Starts BEFEHL in the folder ORDNER on the private X server, whatever platform the
+# environment names, checks that its window shows the machine's front (the size, the display's
+# green text on black, the closed flap, the navy line, the button colour), sends the close
+# request and expects the machine to end with status 0.
 front_pruefen()
 {
     local befehl=$1 ordner=$2 fenster="" i
-    (cd "$ordner" && PULSE_SERVER=unix:/nonexistent exec "$befehl") &
-    local automat=$!
+    (cd "$ordner" && QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent exec "$befehl") &
+    automat=$!
     for i in $(seq 150); do
         fenster=$(xdotool search --onlyvisible --name '^Quendrix - V\. 4\.1 ' 2>/dev/null || true)
         fenster=${fenster%%$'\n'*}
@@ -84,12 +96,10 @@ front_pruefen()
         kill -0 "$automat" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$automat" 2>/dev/null; then
-        kill "$automat"
-        fehler "$befehl endet nach der Schließanfrage nicht"
-    fi
+    kill -0 "$automat" 2>/dev/null && fehler "$befehl endet nach der Schließanfrage nicht"
     local status=0
     wait "$automat" || status=$?
+    automat=""
     [ "$status" -eq 0 ] || fehler "$befehl endet mit Status $status statt 0"
     echo "ok: $befehl zeigt, aus $ordner gestartet, die Front und endet mit Status 0"
 }

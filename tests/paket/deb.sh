@@ -26,18 +26,54 @@ paket=$(echo "$arbeit"/paket/quendrix_*.deb)
 [ -f "$paket" ] || fehler "cpack hat kein Paket quendrix_*.deb gebaut"
 dpkg-deb -I "$paket"
 
-# What a library lookup cannot see is named by hand, the libraries come from dpkg-shlibdeps.
-abhaengig=$(dpkg-deb -f "$paket" Depends)
-for name in fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n \
-    libqt6widgets6 libpulse0 libcanberra0; do
-    [[ ", $abhaengig," == *", $name"[\ ,]* ]] || fehler "das Paket hängt nicht von $name ab"
+# What a library lookup cannot see is named by hand, the libraries come from dpkg-shlibdeps. The
+# machine runs without what it only recommends: silent, with Qt's texts in English, on X11.
+# nennt FELD NAME: true when the field of the package names the package NAME.
+nennt()
+{
+    [[ ", $(dpkg-deb -f "$paket" "$1")," == *", $2"[\ ,]* ]]
+}
+for name in fonts-liberation2 libqt6widgets6 libpulse0 libcanberra0; do
+    nennt Depends "$name" || fehler "das Paket hängt nicht von $name ab"
+done
+for name in libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n qt6-wayland; do
+    nennt Recommends "$name" || fehler "das Paket empfiehlt $name nicht"
+    ! nennt Depends "$name" || fehler "das Paket hängt von $name ab, das es nur empfehlen soll"
 done
 [ "$(dpkg-deb -f "$paket" Section)" = games ] || fehler "das Paket steht nicht im Bereich games"
 
-lintian --fail-on error "$paket" || fehler "lintian meldet Fehler"
+# Every tag that lintian shows, pedantic and experimental ones included, is a fault; a tag that
+# stays is overridden with the reason, and an override that no tag needs any more is a tag too.
+lintian -EvIL +pedantic "$paket" >"$arbeit/lintian.log" 2>&1 || fehler "lintian scheitert: $(cat "$arbeit/lintian.log")"
+if grep -E '^[EWIPX]: ' "$arbeit/lintian.log"; then
+    fehler "lintian meldet, was nicht begründet ist"
+fi
 
 entpackt="$arbeit/entpackt"
 dpkg-deb -x "$paket" "$entpackt"
+
+# Hardened as Debian builds its packages: relocations read only from the start, the stack
+# protector, and in the program the checked variants of the C library's functions.
+# The whole output is read, since grep -q would end the pipe early and fail it.
+for programm in quendrix quendrix-klang.so; do
+    datei="$entpackt/usr/libexec/quendrix/$programm"
+    [[ $(readelf -d "$datei") == *BIND_NOW* ]] || fehler "$programm bindet nicht sofort (-z now)"
+    [[ $(readelf -lW "$datei") == *GNU_RELRO* ]] || fehler "$programm hat kein RELRO (-z relro)"
+    symbole=$(nm -D "$datei")
+    [[ $symbole == *" U __stack_chk_fail@"* ]] || fehler "$programm hat keinen Stapelschutz"
+    [ "$programm" != quendrix ] || [[ $symbole == *_chk@* ]] \
+        || fehler "das Programm ist ohne _FORTIFY_SOURCE gebaut"
+done
+
+# The manual pages as man shows them, on lines too wide to break: a run of letters longer than
+# any word of the pages is a macro that joined its words.
+for seite in man6/quendrix.6.gz de/man6/quendrix.6.gz; do
+    MANWIDTH=1000 man -l "$entpackt/usr/share/man/$seite" >"$arbeit/seite.txt" 2>"$arbeit/man.log" \
+        || fehler "man zeigt $seite nicht: $(cat "$arbeit/man.log")"
+    [ -s "$arbeit/seite.txt" ] || fehler "man zeigt $seite leer"
+    lang=$(col -bx <"$arbeit/seite.txt" | grep -oE '[[:alpha:]]{25,}' | head -n 1 || true)
+    [ -z "$lang" ] || fehler "die Handbuchseite $seite läuft zusammen: $lang"
+done
 grep -qxF "Exec=/usr/games/quendrix" "$entpackt/usr/share/applications/org.quendrix.Quendrix.desktop" \
     || fehler "der Starteintrag des Pakets nennt nicht /usr/games/quendrix"
 anderswo="$arbeit/anderswo"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Beendigungssignale.h"
+#include "Eingabesperre.h"
 #include "Exception.h"
 #include "Geprueft.h"
 #include "TImage.h"
@@ -8,7 +10,9 @@
 #include "TSpeedButton.h"
 #include "Testhilfe.h"
 #include "Textdatei.h"
+#include "Zugang.h"
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -16,6 +20,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -43,6 +48,9 @@ private slots:
     void neueEintraegeErsetzenDieAlten();
     void gesperrtesPanelGibtKeineKlicksWeiter();
     void glypheZeigtIhreHintergrundfarbeNicht();
+    void eingabesperreHaeltNurIhrFenster();
+    void beendigungssignalLaeuftImEreignislauf_data();
+    void beendigungssignalLaeuftImEreignislauf();
 
 private:
     static void Klicken(QWidget& Ziel);
@@ -378,6 +386,84 @@ void TPlattformTest::glypheZeigtIhreHintergrundfarbeNicht()
     const QColor flaeche = knopf.palette().color(QPalette::Button);
     QCOMPARE(bild.pixelColor(1, 8), flaeche);
     QCOMPARE(bild.pixelColor(5, 5), QColor(200, 150, 0));
+}
+
+// A lock holds its window, with every way of input to it, and no other window; once it has
+// gone, the window takes input again.
+void TPlattformTest::eingabesperreHaeltNurIhrFenster()
+{
+    struct TFenster
+    {
+        QWidget Fenster;
+        TSpeedButton Knopf {&Fenster};
+        QLineEdit Zeile {&Fenster};
+        QSignalSpy Klicks {&Knopf, &QAbstractButton::clicked};
+    };
+    TFenster gesperrt;
+    TFenster frei;
+    for (TFenster* fenster : {&gesperrt, &frei}) {
+        fenster->Knopf.setGeometry(10, 10, 40, 40);
+        fenster->Zeile.setGeometry(60, 10, 100, 30);
+        fenster->Fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster->Fenster));
+    }
+    const auto eingeben = [](TFenster& Fenster) {
+        Klicken(Fenster.Knopf);
+        Klicken(Fenster.Zeile);
+        QTest::keyClicks(&Fenster.Zeile, QStringLiteral("ab"));
+    };
+    {
+        const TEingabesperre sperre(gesperrt.Fenster);
+        eingeben(gesperrt);
+        eingeben(frei);
+        QCOMPARE(gesperrt.Klicks.size(), 0);
+        QVERIFY(gesperrt.Zeile.text().isEmpty());
+        QVERIFY(!NimmtKlicksAn(gesperrt.Knopf));
+        QCOMPARE(frei.Klicks.size(), 1);
+        QCOMPARE(frei.Zeile.text(), QStringLiteral("ab"));
+        QVERIFY(NimmtKlicksAn(frei.Knopf));
+    }
+    eingeben(gesperrt);
+    QCOMPARE(gesperrt.Klicks.size(), 1);
+    QCOMPARE(gesperrt.Zeile.text(), QStringLiteral("ab"));
+    QVERIFY(NimmtKlicksAn(gesperrt.Knopf));
+}
+
+void TPlattformTest::beendigungssignalLaeuftImEreignislauf_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// The signal no longer ends the process: its handler only notes it, and the event loop runs
+// what is to be done, once for signals that came together. Afterwards the signal's handling is
+// as before.
+void TPlattformTest::beendigungssignalLaeuftImEreignislauf()
+{
+    QFETCH(int, signal);
+    struct sigaction vorher
+    {
+    };
+    QCOMPARE(sigaction(signal, nullptr, &vorher), 0);
+    int gerufen = 0;
+    {
+        const TBeendigungssignale signale([&gerufen] { ++gerufen; });
+        QCOMPARE(std::raise(signal), 0);
+        QCOMPARE(std::raise(signal), 0);
+        QCOMPARE(gerufen, 0);
+        QTRY_COMPARE(gerufen, 1);
+        QTest::qWait(50);
+        QCOMPARE(gerufen, 1);
+        QCOMPARE(std::raise(signal), 0);
+        QTRY_COMPARE(gerufen, 2);
+    }
+    struct sigaction nachher
+    {
+    };
+    QCOMPARE(sigaction(signal, nullptr, &nachher), 0);
+    QVERIFY(nachher.sa_handler == vorher.sa_handler);
 }
 
 void TPlattformTest::fehlerprotokollGibtDenVorigenBerichtZurueck()

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uAusserBetrieb.h"
+#include "TApplication.h"
+#include <QWidget>
+
+TAusserBetrieb::TAusserBetrieb(QWidget& Fenster)
+    : Fenster(Fenster)
+    , Sperre(Fenster)
+{
+}
+
+TAusserBetrieb::~TAusserBetrieb()
+{
+    if (!Laeuft)
+        return;
+    SetKlangausgabe(KlangVorher);
+    Application->SetRuhenBeendet(false);
+}
+
+void TAusserBetrieb::Auslaufen()
+{
+    Laeuft = true;
+    Fenster.setUpdatesEnabled(false);
+    KlangVorher = GetKlangausgabe();
+    SetKlangausgabe(&Stumm);
+    Application->SetRuhenBeendet(true);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "Eingabesperre.h"
+#include "Klang.h"
+
+class QWidget;
+
+// What out of service means for the rest of the run. From its creation on no input of any kind
+// reaches the window. Once the closing sequence has shown its notice, Auslaufen lets what that
+// sequence interrupted run to its end without a pause: every delay ends at once, the one
+// running included, no sound is made, and the window paints nothing more, so that it shows the
+// out-of-service state until it closes.
+class TAusserBetrieb
+{
+public:
+    explicit TAusserBetrieb(QWidget& Fenster);
+    ~TAusserBetrieb();
+    TAusserBetrieb(const TAusserBetrieb&) = delete;
+    TAusserBetrieb& operator=(const TAusserBetrieb&) = delete;
+
+    void Auslaufen();
+
+private:
+    // A sound output that makes no sound and takes no time.
+    class TStumm : public TKlangausgabe
+    {
+    public:
+        void Ton(std::uint32_t, std::uint32_t) override { }
+        void Standardklang() override { }
+    };
+
+    QWidget& Fenster;
+    TEingabesperre Sperre;
+    TStumm Stumm;
+    bool Laeuft = false;
+    TKlangausgabe* KlangVorher = nullptr;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Symboltext.h"
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdint>
+#include <xcb/xcb.h>
+
+void SymboltextSetzen(QWidget& Fenster, const QString& Text)
+{
+    Fenster.setWindowIconText(Text);
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    const QByteArray name = Text.toLatin1();
+    xcb_connection_t* verbindung = x11->connection();
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, xcb_window_t(Fenster.winId()),
+            XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8, std::uint32_t(name.size()),
+            name.constData());
+    xcb_flush(verbindung);
+}
