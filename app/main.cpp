@@ -2,6 +2,7 @@
 #include "ErstesBild.h"
 #include "Klang.h"
 #include "TApplication.h"
+#include "Vorleserstatus.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
 #include "uEinblick.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv)
         anwendung.ShowException(fehler);
         return 1;
     }
+    // Keyboard operation when asked for, and while the desktop's screen reader runs.
+    TVorleserstatus vorleser;
+    const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser] {
+        fenster->SetTastaturbedienung(befehlszeile.Tastatur || vorleser.Ein());
+    };
+    tastaturSetzen();
+    QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
     fenster->show();
     // The sound output and the icon wait for the first frame, which needs neither.
     NachDemErstenBild(*fenster, [] {

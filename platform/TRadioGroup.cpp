@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRadioGroup.h"
+#include "TMausklick.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
+
+void TRadioItem::keyPressEvent(QKeyEvent* Ereignis)
+{
+    if (IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space)
+        click();
+    else
+        QRadioButton::keyPressEvent(Ereignis);
+}
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)

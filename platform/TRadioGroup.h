@@ -8,13 +8,16 @@
 class QButtonGroup;
 
 // An item of a radio group: a radio button of a class of its own, so that the platform's
-// accessibility can give it a toggle action that clicks it.
+// accessibility can give it a toggle action that clicks it. Enter clicks it as Space does.
 class TRadioItem : public QRadioButton
 {
     Q_OBJECT
 
 public:
     using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 };
 
 // A group of radio buttons in one column. ItemIndex -1 means that no item is chosen. Click

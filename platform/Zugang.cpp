@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
+#include "TAnsage.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TMausklick.h"
@@ -9,9 +10,17 @@
 #include "TSplitter.h"
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QPointer>
 
 namespace {
+const char* const Rollenname = "quendrixZugangsrolle";
+
 // A control whose action does what a click does, offered only while a click would work.
 class TDrueckbarZugang : public QAccessibleWidget
 {
@@ -125,6 +134,10 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
     if (!Objekt || !Objekt->isWidgetType())
         return nullptr;
     auto* steuerelement = static_cast<QWidget*>(Objekt);
+    if (const QVariant rolle = steuerelement->property(Rollenname); rolle.isValid())
+        return new QAccessibleWidget(steuerelement, rolle.value<QAccessible::Role>());
+    if (Ist<TAnsage>(Klasse))
+        return new QAccessibleWidget(steuerelement, QAccessible::Notification);
     if (Ist<TSpeedButton>(Klasse))
         return new TKnopfZugang(static_cast<TSpeedButton*>(steuerelement), QAccessible::Button,
                 QAccessibleActionInterface::pressAction());
@@ -146,7 +159,31 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return new QAccessibleWidget(steuerelement, QAccessible::Window);
     return nullptr;
 }
+// The application's own end of an AT-SPI event: its name on the bus and the root's path.
+struct TAnwendungsbezug
+{
+    QString Dienst;
+    QDBusObjectPath Wurzel;
+};
+
+QDBusArgument& operator<<(QDBusArgument& Argument, const TAnwendungsbezug& Bezug)
+{
+    Argument.beginStructure();
+    Argument << Bezug.Dienst << Bezug.Wurzel;
+    Argument.endStructure();
+    return Argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& Argument, TAnwendungsbezug& Bezug)
+{
+    Argument.beginStructure();
+    Argument >> Bezug.Dienst >> Bezug.Wurzel;
+    Argument.endStructure();
+    return Argument;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TAnwendungsbezug)
 
 void ZugangAnmelden()
 {
@@ -158,4 +195,34 @@ bool NimmtKlicksAn(const QWidget& Steuerelement)
     const QWidget* modal = QApplication::activeModalWidget();
     return Steuerelement.isVisible() && Steuerelement.isEnabled()
             && LaesstKlicksDurch(Steuerelement) && (!modal || modal == Steuerelement.window());
+}
+
+void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle)
+{
+    Steuerelement.setProperty(Rollenname, QVariant::fromValue(Rolle));
+    if (QAccessibleInterface* bisher = QAccessible::queryAccessibleInterface(&Steuerelement))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
+}
+
+// Sent as Qt's bridge sends its own events: on its connection to the accessibility bus, from
+// the object's path there.
+void SichtbarkeitMelden(const QWidget& Steuerelement)
+{
+    if (!QAccessible::isActive())
+        return;
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* zugang
+            = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&Steuerelement));
+    if (!bus.isConnected() || !zugang)
+        return;
+    static const QMetaType bezugstyp = qDBusRegisterMetaType<TAnwendungsbezug>();
+    Q_UNUSED(bezugstyp);
+    QDBusMessage ereignis = QDBusMessage::createSignal(
+            QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(zugang)),
+            QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    ereignis.setArguments({QStringLiteral("visible"), int(Steuerelement.isVisible()), 0,
+            QVariant::fromValue(QDBusVariant(0)),
+            QVariant::fromValue(TAnwendungsbezug {bus.baseService(),
+                    QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))})});
+    bus.send(ereignis);
 }

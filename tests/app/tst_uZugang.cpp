@@ -41,6 +41,9 @@ private slots:
     void abbrechenLegtMuenzenSichtbarInDieSchale();
     void falschgeldVerdecktDieSchale();
     void ausserBetriebWirdGemeldet();
+    void ansagenSagenWasDerVerkaufTut_data();
+    void ansagenSagenWasDerVerkaufTut();
+    void einwurfIstKeinTextfeld();
 
 private:
     template<typename Art = QWidget>
@@ -57,6 +60,8 @@ private:
     void Ausfuehren(const char* Name, const QString& Aktion);
     void TarifWaehlen(int Index);
     QStringList Anzeigemeldungen() const;
+    // What the front says of itself whatever has the focus: each notification as it shows.
+    QStringList Ansagen() const;
     bool Gemeldet(QAccessible::Event Art, const char* Name) const;
 };
 
@@ -78,7 +83,8 @@ void Aufzeichnen(QAccessibleEvent* Ereignis)
     else if (Ereignis->type() == QAccessible::TextInserted)
         text = static_cast<QAccessibleTextInsertEvent*>(Ereignis)->textInserted();
     else if (QAccessibleInterface* zugang = Ereignis->accessibleInterface())
-        text = zugang->text(QAccessible::Description);
+        text = zugang->text(zugang->role() == QAccessible::Notification ? QAccessible::Name
+                                                                        : QAccessible::Description);
     Meldungen.push_back({Ereignis->type(),
             Ereignis->object() ? Ereignis->object()->objectName() : QString(), text});
 }
@@ -170,8 +176,8 @@ void TZugangTest::steuerelementeHabenDeutscheNamenUndRollen_data()
     QTest::newRow("C") << "CancelSpBtn" << QAccessible::Button << "C – Abbrechen"
                        << "Gibt die eingeworfenen Münzen zurück";
     QTest::newRow("Anzeige") << "DisplayEdt" << QAccessible::EditableText << "Anzeige" << QString();
-    QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::EditableText << "Münzeinwurf"
-                             << QString();
+    QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::Client << "Münzeinwurf"
+                             << "Schlitz für die Münzen, die die Münzknöpfe unten einwerfen";
     QTest::newRow("Tarif") << "TarifwaehlerRGrp" << QAccessible::Grouping << "Tarif" << QString();
     QTest::newRow("Klappe") << "AusgabeklappePnl" << QAccessible::Pane << "Ausgabeklappe"
                             << QString();
@@ -372,6 +378,72 @@ void TZugangTest::ausserBetriebWirdGemeldet()
 {
     Fenster->close();
     QCOMPARE(Anzeigemeldungen(), QStringList {QStringLiteral(" Ausser Betrieb ")});
+    QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
+}
+
+QStringList TZugangTest::Ansagen() const
+{
+    QStringList texte;
+    for (const TMeldung& meldung : Meldungen)
+        if (meldung.Art == QAccessible::ObjectShow && meldung.Objekt == QLatin1String("Ansage"))
+            texte << meldung.Text;
+    return texte;
+}
+
+void TZugangTest::ansagenSagenWasDerVerkaufTut_data()
+{
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QStringList>("ansagen");
+    const auto noch = [](const char* Betrag) {
+        return QStringLiteral("Noch %1 zu zahlen").arg(QLatin1String(Betrag));
+    };
+    QTest::newRow("der Preis und jede Münze, die ihn nicht erreicht")
+            << QStringList {"Tarif 2", "ZweiEuBtn", "FuenfzigerBtn", "FuenferBtn"}
+            << QStringList {noch("4 Euro"), noch("2 Euro"), noch("1,50 Euro"), noch("1,45 Euro")};
+    QTest::newRow("Verkauf mit Rückgeld")
+            << QStringList {"Tarif 0", "FuenfzigerBtn"}
+            << QStringList {noch("20 Cent"), "Fahrschein Eine Fahrt, 20 Cent",
+                       "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen"};
+    QTest::newRow("genau bezahlt")
+            << QStringList {"Tarif 1", "FuenfzigerBtn"}
+            << QStringList {noch("50 Cent"),
+                       "Fahrschein Hin u. Zurück, 50 Cent. Kein Rückgeld. Bitte Tarif wählen"};
+    QTest::newRow("Falschgeld") << QStringList {"Tarif 0", "FFuffzigBtn"}
+                                << QStringList {noch("20 Cent"),
+                                           "Falsches 50-Cent-Stück zurückgewiesen"};
+    QTest::newRow("C während des Verkaufs")
+            << QStringList {"Tarif 0", "ZehnerBtn", "CancelSpBtn"}
+            << QStringList {noch("20 Cent"), noch("10 Cent"),
+                       "Abbruch, zurückgegeben: 10 Cent. Bitte Tarif wählen"};
+    QTest::newRow("C ohne Tarif, die Anzeige bleibt") << QStringList {"ZwanzigerBtn", "EinEuBtn",
+            "CancelSpBtn"} << QStringList {"Abbruch, zurückgegeben: 20 Cent, 1 Euro"};
+    QTest::newRow("Schale genommen") << QStringList {"Tarif 0", "ZehnerBtn",
+            "AusgabeImg"} << QStringList {noch("20 Cent"), noch("10 Cent"), "Bitte Tarif wählen"};
+}
+
+// Clicked with the mouse, at zero delay: what the front says does not depend on the focus.
+void TZugangTest::ansagenSagenWasDerVerkaufTut()
+{
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, ansagen);
+    for (const QString& schritt : schritte) {
+        if (schritt.startsWith(QLatin1String("Tarif ")))
+            TFensterpruefung::TarifWaehlen(schritt.section(QLatin1Char(' '), 1).toInt());
+        else
+            Klicken(Steuerelement(qPrintable(schritt)));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Ansagen(), ansagen);
+}
+
+// The slot reads as the part of the front it is, with its purpose, not as a field to type into.
+void TZugangTest::einwurfIstKeinTextfeld()
+{
+    QAccessibleInterface* einwurf
+            = QAccessible::queryAccessibleInterface(&Steuerelement("MuenzEinwurfEdt"));
+    QVERIFY(!einwurf->textInterface());
+    QVERIFY(!einwurf->state().editable);
+    QVERIFY(einwurf->text(QAccessible::Description).contains(QStringLiteral("Münzen")));
 }
 
 QUENDRIX_TEST_MAIN(TZugangTest)
