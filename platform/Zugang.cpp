@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include "TImage.h"
 #include "TMausklick.h"
+#include "TMemo.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -17,6 +18,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QPointer>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace {
 const char* const Rollenname = "quendrixZugangsrolle";
@@ -121,6 +124,104 @@ QAccessibleInterface* Klickflaeche(QWidget* Steuerelement, QAccessible::Role Rol
             [](QWidget& flaeche) { emit static_cast<Flaeche&>(flaeche).Click(); });
 }
 
+// The board as text: its lines each with its own place, read at the cursor that the arrow keys
+// move. A line's text leaves out its line break: a screen reader takes the place of a line from
+// its text's length, and with the break it would reach into the next line.
+class TTafelZugang : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TTafelZugang(TMemo* Tafel)
+        : QAccessibleWidget(Tafel, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Art) override
+    {
+        if (Art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(Art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.multiLine = true;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    QString text(QAccessible::Text Art) const override
+    {
+        if (Art == QAccessible::Value)
+            return Tafel().toPlainText();
+        return QAccessibleWidget::text(Art);
+    }
+
+    void selection(int, int* Anfang, int* Ende) const override
+    {
+        const QTextCursor zeiger = Tafel().textCursor();
+        *Anfang = zeiger.selectionStart();
+        *Ende = zeiger.selectionEnd();
+    }
+    int selectionCount() const override { return Tafel().textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int Anfang, int Ende) override { setSelection(0, Anfang, Ende); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int Anfang, int Ende) override
+    {
+        QTextCursor zeiger = Tafel().textCursor();
+        zeiger.setPosition(Anfang);
+        zeiger.setPosition(Ende, QTextCursor::KeepAnchor);
+        Tafel().setTextCursor(zeiger);
+    }
+    int cursorPosition() const override { return Tafel().textCursor().position(); }
+    void setCursorPosition(int Stelle) override { setSelection(0, Stelle, Stelle); }
+
+    QString text(int Anfang, int Ende) const override
+    {
+        return Tafel().toPlainText().mid(Anfang, Ende - Anfang);
+    }
+    int characterCount() const override { return int(Tafel().toPlainText().size()); }
+
+    QString textAtOffset(
+            int Stelle, QAccessible::TextBoundaryType Grenze, int* Anfang, int* Ende) const override
+    {
+        if (Grenze != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(Stelle, Grenze, Anfang, Ende);
+        const QTextBlock zeile = Tafel().document()->findBlock(Stelle);
+        *Anfang = zeile.position();
+        *Ende = std::min(zeile.position() + zeile.length(), characterCount());
+        return zeile.text();
+    }
+
+    QRect characterRect(int Stelle) const override
+    {
+        QTextCursor zeiger(Tafel().document());
+        zeiger.setPosition(std::clamp(Stelle, 0, characterCount()));
+        QRect ort = Tafel().cursorRect(zeiger);
+        const QString zeichen = text(Stelle, Stelle + 1);
+        ort.setWidth(zeichen.isEmpty() || zeichen == QLatin1String("\n")
+                        ? 1
+                        : Tafel().fontMetrics().horizontalAdvance(zeichen));
+        return QRect(Tafel().viewport()->mapToGlobal(ort.topLeft()), ort.size());
+    }
+    int offsetAtPoint(const QPoint& Punkt) const override
+    {
+        return Tafel().cursorForPosition(Tafel().viewport()->mapFromGlobal(Punkt)).position();
+    }
+    void scrollToSubstring(int, int) override { }
+    // The board has one font throughout: the whole text is one run without attributes.
+    QString attributes(int, int* Anfang, int* Ende) const override
+    {
+        *Anfang = 0;
+        *Ende = characterCount();
+        return {};
+    }
+
+private:
+    TMemo& Tafel() const { return *static_cast<TMemo*>(widget()); }
+};
+
 template<typename Klasse>
 bool Ist(const QString& Name)
 {
@@ -150,6 +251,8 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return Klickflaeche<TPanel>(steuerelement, QAccessible::Pane);
     if (Ist<TImage>(Klasse))
         return Klickflaeche<TImage>(steuerelement, QAccessible::Graphic);
+    if (Ist<TMemo>(Klasse))
+        return new TTafelZugang(static_cast<TMemo*>(steuerelement));
     if (Ist<TSplitter>(Klasse))
         return new QAccessibleWidget(steuerelement, QAccessible::Separator);
     // Qt reads a window of a class of its own, built directly on QWidget, as a client area.

@@ -24,6 +24,11 @@ beenden() {
         sleep 0.1
     done
     kill -KILL "$1" 2>/dev/null || true
+    # Gone only once its parent has taken its end, which the next test's check relies on.
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
 }
 aufraeumen() {
     for ((i = ${#kinder[@]} - 1; i >= 0; i--)); do
@@ -88,7 +93,7 @@ kinder+=("$orca")
 # What Orca spoke, one utterance a line, without the voice that the log adds.
 gesprochen() {
     grep -a "SPEECH OUTPUT: '" "$protokoll" 2>/dev/null \
-        | sed -E "s/.*SPEECH OUTPUT: '//; s/' ?\{.*$//; s/'$//" | tail -n "+$1"
+        | sed -E "s/.*SPEECH OUTPUT: '//; s/' ?[[{].*$//; s/'$//" | tail -n "+$1"
 }
 # The number of utterances so far: a wait looks only at what Orca speaks after it.
 anzahl() {
@@ -165,6 +170,13 @@ druecken -x "Leer." Tab
 ab=$(anzahl)
 druecken "5 Cent Druckknopf" Tab
 nie "$ab" "Fahrschein Panel"
+
+if [ "$art" = tastatur ]; then
+    # The board: the arrow keys read it line by line, and so does Orca's flat review.
+    druecken "Anleitung" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    druecken -x "1. Jede Person soll ein Billet" Down Down
+    druecken -x "    haben" KP_9
+fi
 
 echo "Orca sprach beim Kauf mit der Tastatur:"
 gesprochen 1 | head -n "$verkauf"

@@ -44,6 +44,8 @@ private slots:
     void ansagenSagenWasDerVerkaufTut_data();
     void ansagenSagenWasDerVerkaufTut();
     void einwurfIstKeinTextfeld();
+    void tafelLiestZeileFuerZeile_data();
+    void tafelLiestZeileFuerZeile();
 
 private:
     template<typename Art = QWidget>
@@ -444,6 +446,45 @@ void TZugangTest::einwurfIstKeinTextfeld()
     QVERIFY(!einwurf->textInterface());
     QVERIFY(!einwurf->state().editable);
     QVERIFY(einwurf->text(QAccessible::Description).contains(QStringLiteral("Münzen")));
+}
+
+void TZugangTest::tafelLiestZeileFuerZeile_data()
+{
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first") << 0 << "      F A H R S C H E I N E";
+    QTest::newRow("empty") << 1 << "";
+    QTest::newRow("third") << 2 << "1. Jede Person soll ein Billet";
+    QTest::newRow("with a blank at the end") << 7 << "3. Sonntags braucht ";
+    QTest::newRow("last") << 13 << "Quendrixen";
+}
+
+// Each line of the board is read by itself, without its break, and its place lies above the
+// next line's, so that a screen reader's review does not run the lines into one.
+void TZugangTest::tafelLiestZeileFuerZeile()
+{
+    QFETCH(int, zeile);
+    QFETCH(QString, text);
+    QAccessibleTextInterface* tafel
+            = QAccessible::queryAccessibleInterface(&Steuerelement("BAnleitungMmo"))
+                      ->textInterface();
+    QVERIFY(tafel);
+    const QString alles = tafel->text(0, tafel->characterCount());
+    int anfang = 0;
+    for (int i = 0; i < zeile; ++i)
+        anfang = int(alles.indexOf(QLatin1Char('\n'), anfang)) + 1;
+    int von = -1;
+    int bis = -1;
+    QCOMPARE(tafel->textAtOffset(anfang, QAccessible::LineBoundary, &von, &bis), text);
+    QCOMPARE(von, anfang);
+    QCOMPARE(bis, std::min(anfang + int(text.size()) + 1, tafel->characterCount()));
+    if (text.isEmpty() || bis >= tafel->characterCount())
+        return;
+    // The range that a bridge measures for the line: its characters and the one after it.
+    QRect ort;
+    for (int i = von; i <= von + int(text.size()); ++i)
+        ort |= tafel->characterRect(i);
+    QVERIFY(ort.bottom() < tafel->characterRect(bis).top());
 }
 
 QUENDRIX_TEST_MAIN(TZugangTest)
