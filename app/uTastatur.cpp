@@ -40,6 +40,7 @@ void TastaturbedienungEinrichten(TFensterFrm& Fenster)
         if (!ein && steuerelement == fokus)
             Fenster.setFocus();
     }
+    Fenster.TarifwaehlerRGrp.SetEingabeKlickt(ein);
     // The arrow keys move a cursor over the board's lines, which a screen reader reads.
     Fenster.BAnleitungMmo.setTextInteractionFlags(ein
                     ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard

@@ -7,7 +7,7 @@
 
 void TRadioItem::keyPressEvent(QKeyEvent* Ereignis)
 {
-    if (IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space)
+    if (EingabeKlickt && IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space)
         click();
     else
         QRadioButton::keyPressEvent(Ereignis);
@@ -37,6 +37,12 @@ void TRadioGroup::SetItems(const QStringList& Texte)
 QRadioButton* TRadioGroup::Item(int Index) const
 {
     return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index] : nullptr;
+}
+
+void TRadioGroup::SetEingabeKlickt(bool Ein)
+{
+    for (QRadioButton* knopf : Knoepfe)
+        static_cast<TRadioItem*>(knopf)->SetEingabeKlickt(Ein);
 }
 
 void TRadioGroup::SetItemIndex(int Index)

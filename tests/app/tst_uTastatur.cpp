@@ -20,6 +20,7 @@ private slots:
 
     void ohneTastaturbedienungNehmenSieKeinenFokus_data();
     void ohneTastaturbedienungNehmenSieKeinenFokus();
+    void eingabeWaehltErstMitTastaturbedienung();
     void tabErreichtGenauWasEinKlickErreicht_data();
     void tabErreichtGenauWasEinKlickErreicht();
     void ganzerVerkaufMitTasten();
@@ -107,6 +108,19 @@ void TTastaturTest::ohneTastaturbedienungNehmenSieKeinenFokus()
     QCOMPARE(Steuerelement(steuerelement).focusPolicy(), Qt::StrongFocus);
     Fenster->SetTastaturbedienung(false);
     QCOMPARE(Steuerelement(steuerelement).focusPolicy(), Qt::NoFocus);
+}
+
+// Enter on a tariff does nothing on the front as laid out, as on any radio button.
+void TTastaturTest::eingabeWaehltErstMitTastaturbedienung()
+{
+    QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
+    Taste(Qt::Key_Return);
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
+    QVERIFY(!TarifGewaehlt);
+    Fenster->SetTastaturbedienung(true);
+    Taste(Qt::Key_Return);
+    QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
+    QVERIFY(TarifGewaehlt);
 }
 
 void TTastaturTest::tabErreichtGenauWasEinKlickErreicht_data()

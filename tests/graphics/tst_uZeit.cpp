@@ -72,7 +72,7 @@ public:
         if (Art == QEvent::MouseButtonPress)
             ereignis = std::make_unique<QMouseEvent>(
                     Art, punkt, punkt, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        else if (Art == QEvent::KeyPress)
+        else if (Art == QEvent::KeyPress || Art == QEvent::KeyRelease)
             ereignis = std::make_unique<QKeyEvent>(Art, Qt::Key_Space, Qt::NoModifier);
         else
             ereignis = std::make_unique<QCloseEvent>();
@@ -83,6 +83,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { BeiEingabe(); }
     void keyPressEvent(QKeyEvent*) override { BeiEingabe(); }
+    // A button clicks as Space is released.
+    void keyReleaseEvent(QKeyEvent*) override { BeiEingabe(); }
     void closeEvent(QCloseEvent*) override { BeiEingabe(); }
 };
 
@@ -218,6 +220,7 @@ void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht_data()
 
     QTest::newRow("Mausklick") << QEvent::MouseButtonPress;
     QTest::newRow("Tastendruck") << QEvent::KeyPress;
+    QTest::newRow("Taste losgelassen") << QEvent::KeyRelease;
     QTest::newRow("Schliessen") << QEvent::Close;
     QTest::newRow("Aktion eines Hilfsmittels") << QEvent::None;
 }
