@@ -27,6 +27,7 @@ private slots:
     void cMitMuenzenGibtSieZurueck();
     void falschgeldMitTastenWirdNieGezaehlt();
     void gesperrtesSteuerelementGibtFokusWeiter();
+    void tastenWaehrendDesRollensWieKlicks();
     void ausgeschaltetGibtFokusAbUndFolgtDemLayout();
 
 private:
@@ -257,6 +258,32 @@ void TTastaturTest::gesperrtesSteuerelementGibtFokusWeiter()
     Klicken(Fenster->AusgabeImg);
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
     QCOMPARE(QApplication::focusWidget(), &Fenster->AusgabeImg);
+}
+
+// Keys pressed while a coin rolls are handled nested in its delay, as clicks are: the 50-cent
+// coin completes the sale first, and the 10-cent coin then counts as one without a tariff.
+void TTastaturTest::tastenWaehrendDesRollensWieKlicks()
+{
+    Fenster->SetTastaturbedienung(true);
+    Taste(Qt::Key_Space);
+    TabBis(Fenster->ZehnerBtn);
+    bool eingeworfen = false;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && !eingeworfen) {
+            eingeworfen = true;
+            TabBis(Fenster->FuenfzigerBtn);
+            Taste(Qt::Key_Return);
+        }
+    };
+    Taste(Qt::Key_Space);
+    QVERIFY(eingeworfen);
+    QCOMPARE(Ausgabe(), (QStringList {QStringLiteral("20"), QStringLiteral("10")}));
+    const std::vector<const TMuenze*> eingabe = MuenzenIn(Muenzer->Eingabe);
+    QCOMPARE(eingabe.size(), std::size_t(1));
+    QCOMPARE(eingabe.front()->GetWert(), 10);
+    QVERIFY(!TarifGewaehlt);
+    QVERIFY(Fenster->CancelSpBtn.isEnabled());
+    QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
 }
 
 void TTastaturTest::ausgeschaltetGibtFokusAbUndFolgtDemLayout()
