@@ -13,8 +13,10 @@ pakete=(
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
-    # tests: a screen reader's view over AT-SPI
+    # tests: a screen reader's view over AT-SPI, and Orca itself with speech that needs no sound
+    # card (libao's null driver), its log read through a terminal of its own (script)
     at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+    orca speech-dispatcher libao4 bsdutils
     clang-format
     # tests: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev file lintian binutils man-db bsdextrautils

@@ -6,6 +6,7 @@
 #include "Standardkanaele.h"
 #include "Symboltext.h"
 #include "TApplication.h"
+#include "Vorleserstatus.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
 #include "uEinblick.h"
@@ -67,6 +68,13 @@ int main(int argc, char** argv)
     }
     // The task bar shows the application's title; the caption stays the window's own.
     SymboltextSetzen(*fenster, anwendung.Title());
+    // Keyboard operation when asked for, and while the desktop's screen reader runs.
+    TVorleserstatus vorleser;
+    const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser] {
+        fenster->SetTastaturbedienung(befehlszeile.Tastatur || vorleser.Ein());
+    };
+    tastaturSetzen();
+    QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
     // of service as its close box does.

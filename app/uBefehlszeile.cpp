@@ -138,7 +138,11 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
             QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
                            "(ohne die Option 1)"),
             QStringLiteral("F"));
-    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tempo};
+    const QCommandLineOption tastatur(QStringLiteral("tastatur"),
+            QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
+                           "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
+                           "(unter einem Bildschirmleser ohnehin)"));
+    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tastatur, tempo};
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -165,6 +169,7 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
         befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
     } else {
         befehlszeile.Einblick = parser.isSet(einblick);
+        befehlszeile.Tastatur = parser.isSet(tastatur);
         befehlszeile.Tempo = tempowert.value_or(1.0);
     }
     return befehlszeile;

@@ -10,6 +10,8 @@ struct TBefehlszeile
     std::optional<int> Ende;
     // Opens the view of what goes on inside the machine beside it.
     bool Einblick = false;
+    // Every control that a click works on takes the focus, and Space and Enter click it.
+    bool Tastatur = false;
     // One unit of delay lasts 1/Tempo ms.
     double Tempo = 1.0;
 };

@@ -15,6 +15,7 @@
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
+#include "uTastatur.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZugang.h"
@@ -310,8 +311,9 @@ void TFensterFrm::Grundstellung()
 {
     MuenzEinwurfEdt.clear();
     // Qt would hand the focus of the disabled slot on to the display, which then shows a
-    // focus frame that the user did not move there: it falls back to the window itself.
-    if (focusWidget() == &MuenzEinwurfEdt)
+    // focus frame that the user did not move there: it falls back to the window itself. With
+    // the keyboard it goes on to the next control that works, as Qt hands it on.
+    if (focusWidget() == &MuenzEinwurfEdt && !Tastatur)
         setFocus();
     MuenzEinwurfEdt.setEnabled(false);
     TarifwaehlerRGrp.SetItemIndex(-1);
@@ -362,6 +364,7 @@ void TFensterFrm::FahrscheinAusgeben()
         Zeit.Warten(1);
         FscheinPnl.move(FscheinPnl.x(), oben);
     }
+    emit FahrscheinAusgegeben();
 }
 
 void TFensterFrm::FahrscheinVerbergen()
@@ -386,6 +389,7 @@ void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze)
         KlappeSchliessen();
         KlappeOeffnen();
         Muenzer->Zurueckweisen(*Muenze);
+        emit FalschgeldZurueckgewiesen();
     }
 }
 
@@ -407,6 +411,7 @@ void TFensterFrm::Abrechnen()
     FahrscheinAusgeben();
     Muenzer->Wechseln();
     Muenzer->Auslegen();
+    emit WechselgeldAusgelegt();
     Muenzer->EingabeLeeren();
     Grundstellung();
 }
@@ -436,6 +441,7 @@ void TFensterFrm::CancelSpBtnClick()
     KlappeSchliessen();
     KlappeOeffnen();
     Muenzer->Abbrechen();
+    emit MuenzenZurueckgegeben();
     Grundstellung();
     AusgabeklappePnl.SetKlickbar(true);
 }
@@ -512,6 +518,8 @@ void TFensterFrm::FalschgeldAbweisen()
 // goes to the first control of the layout's tab order and Shift+Tab to the last.
 bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
+    if (Tastatur)
+        return TastaturfokusWeitergeben(*this, Vorwaerts);
     if (focusWidget() && focusWidget() != this)
         return QWidget::focusNextPrevChild(Vorwaerts);
     if (Vorwaerts)
@@ -519,6 +527,12 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
     else
         BAnleitungMmo.setFocus(Qt::BacktabFocusReason);
     return true;
+}
+
+void TFensterFrm::SetTastaturbedienung(bool Ein)
+{
+    Tastatur = Ein;
+    TastaturbedienungEinrichten(*this);
 }
 
 void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())

@@ -82,6 +82,18 @@ public:
     };
     const std::array<TMuenzknopf, 7> Muenzknoepfe;
 
+    // With keyboard operation every control that a click works on is a tab stop while it works
+    // (uTastatur); without it the front takes the focus as laid out.
+    bool Tastaturbedienung() const { return Tastatur; }
+    void SetTastaturbedienung(bool Ein);
+
+signals:
+    // What the sale does beyond what the display says, for whoever tells it to the user.
+    void FalschgeldZurueckgewiesen();
+    void FahrscheinAusgegeben();
+    void WechselgeldAusgelegt();
+    void MuenzenZurueckgegeben();
+
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;
     bool focusNextPrevChild(bool Vorwaerts) override;
@@ -112,6 +124,7 @@ private:
     int LaufendeHandler = 0;
     // Set once a close request has taken the machine out of service.
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;
+    bool Tastatur = false;
 };
 
 // The one window, while it exists.

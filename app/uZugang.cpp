@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uZugang.h"
+#include "TAnsage.h"
 #include "TColor.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
+#include "Zugang.h"
+#include "uFalscherFuffziger.h"
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uMuenzarten.h"
@@ -15,8 +18,9 @@
 #include <array>
 
 namespace {
-// What a screen reader says for an amount: whole euros in euros, below one euro in cents.
-QString Sprechbetrag(std::uint16_t Cent)
+// What a screen reader says for an amount: below one euro in cents, else in euros with the
+// cents after the comma, as the amount is written.
+QString Sprechbetrag(std::int32_t Cent)
 {
     const int euro = Cent / 100;
     const int cent = Cent % 100;
@@ -24,7 +28,16 @@ QString Sprechbetrag(std::uint16_t Cent)
         return QStringLiteral("%1 Cent").arg(cent);
     if (cent == 0)
         return QStringLiteral("%1 Euro").arg(euro);
-    return QStringLiteral("%1 Euro %2 Cent").arg(euro).arg(cent);
+    return QStringLiteral("%1,%2 Euro").arg(euro).arg(cent, 2, 10, QLatin1Char('0'));
+}
+
+// The coins that lie in the tray, by their values.
+QString Muenzliste(const TListe& Liste)
+{
+    QStringList muenzen;
+    for (const TMuenze* muenze : MuenzenIn(Liste))
+        muenzen << Sprechbetrag(muenze->GetWert());
+    return muenzen.join(QStringLiteral(", "));
 }
 
 // The counterfeit's name, after the coin it imitates.
@@ -46,7 +59,9 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
 }
 
 // Keeps the descriptions of the tray and the ticket as a sighted user sees them: the tray's
-// whenever its picture is painted anew, the ticket's whenever it appears.
+// whenever its picture is painted anew, the ticket's whenever it appears. And says what the
+// sale does, whatever has the focus: the amount due, the refused coin, the ticket, the change,
+// what "C" hands back, the prompt and the end of service.
 class TZugang : public QObject
 {
 public:
@@ -57,21 +72,51 @@ public:
         , Schein(Fenster.FscheinPnl)
         , Bezeichnung(Fenster.FSBezeichnungLbl)
         , Preis(Fenster.FSPreisLbl)
+        , Ansage(*new TAnsage(&Fenster))
     {
+        Ansage.setObjectName(QStringLiteral("Ansage"));
         SchaleBeschreiben();
         Schale.installEventFilter(this);
         Schein.installEventFilter(this);
+        for (QWidget* beschriftung : Schein.findChildren<QWidget*>())
+            beschriftung->installEventFilter(this);
+        connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
+        // After the window's own handler, which has set the ticket by then.
+        connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
+            Scheintext = QStringLiteral("%1, %2").arg(
+                    Fahrschein->GetBezeichnung(), Sprechbetrag(Fahrschein->GetPreis()));
+        });
+        connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
+            Ansage.Ansagen(Faelschungsname(Muenzart<TFalscherFuffziger>().Wert)
+                    + QStringLiteral(" zurückgewiesen"));
+        });
+        connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
+                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext); });
+        connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
+            const QString muenzen = Muenzliste(Muenzer->Ausgabe);
+            Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
+                                             : QStringLiteral("Rückgeld: ") + muenzen);
+        });
+        connect(&Fenster, &TFensterFrm::MuenzenZurueckgegeben, this, [this] {
+            const QString muenzen = Muenzliste(Muenzer->Ausgabe);
+            Ansage.Ansagen(muenzen.isEmpty()
+                            ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
+                            : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
+        });
     }
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override
     {
-        if (Objekt == &Schale && Ereignis->type() == QEvent::Paint)
+        const auto art = Ereignis->type();
+        if (Objekt == &Schale && art == QEvent::Paint)
             SchaleBeschreiben();
-        else if (Objekt == &Schein && Ereignis->type() == QEvent::Show)
+        else if (Objekt == &Schein && art == QEvent::Show)
             Beschreiben(Schein,
                     QStringLiteral("%1, %2").arg(
                             Bezeichnung.text().trimmed(), Preis.text().trimmed()));
+        if ((art == QEvent::Show || art == QEvent::Hide) && Objekt->isWidgetType())
+            SichtbarkeitMelden(*static_cast<QWidget*>(Objekt));
         return false;
     }
 
@@ -80,12 +125,20 @@ private:
     // lay-out that this paint interrupts relies on it.
     void SchaleBeschreiben()
     {
-        QStringList muenzen;
-        if (Klappe.Color() == clBtnFace)
-            for (const TMuenze* muenze : MuenzenIn(Muenzer->Ausgabe))
-                muenzen << Sprechbetrag(muenze->GetWert());
-        Beschreiben(Schale,
-                muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen.join(QStringLiteral(", ")));
+        const QString muenzen
+                = Klappe.Color() == clBtnFace ? Muenzliste(Muenzer->Ausgabe) : QString();
+        Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
+    }
+
+    // The display tells the prompt, the end of service and, while a sale is open, the amount
+    // still due; the amount of a sale that completes makes way for the ticket and the change.
+    void AnzeigeAnsagen(const QString& Text)
+    {
+        if (Text == u" Bitte Tarif wählen " || Text == u" Ausser Betrieb ")
+            Ansage.Ansagen(Text.trimmed());
+        else if (TarifGewaehlt && Muenzer->GetRestbetrag() > 0)
+            Ansage.Ansagen(QStringLiteral("Noch %1 zu zahlen")
+                                   .arg(Sprechbetrag(Muenzer->GetRestbetrag())));
     }
 
     TPanel& Klappe;
@@ -93,6 +146,9 @@ private:
     TPanel& Schein;
     TLabel& Bezeichnung;
     TLabel& Preis;
+    TAnsage& Ansage;
+    // The ticket of the last tariff chosen, as its labels show it.
+    QString Scheintext;
 };
 } // namespace
 
@@ -117,6 +173,11 @@ void ZugangEinrichten(TFensterFrm& Fenster)
         steuerelement.setAccessibleName(text);
     Fenster.CancelSpBtn.setAccessibleDescription(
             QStringLiteral("Gibt die eingeworfenen Münzen zurück"));
+    // The slot takes coins, not typing: it reads as a part of the front by its name alone, not
+    // as a field or a label.
+    RolleSetzen(Fenster.MuenzEinwurfEdt, QAccessible::Client);
+    Fenster.MuenzEinwurfEdt.setAccessibleDescription(
+            QStringLiteral("Schlitz für die Münzen, die die Münzknöpfe unten einwerfen"));
 
     for (std::size_t i = 0; i < Tarife.size(); ++i)
         if (QRadioButton* item = Fenster.TarifwaehlerRGrp.Item(int(i)))

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rahmen3D.h"
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 
 void Rahmen3D(QPainter& Maler, QRect& Flaeche, const QColor& Oben, const QColor& Unten, int Breite)
 {
@@ -12,4 +15,15 @@ void Rahmen3D(QPainter& Maler, QRect& Flaeche, const QColor& Oben, const QColor&
         Maler.fillRect(QRect(QPoint(l, b), QPoint(r, b)), Unten);
         Flaeche.adjust(1, 1, -1, -1);
     }
+}
+
+void Fokusrahmen(QPainter& Maler, const QWidget& Steuerelement)
+{
+    if (!Steuerelement.hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(&Steuerelement);
+    option.rect = Steuerelement.rect().adjusted(2, 2, -2, -2);
+    Steuerelement.style()->drawPrimitive(
+            QStyle::PE_FrameFocusRect, &option, &Maler, &Steuerelement);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TImage.h"
+#include "Rahmen3D.h"
 #include <QPainter>
 
 TImage::TImage(QWidget* Eltern)
@@ -33,6 +34,7 @@ void TImage::paintEvent(QPaintEvent* Ereignis)
         maler.drawImage(rect(), Bild);
     else
         maler.drawImage(Ereignis->rect(), Bild, Ereignis->rect());
+    Fokusrahmen(maler, *this);
 }
 
 void TImage::mousePressEvent(QMouseEvent* Ereignis)
@@ -44,4 +46,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* Ereignis)
 {
     if (Mausklick.Loslassen(*Ereignis, *this))
         emit Click();
+}
+
+// With the focus, Space and Enter click it, while it takes clicks.
+void TImage::keyPressEvent(QKeyEvent* Ereignis)
+{
+    if (IstKlicktaste(*Ereignis) && LaesstKlicksDurch(*this))
+        emit Click();
+    else
+        QWidget::keyPressEvent(Ereignis);
 }

@@ -35,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void mousePressEvent(QMouseEvent* Ereignis) override;
     void mouseReleaseEvent(QMouseEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
     QImage Bild;

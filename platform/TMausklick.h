@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -32,3 +33,12 @@ public:
 private:
     bool Gedrueckt = false;
 };
+
+// The keys that act as a click on the control with the focus: Space and Enter, each press once.
+inline bool IstKlicktaste(const QKeyEvent& Ereignis)
+{
+    const int taste = Ereignis.key();
+    return !Ereignis.isAutoRepeat()
+            && (Ereignis.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && (taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter);
+}

@@ -79,6 +79,7 @@ void TPanel::paintEvent(QPaintEvent*)
     maler.fillRect(flaeche, fuellung);
     maler.setPen(palette.color(QPalette::WindowText));
     maler.drawText(flaeche, Qt::AlignCenter, Beschriftung);
+    Fokusrahmen(maler, *this);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* Ereignis)
@@ -90,4 +91,13 @@ void TPanel::mouseReleaseEvent(QMouseEvent* Ereignis)
 {
     if (Mausklick.Loslassen(*Ereignis, *this))
         emit Click();
+}
+
+// With the focus, Space and Enter click it, while it takes clicks.
+void TPanel::keyPressEvent(QKeyEvent* Ereignis)
+{
+    if (IstKlicktaste(*Ereignis) && LaesstKlicksDurch(*this))
+        emit Click();
+    else
+        QFrame::keyPressEvent(Ereignis);
 }

@@ -44,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void mousePressEvent(QMouseEvent* Ereignis) override;
     void mouseReleaseEvent(QMouseEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
     TColor Farbe = clBtnFace;

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRadioGroup.h"
+#include "TMausklick.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
+
+void TRadioItem::keyPressEvent(QKeyEvent* Ereignis)
+{
+    if (EingabeKlickt && IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space)
+        click();
+    else
+        QRadioButton::keyPressEvent(Ereignis);
+}
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)
@@ -28,6 +37,12 @@ void TRadioGroup::SetItems(const QStringList& Texte)
 QRadioButton* TRadioGroup::Item(int Index) const
 {
     return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index] : nullptr;
+}
+
+void TRadioGroup::SetEingabeKlickt(bool Ein)
+{
+    for (QRadioButton* knopf : Knoepfe)
+        static_cast<TRadioItem*>(knopf)->SetEingabeKlickt(Ein);
 }
 
 void TRadioGroup::SetItemIndex(int Index)

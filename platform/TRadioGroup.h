@@ -8,13 +8,22 @@
 class QButtonGroup;
 
 // An item of a radio group: a radio button of a class of its own, so that the platform's
-// accessibility can give it a toggle action that clicks it.
+// accessibility can give it a toggle action that clicks it. Where asked, Enter clicks it as
+// Space does; else Enter does nothing, as on any radio button.
 class TRadioItem : public QRadioButton
 {
     Q_OBJECT
 
 public:
     using QRadioButton::QRadioButton;
+
+    void SetEingabeKlickt(bool Ein) { EingabeKlickt = Ein; }
+
+protected:
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    bool EingabeKlickt = false;
 };
 
 // A group of radio buttons in one column. ItemIndex -1 means that no item is chosen. Click
@@ -30,6 +39,8 @@ public:
     int ItemIndex() const { return Index; }
     void SetItemIndex(int Index);
     QRadioButton* Item(int Index) const;
+    // Lets Enter click every item, as Space does.
+    void SetEingabeKlickt(bool Ein);
 
 signals:
     void Click();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpeedButton.h"
 #include "Rahmen3D.h"
+#include "TMausklick.h"
 #include <QPainter>
 #include <array>
 
@@ -77,6 +78,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         const QRect ort(QPoint(), Glyph.size());
         maler.drawPixmap(ort.translated(inhalt.center() - ort.center()), Glyph);
     }
+    Fokusrahmen(maler, *this);
     if (text().isEmpty())
         return;
     if (isEnabled()) {
@@ -88,4 +90,15 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         maler.setPen(palette.color(QPalette::Dark));
         maler.drawText(inhalt, Qt::AlignCenter, text());
     }
+}
+
+// Space clicks through the button's own handling as it is released; Enter clicks at once, as a
+// default button does.
+void TSpeedButton::keyPressEvent(QKeyEvent* Ereignis)
+{
+    if (IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(Ereignis);
 }

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A button that never takes the focus and shows a glyph or a caption. A flat one shows its
+// A button that shows a glyph or a caption and takes the focus only where it is given a focus
+// policy; Space and Enter then click it. A flat one shows its
 // edge only under the mouse; the glyph's lower-left pixel gives its transparent colour.
 class TSpeedButton : public QAbstractButton
 {
@@ -19,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void enterEvent(QEnterEvent* Ereignis) override;
     void leaveEvent(QEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
     bool Flach = false;

@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
 #include "Eingabesperre.h"
+#include "TAnsage.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TMausklick.h"
+#include "TMemo.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TSplitter.h"
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QPointer>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace {
+const char* const Rollenname = "quendrixZugangsrolle";
+
 // A control whose action does what a click does, offered only while a click would work.
 class TDrueckbarZugang : public QAccessibleWidget
 {
@@ -113,6 +125,104 @@ QAccessibleInterface* Klickflaeche(QWidget* Steuerelement, QAccessible::Role Rol
             [](QWidget& flaeche) { emit static_cast<Flaeche&>(flaeche).Click(); });
 }
 
+// The board as text: its lines each with its own place, read at the cursor that the arrow keys
+// move. A line's text leaves out its line break: a screen reader takes the place of a line from
+// its text's length, and with the break it would reach into the next line.
+class TTafelZugang : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TTafelZugang(TMemo* Tafel)
+        : QAccessibleWidget(Tafel, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Art) override
+    {
+        if (Art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(Art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.multiLine = true;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    QString text(QAccessible::Text Art) const override
+    {
+        if (Art == QAccessible::Value)
+            return Tafel().toPlainText();
+        return QAccessibleWidget::text(Art);
+    }
+
+    void selection(int, int* Anfang, int* Ende) const override
+    {
+        const QTextCursor zeiger = Tafel().textCursor();
+        *Anfang = zeiger.selectionStart();
+        *Ende = zeiger.selectionEnd();
+    }
+    int selectionCount() const override { return Tafel().textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int Anfang, int Ende) override { setSelection(0, Anfang, Ende); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int Anfang, int Ende) override
+    {
+        QTextCursor zeiger = Tafel().textCursor();
+        zeiger.setPosition(Anfang);
+        zeiger.setPosition(Ende, QTextCursor::KeepAnchor);
+        Tafel().setTextCursor(zeiger);
+    }
+    int cursorPosition() const override { return Tafel().textCursor().position(); }
+    void setCursorPosition(int Stelle) override { setSelection(0, Stelle, Stelle); }
+
+    QString text(int Anfang, int Ende) const override
+    {
+        return Tafel().toPlainText().mid(Anfang, Ende - Anfang);
+    }
+    int characterCount() const override { return int(Tafel().toPlainText().size()); }
+
+    QString textAtOffset(
+            int Stelle, QAccessible::TextBoundaryType Grenze, int* Anfang, int* Ende) const override
+    {
+        if (Grenze != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(Stelle, Grenze, Anfang, Ende);
+        const QTextBlock zeile = Tafel().document()->findBlock(Stelle);
+        *Anfang = zeile.position();
+        *Ende = std::min(zeile.position() + zeile.length(), characterCount());
+        return zeile.text();
+    }
+
+    QRect characterRect(int Stelle) const override
+    {
+        QTextCursor zeiger(Tafel().document());
+        zeiger.setPosition(std::clamp(Stelle, 0, characterCount()));
+        QRect ort = Tafel().cursorRect(zeiger);
+        const QString zeichen = text(Stelle, Stelle + 1);
+        ort.setWidth(zeichen.isEmpty() || zeichen == QLatin1String("\n")
+                        ? 1
+                        : Tafel().fontMetrics().horizontalAdvance(zeichen));
+        return QRect(Tafel().viewport()->mapToGlobal(ort.topLeft()), ort.size());
+    }
+    int offsetAtPoint(const QPoint& Punkt) const override
+    {
+        return Tafel().cursorForPosition(Tafel().viewport()->mapFromGlobal(Punkt)).position();
+    }
+    void scrollToSubstring(int, int) override { }
+    // The board has one font throughout: the whole text is one run without attributes.
+    QString attributes(int, int* Anfang, int* Ende) const override
+    {
+        *Anfang = 0;
+        *Ende = characterCount();
+        return {};
+    }
+
+private:
+    TMemo& Tafel() const { return *static_cast<TMemo*>(widget()); }
+};
+
 template<typename Klasse>
 bool Ist(const QString& Name)
 {
@@ -126,6 +236,10 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
     if (!Objekt || !Objekt->isWidgetType())
         return nullptr;
     auto* steuerelement = static_cast<QWidget*>(Objekt);
+    if (const QVariant rolle = steuerelement->property(Rollenname); rolle.isValid())
+        return new QAccessibleWidget(steuerelement, rolle.value<QAccessible::Role>());
+    if (Ist<TAnsage>(Klasse))
+        return new QAccessibleWidget(steuerelement, QAccessible::Notification);
     if (Ist<TSpeedButton>(Klasse))
         return new TKnopfZugang(static_cast<TSpeedButton*>(steuerelement), QAccessible::Button,
                 QAccessibleActionInterface::pressAction());
@@ -138,6 +252,8 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return Klickflaeche<TPanel>(steuerelement, QAccessible::Pane);
     if (Ist<TImage>(Klasse))
         return Klickflaeche<TImage>(steuerelement, QAccessible::Graphic);
+    if (Ist<TMemo>(Klasse))
+        return new TTafelZugang(static_cast<TMemo*>(steuerelement));
     if (Ist<TSplitter>(Klasse))
         return new QAccessibleWidget(steuerelement, QAccessible::Separator);
     // Qt reads a window of a class of its own, built directly on QWidget, as a client area.
@@ -147,7 +263,31 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return new QAccessibleWidget(steuerelement, QAccessible::Window);
     return nullptr;
 }
+// The application's own end of an AT-SPI event: its name on the bus and the root's path.
+struct TAnwendungsbezug
+{
+    QString Dienst;
+    QDBusObjectPath Wurzel;
+};
+
+QDBusArgument& operator<<(QDBusArgument& Argument, const TAnwendungsbezug& Bezug)
+{
+    Argument.beginStructure();
+    Argument << Bezug.Dienst << Bezug.Wurzel;
+    Argument.endStructure();
+    return Argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& Argument, TAnwendungsbezug& Bezug)
+{
+    Argument.beginStructure();
+    Argument >> Bezug.Dienst >> Bezug.Wurzel;
+    Argument.endStructure();
+    return Argument;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TAnwendungsbezug)
 
 void ZugangAnmelden()
 {
@@ -160,4 +300,34 @@ bool NimmtKlicksAn(const QWidget& Steuerelement)
     return Steuerelement.isVisible() && Steuerelement.isEnabled()
             && LaesstKlicksDurch(Steuerelement) && (!modal || modal == Steuerelement.window())
             && !TEingabesperre::Gesperrt(Steuerelement);
+}
+
+void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle)
+{
+    Steuerelement.setProperty(Rollenname, QVariant::fromValue(Rolle));
+    if (QAccessibleInterface* bisher = QAccessible::queryAccessibleInterface(&Steuerelement))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
+}
+
+// Sent as Qt's bridge sends its own events: on its connection to the accessibility bus, from
+// the object's path there.
+void SichtbarkeitMelden(const QWidget& Steuerelement)
+{
+    if (!QAccessible::isActive())
+        return;
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* zugang
+            = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&Steuerelement));
+    if (!bus.isConnected() || !zugang)
+        return;
+    static const QMetaType bezugstyp = qDBusRegisterMetaType<TAnwendungsbezug>();
+    Q_UNUSED(bezugstyp);
+    QDBusMessage ereignis = QDBusMessage::createSignal(
+            QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(zugang)),
+            QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    ereignis.setArguments({QStringLiteral("visible"), int(Steuerelement.isVisible()), 0,
+            QVariant::fromValue(QDBusVariant(0)),
+            QVariant::fromValue(TAnwendungsbezug {bus.baseService(),
+                    QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))})});
+    bus.send(ereignis);
 }

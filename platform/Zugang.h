@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QAccessible>
 
 class QWidget;
 
@@ -13,3 +14,11 @@ void ZugangAnmelden();
 // True while a click of the mouse would reach the control: it is shown and enabled, neither it
 // nor a panel around it has stopped taking clicks, and no modal window or input lock blocks it.
 bool NimmtKlicksAn(const QWidget& Steuerelement);
+
+// Gives a control the role under which a screen reader announces it, in place of the one its
+// class has; it is asked for a new accessible interface from then on.
+void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle);
+
+// Tells a screen reader that a control was shown or hidden. Qt's bridge reports only that it is
+// showing, and a screen reader that read the control while it was hidden keeps it as invisible.
+void SichtbarkeitMelden(const QWidget& Steuerelement);

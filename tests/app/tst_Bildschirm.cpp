@@ -175,6 +175,11 @@ void TBildschirmTest::frontZeigtAnzeigeKlappeLinieUndMuenzen()
                         > 200,
                 qPrintable(QStringLiteral("no coin glyph at %1,%2").arg(mitte.x()).arg(mitte.y())));
     foto.save(QStringLiteral("quendrix-front.png"));
+    // Pixel for pixel the picture of the README, which the front's own look was taken from.
+    const QImage vorlage = QImage(QString::fromLocal8Bit(qgetenv("QUENDRIX_FRONTBILD")))
+                                   .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!vorlage.isNull());
+    QCOMPARE(foto.convertToFormat(QImage::Format_RGB32), vorlage);
 }
 
 void TBildschirmTest::verkaufZeigtFahrscheinUndWechselgeld()

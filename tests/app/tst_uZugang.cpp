@@ -6,6 +6,7 @@
 #include "Testhilfe.h"
 #include "uFenster.h"
 #include "uFschein.h"
+#include "uMuenzer.h"
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
@@ -41,6 +42,12 @@ private slots:
     void abbrechenLegtMuenzenSichtbarInDieSchale();
     void falschgeldVerdecktDieSchale();
     void ausserBetriebWirdGemeldet();
+    void nachAusserBetriebWirdNichtsMehrGesagt();
+    void ansagenSagenWasDerVerkaufTut_data();
+    void ansagenSagenWasDerVerkaufTut();
+    void einwurfIstKeinTextfeld();
+    void tafelLiestZeileFuerZeile_data();
+    void tafelLiestZeileFuerZeile();
 
 private:
     template<typename Art = QWidget>
@@ -57,6 +64,8 @@ private:
     void Ausfuehren(const char* Name, const QString& Aktion);
     void TarifWaehlen(int Index);
     QStringList Anzeigemeldungen() const;
+    // What the front says of itself whatever has the focus: each notification as it shows.
+    QStringList Ansagen() const;
     bool Gemeldet(QAccessible::Event Art, const char* Name) const;
 };
 
@@ -78,7 +87,8 @@ void Aufzeichnen(QAccessibleEvent* Ereignis)
     else if (Ereignis->type() == QAccessible::TextInserted)
         text = static_cast<QAccessibleTextInsertEvent*>(Ereignis)->textInserted();
     else if (QAccessibleInterface* zugang = Ereignis->accessibleInterface())
-        text = zugang->text(QAccessible::Description);
+        text = zugang->text(zugang->role() == QAccessible::Notification ? QAccessible::Name
+                                                                        : QAccessible::Description);
     Meldungen.push_back({Ereignis->type(),
             Ereignis->object() ? Ereignis->object()->objectName() : QString(), text});
 }
@@ -170,8 +180,8 @@ void TZugangTest::steuerelementeHabenDeutscheNamenUndRollen_data()
     QTest::newRow("C") << "CancelSpBtn" << QAccessible::Button << "C – Abbrechen"
                        << "Gibt die eingeworfenen Münzen zurück";
     QTest::newRow("Anzeige") << "DisplayEdt" << QAccessible::EditableText << "Anzeige" << QString();
-    QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::EditableText << "Münzeinwurf"
-                             << QString();
+    QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::Client << "Münzeinwurf"
+                             << "Schlitz für die Münzen, die die Münzknöpfe unten einwerfen";
     QTest::newRow("Tarif") << "TarifwaehlerRGrp" << QAccessible::Grouping << "Tarif" << QString();
     QTest::newRow("Klappe") << "AusgabeklappePnl" << QAccessible::Pane << "Ausgabeklappe"
                             << QString();
@@ -372,6 +382,128 @@ void TZugangTest::ausserBetriebWirdGemeldet()
 {
     Fenster->close();
     QCOMPARE(Anzeigemeldungen(), QStringList {QStringLiteral(" Ausser Betrieb ")});
+    QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
+}
+
+// The sale that the closing interrupted completes unseen; a screen reader hears nothing of it.
+void TZugangTest::nachAusserBetriebWirdNichtsMehrGesagt()
+{
+    TFensterpruefung::TarifWaehlen(0);
+    int schritte = 0;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n == 10 && ++schritte == 5)
+            Fenster->close();
+    };
+    Meldungen.clear();
+    Klicken(Fenster->FuenfzigerBtn);
+    QCoreApplication::processEvents();
+    QVERIFY(!Fenster->isVisible());
+    QCOMPARE(Muenzer->GetRestbetrag(), -30);
+    QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
+}
+
+QStringList TZugangTest::Ansagen() const
+{
+    QStringList texte;
+    for (const TMeldung& meldung : Meldungen)
+        if (meldung.Art == QAccessible::ObjectShow && meldung.Objekt == QLatin1String("Ansage"))
+            texte << meldung.Text;
+    return texte;
+}
+
+void TZugangTest::ansagenSagenWasDerVerkaufTut_data()
+{
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QStringList>("ansagen");
+    const auto noch = [](const char* Betrag) {
+        return QStringLiteral("Noch %1 zu zahlen").arg(QLatin1String(Betrag));
+    };
+    QTest::newRow("der Preis und jede Münze, die ihn nicht erreicht")
+            << QStringList {"Tarif 2", "ZweiEuBtn", "FuenfzigerBtn", "FuenferBtn"}
+            << QStringList {noch("4 Euro"), noch("2 Euro"), noch("1,50 Euro"), noch("1,45 Euro")};
+    QTest::newRow("Verkauf mit Rückgeld")
+            << QStringList {"Tarif 0", "FuenfzigerBtn"}
+            << QStringList {noch("20 Cent"), "Fahrschein Eine Fahrt, 20 Cent",
+                       "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen"};
+    QTest::newRow("genau bezahlt")
+            << QStringList {"Tarif 1", "FuenfzigerBtn"}
+            << QStringList {noch("50 Cent"),
+                       "Fahrschein Hin u. Zurück, 50 Cent. Kein Rückgeld. Bitte Tarif wählen"};
+    QTest::newRow("Falschgeld") << QStringList {"Tarif 0", "FFuffzigBtn"}
+                                << QStringList {noch("20 Cent"),
+                                           "Falsches 50-Cent-Stück zurückgewiesen"};
+    QTest::newRow("C während des Verkaufs")
+            << QStringList {"Tarif 0", "ZehnerBtn", "CancelSpBtn"}
+            << QStringList {noch("20 Cent"), noch("10 Cent"),
+                       "Abbruch, zurückgegeben: 10 Cent. Bitte Tarif wählen"};
+    QTest::newRow("C ohne Tarif, die Anzeige bleibt") << QStringList {"ZwanzigerBtn", "EinEuBtn",
+            "CancelSpBtn"} << QStringList {"Abbruch, zurückgegeben: 20 Cent, 1 Euro"};
+    QTest::newRow("Schale genommen") << QStringList {"Tarif 0", "ZehnerBtn",
+            "AusgabeImg"} << QStringList {noch("20 Cent"), noch("10 Cent"), "Bitte Tarif wählen"};
+}
+
+// Clicked with the mouse, at zero delay: what the front says does not depend on the focus.
+void TZugangTest::ansagenSagenWasDerVerkaufTut()
+{
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, ansagen);
+    for (const QString& schritt : schritte) {
+        if (schritt.startsWith(QLatin1String("Tarif ")))
+            TFensterpruefung::TarifWaehlen(schritt.section(QLatin1Char(' '), 1).toInt());
+        else
+            Klicken(Steuerelement(qPrintable(schritt)));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Ansagen(), ansagen);
+}
+
+// The slot reads as the part of the front it is, with its purpose, not as a field to type into.
+void TZugangTest::einwurfIstKeinTextfeld()
+{
+    QAccessibleInterface* einwurf
+            = QAccessible::queryAccessibleInterface(&Steuerelement("MuenzEinwurfEdt"));
+    QVERIFY(!einwurf->textInterface());
+    QVERIFY(!einwurf->state().editable);
+    QVERIFY(einwurf->text(QAccessible::Description).contains(QStringLiteral("Münzen")));
+}
+
+void TZugangTest::tafelLiestZeileFuerZeile_data()
+{
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first") << 0 << "      F A H R S C H E I N E";
+    QTest::newRow("empty") << 1 << "";
+    QTest::newRow("third") << 2 << "1. Jede Person soll ein Billet";
+    QTest::newRow("with a blank at the end") << 7 << "3. Sonntags braucht ";
+    QTest::newRow("last") << 13 << "Quendrixen";
+}
+
+// Each line of the board is read by itself, without its break, and its place lies above the
+// next line's, so that a screen reader's review does not run the lines into one.
+void TZugangTest::tafelLiestZeileFuerZeile()
+{
+    QFETCH(int, zeile);
+    QFETCH(QString, text);
+    QAccessibleTextInterface* tafel
+            = QAccessible::queryAccessibleInterface(&Steuerelement("BAnleitungMmo"))
+                      ->textInterface();
+    QVERIFY(tafel);
+    const QString alles = tafel->text(0, tafel->characterCount());
+    int anfang = 0;
+    for (int i = 0; i < zeile; ++i)
+        anfang = int(alles.indexOf(QLatin1Char('\n'), anfang)) + 1;
+    int von = -1;
+    int bis = -1;
+    QCOMPARE(tafel->textAtOffset(anfang, QAccessible::LineBoundary, &von, &bis), text);
+    QCOMPARE(von, anfang);
+    QCOMPARE(bis, std::min(anfang + int(text.size()) + 1, tafel->characterCount()));
+    if (text.isEmpty() || bis >= tafel->characterCount())
+        return;
+    // The range that a bridge measures for the line: its characters and the one after it.
+    QRect ort;
+    for (int i = von; i <= von + int(text.size()); ++i)
+        ort |= tafel->characterRect(i);
+    QVERIFY(ort.bottom() < tafel->characterRect(bis).top());
 }
 
 QUENDRIX_TEST_MAIN(TZugangTest)

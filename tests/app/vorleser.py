@@ -193,7 +193,7 @@ class Vorleser:
         anzeige = self.objekt("Anzeige", "text")
         pruefen(zustand(anzeige, pyatspi.STATE_READ_ONLY), "die Anzeige ist nicht schreibgeschützt")
         pruefen(text(anzeige) == AUFFORDERUNG, f"die Anzeige liest {text(anzeige)!r}")
-        self.objekt("Münzeinwurf", "text")
+        self.objekt("Münzeinwurf", "filler")
         self.objekt("Anleitung", "text")
         tarif = self.objekt("Tarif", "panel")
         items = [tarif.getChildAtIndex(i) for i in range(tarif.childCount)]
@@ -248,6 +248,10 @@ class Vorleser:
                                      "Ausgabeschale"),
                "die Schale meldet ihr Wechselgeld")
         pruefen(zustand(fahrschein, pyatspi.STATE_SHOWING), "der Fahrschein liegt nicht da")
+        # Read while it was hidden, the ticket is known as visible only when it says so.
+        for objekt in [fahrschein] + [fahrschein.getChildAtIndex(i)
+                                      for i in range(fahrschein.childCount)]:
+            pruefen(zustand(objekt, pyatspi.STATE_VISIBLE), f"{objekt.name!r} gilt als unsichtbar")
         pruefen(fahrschein.description == "Eine Fahrt, 0,20\u00a0€",
                 f"der Fahrschein liest {fahrschein.description!r}")
         beschriftungen = [fahrschein.getChildAtIndex(i).name for i in range(fahrschein.childCount)]

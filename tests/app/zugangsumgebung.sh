@@ -25,8 +25,9 @@ export DISPLAY=":$(head -n 1 "$ordner/anzeige")"
 export XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-# No sound reaches a desktop from a test.
-export PULSE_SERVER=unix:/nonexistent
+# No sound reaches a desktop from a test, and no setting: the accessibility bus keeps the
+# screen-reader status in the desktop's settings, which a test that sets it must not change.
+export PULSE_SERVER=unix:/nonexistent GSETTINGS_BACKEND=memory
 
 # Asking for its address starts the accessibility bus, which Qt then finds.
 dbus-run-session -- bash -c 'dbus-send --session --print-reply --dest=org.a11y.Bus \

@@ -72,7 +72,7 @@ public:
         if (Art == QEvent::MouseButtonPress)
             ereignis = std::make_unique<QMouseEvent>(
                     Art, punkt, punkt, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        else if (Art == QEvent::KeyPress)
+        else if (Art == QEvent::KeyPress || Art == QEvent::KeyRelease)
             ereignis = std::make_unique<QKeyEvent>(Art, Qt::Key_Space, Qt::NoModifier);
         else
             ereignis = std::make_unique<QCloseEvent>();
@@ -83,6 +83,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { BeiEingabe(); }
     void keyPressEvent(QKeyEvent*) override { BeiEingabe(); }
+    // A button clicks as Space is released.
+    void keyReleaseEvent(QKeyEvent*) override { BeiEingabe(); }
     void closeEvent(QCloseEvent*) override { BeiEingabe(); }
 };
 
@@ -348,6 +350,7 @@ void TZeitTest::verschachteltesWartenVerkuerztDasAeussereNicht_data()
         const char* wo = inFolge ? "in einer Folge" : "allein";
         QTest::addRow("Mausklick, %s", wo) << QEvent::MouseButtonPress << inFolge;
         QTest::addRow("Tastendruck, %s", wo) << QEvent::KeyPress << inFolge;
+        QTest::addRow("Taste losgelassen, %s", wo) << QEvent::KeyRelease << inFolge;
         QTest::addRow("Schliessen, %s", wo) << QEvent::Close << inFolge;
         QTest::addRow("Aktion eines Hilfsmittels, %s", wo) << QEvent::None << inFolge;
     }

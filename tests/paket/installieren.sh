@@ -82,6 +82,8 @@ fi
 eintrag="$prefix/share/applications/org.quendrix.Quendrix.desktop"
 grep -qxF "Exec=\"$prefix/bin/quendrix\"" "$eintrag" \
     || fehler "der Starteintrag nennt nicht den Befehl unter dem Präfix: $(grep ^Exec= "$eintrag")"
+grep -qxF "Exec=\"$prefix/bin/quendrix\" --tastatur" "$eintrag" \
+    || fehler "die Aktion „Mit der Tastatur bedienen“ startet nicht den Befehl mit --tastatur"
 desktop-file-validate "$eintrag" || fehler "desktop-file-validate lehnt den Starteintrag ab"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.quendrix.Quendrix.metainfo.xml" \
     || fehler "appstreamcli lehnt die AppStream-Daten ab"

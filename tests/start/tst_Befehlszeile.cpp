@@ -140,6 +140,7 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
     for (const char* zeile : {"\n  -h, --help     zeigt diese Hilfe\n",
                  "\n  -v, --version  zeigt die Version und die Lizenz\n",
                  "\n  --einblick     öffnet neben dem Automaten das Fenster „Einblick“",
+                 "\n  --tastatur     bedient den Automaten mit der Tastatur",
                  "\n  --tempo F      eine Einheit der Verzögerungen dauert 1/F ms"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
 }

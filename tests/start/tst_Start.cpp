@@ -27,6 +27,8 @@ private slots:
     void datenordnerZuerstArbeitsverzeichnisDannInstallierter();
     void befehlszeileLiestEinblickUndTempo_data();
     void befehlszeileLiestEinblickUndTempo();
+    void befehlszeileLiestTastatur_data();
+    void befehlszeileLiestTastatur();
     void kontextmenueDerFrontIstDeutsch_data();
     void kontextmenueDerFrontIstDeutsch();
 };
@@ -83,6 +85,20 @@ void TStartTest::datenordnerZuerstArbeitsverzeichnisDannInstallierter()
     QCOMPARE(gewaehlt, erwartet == QLatin1String("arbeit") ? ordner[0] : ordner[1]);
 }
 
+namespace {
+// Reads the arguments as the program's command line, after its name.
+TBefehlszeile Lesen(const QStringList& Argumente)
+{
+    std::vector<QByteArray> texte {QByteArrayLiteral("quendrix")};
+    for (const QString& argument : Argumente)
+        texte.push_back(argument.toUtf8());
+    std::vector<char*> zeiger;
+    for (QByteArray& text : texte)
+        zeiger.push_back(text.data());
+    return BefehlszeileLesen(int(zeiger.size()), zeiger.data());
+}
+} // namespace
+
 void TStartTest::befehlszeileLiestEinblickUndTempo_data()
 {
     QTest::addColumn<QStringList>("argumente");
@@ -110,17 +126,35 @@ void TStartTest::befehlszeileLiestEinblickUndTempo()
     QFETCH(bool, einblick);
     QFETCH(double, tempo);
 
-    std::vector<QByteArray> texte {QByteArrayLiteral("quendrix")};
-    for (const QString& argument : argumente)
-        texte.push_back(argument.toUtf8());
-    std::vector<char*> zeiger;
-    for (QByteArray& text : texte)
-        zeiger.push_back(text.data());
-    const TBefehlszeile gelesen = BefehlszeileLesen(int(zeiger.size()), zeiger.data());
+    const TBefehlszeile gelesen = Lesen(argumente);
 
     QCOMPARE(gelesen.Ende.value_or(-1), ende);
     QCOMPARE(gelesen.Einblick, einblick);
     QCOMPARE(gelesen.Tempo, tempo);
+}
+
+void TStartTest::befehlszeileLiestTastatur_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<bool>("tastatur");
+
+    QTest::newRow("no option") << QStringList {} << -1 << false;
+    QTest::newRow("--tastatur") << QStringList {"--tastatur"} << -1 << true;
+    QTest::newRow("with --einblick") << QStringList {"--einblick", "--tastatur"} << -1 << true;
+    QTest::newRow("a value for it") << QStringList {"--tastatur=ja"} << 2 << false;
+}
+
+void TStartTest::befehlszeileLiestTastatur()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, ende);
+    QFETCH(bool, tastatur);
+
+    const TBefehlszeile gelesen = Lesen(argumente);
+
+    QCOMPARE(gelesen.Ende.value_or(-1), ende);
+    QCOMPARE(gelesen.Tastatur, tastatur);
 }
 
 void TStartTest::kontextmenueDerFrontIstDeutsch_data()
