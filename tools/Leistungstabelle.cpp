@@ -641,6 +641,8 @@ int main(int argc, char** argv)
     // programs it starts take the same.
     qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication anwendung(argc, argv);
+    // Programs named on the command line are found from where it was started.
+    const QDir aufruf(QDir::currentPath());
     // The window reads its pictures where the program finds them.
     QDir::setCurrent(QFileInfo(QStringLiteral(QUENDRIX_PROGRAMM)).absolutePath());
     TFensterFrm fenster;
@@ -659,7 +661,9 @@ int main(int argc, char** argv)
         TLeistungstabelle tabelle(fenster, laeufe, verkaeufe);
         if (!nurStart)
             return tabelle.Ausgeben();
-        const QStringList programme = argumente.mid(2);
+        QStringList programme;
+        for (const QString& programm : argumente.mid(2))
+            programme.append(aufruf.absoluteFilePath(programm));
         return tabelle.StartAusgeben(
                 programme.isEmpty() ? QStringList {QStringLiteral(QUENDRIX_PROGRAMM)} : programme);
     } catch (const std::exception& fehler) {

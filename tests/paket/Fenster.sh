@@ -25,6 +25,8 @@ x_starten()
     done
     [ -s "$arbeit/anzeige" ] || fehler "der X-Server startet nicht: $(cat "$arbeit/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$arbeit/anzeige")"
+    # The programs draw on this server, whatever platform the caller's environment names.
+    export QT_QPA_PLATFORM=xcb
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$keks"
     # The server names its display before it has read its cookie.
     for i in $(seq 100); do
@@ -79,7 +81,10 @@ front_pruefen()
         [ -n "$fenster" ] && break
         sleep 0.1
     done
-    [ -n "$fenster" ] || fehler "$befehl zeigt in $ordner kein Fenster des Automaten"
+    if [ -z "$fenster" ]; then
+        kill "$automat" 2>/dev/null
+        fehler "$befehl zeigt in $ordner kein Fenster des Automaten"
+    fi
     sleep 1
     local foto="$arbeit/front.png"
     import -window "$fenster" "$foto"
