@@ -73,7 +73,7 @@ gruene_pixel()
 front_pruefen()
 {
     local befehl=$1 ordner=$2 fenster="" i
-    (cd "$ordner" && QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent exec "$befehl") &
+    (cd "$ordner" && PULSE_SERVER=unix:/nonexistent exec "$befehl") &
     automat=$!
     for i in $(seq 150); do
         fenster=$(xdotool search --onlyvisible --name '^Quendrix - V\. 4\.1 ' 2>/dev/null || true)
@@ -81,10 +81,7 @@ front_pruefen()
         [ -n "$fenster" ] && break
         sleep 0.1
     done
-    if [ -z "$fenster" ]; then
-        kill "$automat" 2>/dev/null
-        fehler "$befehl zeigt in $ordner kein Fenster des Automaten"
-    fi
+    [ -n "$fenster" ] || fehler "$befehl zeigt in $ordner kein Fenster des Automaten"
     sleep 1
     local foto="$arbeit/front.png"
     import -window "$fenster" "$foto"
