@@ -109,7 +109,11 @@ void TApplication::Ruhen(
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
             Schritt(frist - jetzt);
     } while (!RuhenBeendet && Uhr::now() < frist);
-    TiefeAuf(ebene).Frist = frist;
+    // A sleep that out of service ended early leaves no deadline to go on from.
+    if (RuhenBeendet)
+        TiefeAuf(ebene).Frist.reset();
+    else
+        TiefeAuf(ebene).Frist = frist;
 }
 
 void TApplication::SetRuhenBeendet(bool Beendet)

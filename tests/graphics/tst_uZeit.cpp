@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exception.h"
+#include "TApplication.h"
 #include "TImage.h"
 #include "Testhilfe.h"
 #include "uZeit.h"
@@ -141,6 +142,7 @@ private slots:
     void folgeVonWartenDauertIhreSumme_data();
     void folgeVonWartenDauertIhreSumme();
     void erstesWartenEinesHandlersBeginntNeu();
+    void beendetesWartenHinterlaesstKeineFrist();
     void verschachteltesWartenVerkuerztDasAeussereNicht_data();
     void verschachteltesWartenVerkuerztDasAeussereNicht();
     void malenUndZeitgeberVerlaengernDasWartenNicht_data();
@@ -315,6 +317,24 @@ void TZeitTest::folgeVonWartenDauertIhreSumme()
     // Were each step to wait its unit after its work, the run would last 3.6 units longer.
     QVERIFY2(*dauer >= schritte * LangeEinheit && *dauer < (schritte + 1) * LangeEinheit,
             qPrintable(QString::number(millisekunden(*dauer)) + " ms"));
+}
+
+// Out of service ends a delay long before its deadline; a delay after the machine is back, as
+// in a test that builds a new window, must not go on from that deadline and last the rest of
+// the first as well.
+void TZeitTest::beendetesWartenHinterlaesstKeineFrist()
+{
+    const TEinheit einheit(LangeEinheit);
+    vereinzeln(LangeEinheit);
+    QTimer::singleShot(LangeEinheit / 4, [] { Application->SetRuhenBeendet(true); });
+    Zeit.Warten(10);
+    Application->SetRuhenBeendet(false);
+
+    const auto beginn = Uhr::now();
+    Zeit.Warten(1);
+    const auto dauer = Uhr::now() - beginn;
+    QVERIFY2(dauer >= LangeEinheit && dauer < 3 * LangeEinheit,
+            qPrintable(QString::number(millisekunden(dauer)) + " ms"));
 }
 
 void TZeitTest::erstesWartenEinesHandlersBeginntNeu()
