@@ -381,7 +381,7 @@ void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze)
             break;
         }
     EinwurfLeeren();
-    Muenze->Rollen(80, 0);
+    Muenze->Rollen(Einrollweite, 0);
     Muenze->Loeschen();
     if (Muenzer->Pruefen(*Muenze)) {
         Muenzer->Annehmen(Muenze);
@@ -582,7 +582,7 @@ void TFensterFrm::FormClose()
     } catch (const Exception& fehler) {
         Application->ShowException(fehler);
     }
-    Zeit.Warten(1500);
+    Zeit.Warten(Schliessverzoegerung);
 }
 
 void TFensterFrm::WartungstextLaden()

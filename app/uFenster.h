@@ -20,6 +20,11 @@ class TMuenzer;
 struct TMuenzart;
 class TZeichenblatt;
 
+// How far an inserted coin rolls into the slot picture, in pixels.
+inline constexpr std::int32_t Einrollweite = 80;
+// How long the out-of-service notice shows before the window closes.
+inline constexpr std::int32_t Schliessverzoegerung = 1500;
+
 // The front of the ticket machine, and the sale flow that ties its events to the logic.
 class TFensterFrm : public QWidget
 {

@@ -190,7 +190,7 @@ void TMuenzer::Auslegen()
         }
         muenze->Zeichnen();
         SysUtils::Beep();
-        Zeit.Warten(500);
+        Zeit.Warten(Auslegepause);
         // A handler nested in the pause that changed the list in any way (emptied, rebuilt,
         // extended or laid it out anew) or walked its cursor ends this lay-out: its coins and
         // places are no longer the ones it counted.
@@ -222,7 +222,7 @@ void TMuenzer::Zurueckweisen(TMuenze& Muenze)
     SysUtils::Beep();
     if (IstEin<TFalscherFuffziger>(&Muenze))
         Muenze.Verschieben(100, -50);
-    for (int schritt = 0; schritt < 110; ++schritt) {
+    for (int fallschritt = 0; fallschritt < 110; ++fallschritt) {
         Muenze.Zeichnen();
         Zeit.Warten(5);
         Muenze.Loeschen();

@@ -8,6 +8,9 @@
 
 class TMuenze;
 
+// The pause after each coin that the tray lays out.
+inline constexpr std::int32_t Auslegepause = 500;
+
 // The coin handler: it checks coins by kind and diameter, accepts the good ones with a tone,
 // sums them, holds the amount still due and pays the change in coins. Its presentation side
 // lays coins out in the output tray, hands back the inserted coins and lets the counterfeit
