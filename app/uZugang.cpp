@@ -157,8 +157,8 @@ void ZugangEinrichten(TFensterFrm& Fenster)
     // A coin button is named after its coin; the counterfeit, of which the machine keeps no
     // prototype, after the coin it imitates.
     for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
-        knopf.Knopf.setAccessibleName(
-                knopf.Art.Vorbild ? Sprechbetrag(knopf.Art.Wert) : Faelschungsname(knopf.Art.Wert));
+        knopf.Knopf.setAccessibleName(IstFalschgeld(knopf.Art) ? Faelschungsname(knopf.Art.Wert)
+                                                               : Sprechbetrag(knopf.Art.Wert));
     const std::pair<QWidget&, QString> namen[] = {
             {Fenster.CancelSpBtn, QStringLiteral("C – Abbrechen")},
             {Fenster.DisplayEdt, QStringLiteral("Anzeige")},

@@ -2,17 +2,10 @@
 #include "uMuenzer.h"
 #include "Geprueft.h"
 #include "Klang.h"
-#include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
-#include "uFuenfer.h"
-#include "uFuenfziger.h"
 #include "uMuenzarten.h"
 #include "uProtokoll.h"
-#include "uZehner.h"
 #include "uZeit.h"
-#include "uZwanziger.h"
-#include "uZweiEuro.h"
-#include <array>
 
 std::shared_ptr<TMuenze> Fuenfer;
 std::shared_ptr<TMuenze> Zehner;
@@ -22,24 +15,6 @@ std::shared_ptr<TMuenze> EinEuro;
 std::shared_ptr<TMuenze> ZweiEuro;
 
 namespace {
-using TArtpruefung = bool (*)(const TObject*);
-
-// The nominal diameters belong to the check itself; they are not read from the coins.
-struct TNennmass
-{
-    TArtpruefung IstArt;
-    double Durchmesser;
-};
-
-constexpr std::array<TNennmass, 6> Nennmasse = {{
-        {IstEin<TZweiEuro>, 25.75},
-        {IstEin<TEinEuro>, 23.25},
-        {IstEin<TFuenfziger>, 24.25},
-        {IstEin<TZwanziger>, 22.25},
-        {IstEin<TZehner>, 19.75},
-        {IstEin<TFuenfer>, 21.25},
-}};
-
 const TAblage* AblageFuer(const TMuenze& Muenze)
 {
     const TMuenzart* art = MuenzartVon(Muenze);
@@ -113,9 +88,9 @@ std::int32_t TMuenzer::GetRestbetrag() const
 bool TMuenzer::Pruefen(const TMuenze& Muenze) const
 {
     TProtokollschritt schritt(__func__);
-    for (const TNennmass& mass : Nennmasse)
-        if (mass.IstArt(&Muenze))
-            return schritt.Antwort(Muenze.GetDurchmesser() == mass.Durchmesser);
+    for (const TMuenzart& art : Muenzarten)
+        if (!IstFalschgeld(art) && art.IstArt(&Muenze))
+            return schritt.Antwort(Muenze.GetDurchmesser() == art.Durchmesser);
     return schritt.Antwort(false);
 }
 
