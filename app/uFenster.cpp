@@ -37,12 +37,6 @@ bool TarifGewaehlt = false;
 namespace {
 const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
 
-const QStringList Tarifbeschriftungen = {
-        QStringLiteral("Einfach         20  c."),
-        QStringLiteral("Hin-Rück      50  c."),
-        QStringLiteral("Tourist            4  €."),
-};
-
 const QStringList Anleitung = {
         QStringLiteral("      F A H R S C H E I N E"),
         QString(),
@@ -240,7 +234,10 @@ void Beschriften(TFensterFrm& Fenster)
     Fenster.DisplayPnl.SetCaption(QStringLiteral("DisplayPnl"));
     Fenster.DisplayEdt.setReadOnly(true);
     Fenster.DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
-    Fenster.TarifwaehlerRGrp.SetItems(Tarifbeschriftungen);
+    QStringList tarife;
+    for (const TTarif& tarif : Tarife)
+        tarife.append(tarif.Beschriftung.toString());
+    Fenster.TarifwaehlerRGrp.SetItems(tarife);
     Fenster.BAnleitungMmo.SetLines(Anleitung);
 }
 } // namespace
