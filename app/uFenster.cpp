@@ -217,6 +217,17 @@ std::vector<TSteuerelement> Layout(TFensterFrm& Fenster)
     return layout;
 }
 
+// The controls as keyboard operation knows them.
+TTastaturfront Tastaturfront(TFensterFrm& Fenster)
+{
+    TTastaturfront front {Fenster, Fenster.BAnleitungMmo, Fenster.DisplayEdt,
+            Fenster.TarifwaehlerRGrp, Fenster.MuenzEinwurfEdt, Fenster.CancelSpBtn,
+            Fenster.AusgabeImg, Fenster.FscheinPnl, {}};
+    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
+        front.Muenzknoepfe.push_back(&knopf.Knopf);
+    return front;
+}
+
 // What the layout sets beyond place, font and colours; captions size labels in their font.
 void Beschriften(TFensterFrm& Fenster)
 {
@@ -511,7 +522,7 @@ void TFensterFrm::FalschgeldAbweisen()
 bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
     if (Tastatur)
-        return TastaturfokusWeitergeben(*this, Vorwaerts);
+        return TastaturfokusWeitergeben(Tastaturfront(*this), Vorwaerts);
     if (focusWidget() && focusWidget() != this)
         return QWidget::focusNextPrevChild(Vorwaerts);
     if (Vorwaerts)
@@ -524,7 +535,7 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 void TFensterFrm::SetTastaturbedienung(bool Ein)
 {
     Tastatur = Ein;
-    TastaturbedienungEinrichten(*this);
+    TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
 }
 
 void TFensterFrm::Behandeln(const std::function<void()>& Handler)
