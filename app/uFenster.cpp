@@ -9,6 +9,7 @@
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uGrafik.h"

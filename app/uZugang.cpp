@@ -13,6 +13,7 @@
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uMuenzliste.h"
 #include <QEvent>
 #include <QRadioButton>
 

@@ -4,6 +4,7 @@
 #include "Klang.h"
 #include "uFalscherFuffziger.h"
 #include "uMuenzarten.h"
+#include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uZeit.h"
 
@@ -45,15 +46,6 @@ QString Werte(const TListe& Liste)
     return werte.isEmpty() ? QStringLiteral("keine Münze") : werte.join(QStringLiteral(", "));
 }
 } // namespace
-
-std::vector<const TMuenze*> MuenzenIn(const TListe& Liste)
-{
-    std::vector<const TMuenze*> muenzen;
-    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
-        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
-            muenzen.push_back(muenze);
-    return muenzen;
-}
 
 TMuenzer::TMuenzer()
 {

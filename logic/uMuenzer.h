@@ -4,7 +4,6 @@
 #include "uSListe.h"
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class TMuenze;
 
@@ -57,10 +56,6 @@ private:
     std::int32_t Restbetrag = 0;
     std::uint32_t Ausgabestand = 0;
 };
-
-// The coins of a list in their order, read without moving its cursor, on which a running
-// operation may rely.
-std::vector<const TMuenze*> MuenzenIn(const TListe& Liste);
 
 // The prototypes from which Wechseln takes the kind of each coin it pays.
 extern std::shared_ptr<TMuenze> Fuenfer;

@@ -9,6 +9,7 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uFuenfziger.h"
+#include "uGeldtext.h"
 #include "uGrafik.h"
 #include "uMuenzer.h"
 #include "uZehner.h"

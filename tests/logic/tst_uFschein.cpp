@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include <QTest>
 #include <limits>
 
