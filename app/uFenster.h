@@ -108,7 +108,8 @@ private:
     void WartungstextLaden();
     void Grundstellung();
     void EinwurfLeeren();
-    // The coin starts so far down the slot picture.
+    // Inserts the coin Einwurfhoehe pixels down the slot picture, where its kind rolls in at the
+    // slot's middle.
     void MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze, std::int32_t Einwurfhoehe);
     void Abrechnen();
     void KlappeSchliessen();
