@@ -7,6 +7,7 @@
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uMuenzliste.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>

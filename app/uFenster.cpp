@@ -9,6 +9,7 @@
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uGrafik.h"
@@ -23,8 +24,10 @@
 #include "uZweiEuro.h"
 #include <QCloseEvent>
 #include <QScreen>
-#include <array>
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
 TFensterFrm* FensterFrm = nullptr;
 std::unique_ptr<TZeichenblatt> Ausgabeblatt;
@@ -34,12 +37,6 @@ bool TarifGewaehlt = false;
 
 namespace {
 const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
-
-const QStringList Tarifbeschriftungen = {
-        QStringLiteral("Einfach         20  c."),
-        QStringLiteral("Hin-Rück      50  c."),
-        QStringLiteral("Tourist            4  €."),
-};
 
 const QStringList Anleitung = {
         QStringLiteral("      F A H R S C H E I N E"),
@@ -133,24 +130,69 @@ void BlattFaerben(TColor Farbe)
     Ausgabeblatt->Zeichnen();
 }
 
+// The kinds of coin, ordered by a fact of their buttons.
+template<typename Knopfwert>
+std::vector<const TMuenzart*> ArtenNach(Knopfwert Wert)
+{
+    std::vector<const TMuenzart*> arten;
+    for (const TMuenzart& art : Muenzarten)
+        arten.push_back(&art);
+    std::ranges::stable_sort(arten, {}, [&Wert](const TMuenzart* art) { return Wert(art->Knopf); });
+    return arten;
+}
+
+int Anlagefolge(const TMuenzknopfart& Knopf)
+{
+    return Knopf.Anlage;
+}
+
+int VonLinks(const TMuenzknopfart& Knopf)
+{
+    return Knopf.Ort.x();
+}
+
+// A button for each kind of coin, created in the front's order, listed from left to right.
+std::vector<TFensterFrm::TMuenzknopf> MuenzknoepfeAnlegen(TFensterFrm& Fenster)
+{
+    std::map<const TMuenzart*, TSpeedButton*> knoepfe;
+    for (const TMuenzart* art : ArtenNach(Anlagefolge))
+        knoepfe[art] = &Kind<TSpeedButton>(&Fenster);
+    std::vector<TFensterFrm::TMuenzknopf> reihe;
+    for (const TMuenzart* art : ArtenNach(VonLinks))
+        reihe.push_back({*knoepfe[art], *art});
+    return reihe;
+}
+
+TSpeedButton& KnopfFuer(const std::vector<TFensterFrm::TMuenzknopf>& Knoepfe, const TMuenzart& Art)
+{
+    for (const TFensterFrm::TMuenzknopf& knopf : Knoepfe)
+        if (&knopf.Art == &Art)
+            return knopf.Knopf;
+    throw Exception(QStringLiteral("Für die Münzart %1 gibt es keinen Knopf.")
+                            .arg(QLatin1String(Art.Klasse)));
+}
+
 // The controls in the layout's order of creation, which is also the order in which they
 // overlap. The coin buttons take the window's font.
-std::array<TSteuerelement, 21> Layout(TFensterFrm& Fenster)
+std::vector<TSteuerelement> Layout(TFensterFrm& Fenster)
 {
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QString arial = QStringLiteral("Arial");
-    return {{
+    std::vector<TSteuerelement> layout;
+    const auto anfuegen = [&layout](std::initializer_list<TSteuerelement> Reihe) {
+        for (const TSteuerelement& steuerelement : Reihe)
+            layout.push_back(steuerelement);
+    };
+    anfuegen({
             {Fenster.EinwurfImg, "EinwurfImg", Fenster, {208, 88, 81, 81}, {}, {}, {}},
             {Fenster.CancelSpBtn, "CancelSpBtn", Fenster, {272, 192, 41, 33},
                     Schrift(sansSerif, 32), clRed, {}},
             {Fenster.Splitter1, "Splitter1", Fenster, {0, 408, 577, 1}, {}, {}, clNavy},
-            {Fenster.ZehnerBtn, "ZehnerBtn", Fenster, {296, 432, 33, 33}, {}, {}, {}},
-            {Fenster.EinEuBtn, "EinEuBtn", Fenster, {472, 424, 41, 41}, {}, {}, {}},
-            {Fenster.ZwanzigerBtn, "ZwanzigerBtn", Fenster, {336, 432, 33, 33}, {}, {}, {}},
-            {Fenster.FuenfzigerBtn, "FuenfzigerBtn", Fenster, {424, 424, 41, 41}, {}, {}, {}},
-            {Fenster.ZweiEuBtn, "ZweiEuBtn", Fenster, {520, 416, 49, 49}, {}, {}, {}},
-            {Fenster.FuenferBtn, "FuenferBtn", Fenster, {256, 432, 33, 33}, {}, {}, {}},
-            {Fenster.FFuffzigBtn, "FFuffzigBtn", Fenster, {376, 424, 41, 41}, {}, {}, {}},
+    });
+    for (const TMuenzart* art : ArtenNach(Anlagefolge))
+        layout.push_back({KnopfFuer(Fenster.Muenzknoepfe, *art), art->Knopf.Name, Fenster,
+                art->Knopf.Ort, {}, {}, {}});
+    anfuegen({
             {Fenster.AusgabeklappePnl, "AusgabeklappePnl", Fenster, {8, 256, 561, 137},
                     Schrift(sansSerif, 13), clYellow, clMedGray},
             {Fenster.AusgabeImg, "AusgabeImg", Fenster.AusgabeklappePnl, {16, 8, 393, 121}, {}, {},
@@ -172,7 +214,19 @@ std::array<TSteuerelement, 21> Layout(TFensterFrm& Fenster)
                     Schrift(sansSerif, 15, true), clBlack, {}},
             {Fenster.BAnleitungMmo, "BAnleitungMmo", Fenster, {8, 16, 185, 217},
                     Schrift(arial, 11, true), clBlack, {}},
-    }};
+    });
+    return layout;
+}
+
+// The controls as keyboard operation knows them.
+TTastaturfront Tastaturfront(TFensterFrm& Fenster)
+{
+    TTastaturfront front {Fenster, Fenster.BAnleitungMmo, Fenster.DisplayEdt,
+            Fenster.TarifwaehlerRGrp, Fenster.MuenzEinwurfEdt, Fenster.CancelSpBtn,
+            Fenster.AusgabeImg, Fenster.FscheinPnl, {}};
+    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
+        front.Muenzknoepfe.push_back(&knopf.Knopf);
+    return front;
 }
 
 // What the layout sets beyond place, font and colours; captions size labels in their font.
@@ -192,7 +246,10 @@ void Beschriften(TFensterFrm& Fenster)
     Fenster.DisplayPnl.SetCaption(QStringLiteral("DisplayPnl"));
     Fenster.DisplayEdt.setReadOnly(true);
     Fenster.DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
-    Fenster.TarifwaehlerRGrp.SetItems(Tarifbeschriftungen);
+    QStringList tarife;
+    for (const TTarif& tarif : Tarife)
+        tarife.append(tarif.Beschriftung.toString());
+    Fenster.TarifwaehlerRGrp.SetItems(tarife);
     Fenster.BAnleitungMmo.SetLines(Anleitung);
 }
 } // namespace
@@ -212,29 +269,14 @@ TFensterFrm::TFensterFrm()
     , FSPreisLbl(Kind<TLabel>(this))
     , BAnleitungMmo(Kind<TMemo>(this))
     , Splitter1(Kind<TSplitter>(this))
-    , ZehnerBtn(Kind<TSpeedButton>(this))
-    , EinEuBtn(Kind<TSpeedButton>(this))
-    , ZwanzigerBtn(Kind<TSpeedButton>(this))
-    , FuenfzigerBtn(Kind<TSpeedButton>(this))
-    , ZweiEuBtn(Kind<TSpeedButton>(this))
-    , FuenferBtn(Kind<TSpeedButton>(this))
-    , FFuffzigBtn(Kind<TSpeedButton>(this))
-    , Muenzknoepfe {{
-              {FuenferBtn, "5-cent", Muenzart<TFuenfer>(), 11, &TFensterFrm::FuenferBtnClick,
-                      &TFensterFrm::Abrechnen},
-              {ZehnerBtn, "10-cent", Muenzart<TZehner>(), 18, &TFensterFrm::ZehnerBtnClick,
-                      &TFensterFrm::Abrechnen},
-              {ZwanzigerBtn, "20-cent", Muenzart<TZwanziger>(), 12, &TFensterFrm::ZwanzigerBtnClick,
-                      &TFensterFrm::Abrechnen},
-              {FFuffzigBtn, "50-cent-falsch", Muenzart<TFalscherFuffziger>(), 0,
-                      &TFensterFrm::FFuffzigBtnClick, &TFensterFrm::FalschgeldAbweisen},
-              {FuenfzigerBtn, "50-cent", Muenzart<TFuenfziger>(), 5,
-                      &TFensterFrm::FuenfzigerBtnClick, &TFensterFrm::Abrechnen},
-              {EinEuBtn, "1-eu", Muenzart<TEinEuro>(), 5, &TFensterFrm::EinEuBtnClick,
-                      &TFensterFrm::Abrechnen},
-              {ZweiEuBtn, "2-eu", Muenzart<TZweiEuro>(), 0, &TFensterFrm::ZweiEuBtnClick,
-                      &TFensterFrm::Abrechnen},
-      }}
+    , Muenzknoepfe(MuenzknoepfeAnlegen(*this))
+    , ZehnerBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZehner>()))
+    , EinEuBtn(KnopfFuer(Muenzknoepfe, Muenzart<TEinEuro>()))
+    , ZwanzigerBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZwanziger>()))
+    , FuenfzigerBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFuenfziger>()))
+    , ZweiEuBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZweiEuro>()))
+    , FuenferBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFuenfer>()))
+    , FFuffzigBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFalscherFuffziger>()))
 {
     Aufbauen();
     FormCreate();
@@ -274,22 +316,24 @@ void TFensterFrm::Aufbauen()
     TarifwaehlerRGrp.setFocus();
 
     connect(&AusgabeImg, &TImage::Click, this,
-            [this] { Behandeln(&TFensterFrm::AusgabeImgClick); });
+            [this] { Behandeln([this] { AusgabeImgClick(); }); });
     connect(&FscheinPnl, &TPanel::Click, this,
-            [this] { Behandeln(&TFensterFrm::FscheinPnlClick); });
+            [this] { Behandeln([this] { FscheinPnlClick(); }); });
     connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this,
-            [this] { Behandeln(&TFensterFrm::TarifwaehlerRGrpClick); });
+            [this] { Behandeln([this] { TarifwaehlerRGrpClick(); }); });
     connect(&CancelSpBtn, &QAbstractButton::clicked, this,
-            [this] { Behandeln(&TFensterFrm::CancelSpBtnClick); });
+            [this] { Behandeln([this] { CancelSpBtnClick(); }); });
 }
 
 void TFensterFrm::MuenzknoepfeAufbauen()
 {
     for (const TMuenzknopf& knopf : Muenzknoepfe) {
         knopf.Knopf.SetFlat(true);
-        knopf.Knopf.SetGlyph(QImage(QStringLiteral(":/glyphen/%1.png").arg(knopf.Glyphe)));
+        knopf.Knopf.SetGlyph(
+                QImage(QStringLiteral(":/glyphen/%1.png").arg(QLatin1String(knopf.Art.Bildname))));
+        // The button's kind is bound here once, so that a click looks nothing up.
         connect(&knopf.Knopf, &QAbstractButton::clicked, this,
-                [this, klick = knopf.Klick] { Behandeln(klick); });
+                [this, &art = knopf.Art] { Behandeln([this, &art] { MuenzknopfKlick(art); }); });
     }
 }
 
@@ -372,16 +416,11 @@ void TFensterFrm::FahrscheinVerbergen()
     FscheinPnl.setVisible(false);
 }
 
-void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze)
+void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze, std::int32_t Einwurfhoehe)
 {
-    // Each kind starts so far down that it rolls in at the slot's middle.
-    for (const TMuenzknopf& knopf : Muenzknoepfe)
-        if (knopf.Art.IstArt(Muenze.get())) {
-            Muenze->Verschieben(0, knopf.Einwurfhoehe);
-            break;
-        }
+    Muenze->Verschieben(0, Einwurfhoehe);
     EinwurfLeeren();
-    Muenze->Rollen(80, 0);
+    Muenze->Rollen(Einrollweite, 0);
     Muenze->Loeschen();
     if (Muenzer->Pruefen(*Muenze)) {
         Muenzer->Annehmen(Muenze);
@@ -461,49 +500,14 @@ void TFensterFrm::FscheinPnlClick()
     FahrscheinVerbergen();
 }
 
-void TFensterFrm::ZehnerBtnClick()
+void TFensterFrm::MuenzknopfKlick(const TMuenzart& Art)
 {
-    MuenzknopfKlick(ZehnerBtn, __func__);
-}
-
-void TFensterFrm::EinEuBtnClick()
-{
-    MuenzknopfKlick(EinEuBtn, __func__);
-}
-
-void TFensterFrm::ZwanzigerBtnClick()
-{
-    MuenzknopfKlick(ZwanzigerBtn, __func__);
-}
-
-void TFensterFrm::FuenfzigerBtnClick()
-{
-    MuenzknopfKlick(FuenfzigerBtn, __func__);
-}
-
-void TFensterFrm::ZweiEuBtnClick()
-{
-    MuenzknopfKlick(ZweiEuBtn, __func__);
-}
-
-void TFensterFrm::FuenferBtnClick()
-{
-    MuenzknopfKlick(FuenferBtn, __func__);
-}
-
-void TFensterFrm::FFuffzigBtnClick()
-{
-    MuenzknopfKlick(FFuffzigBtn, __func__);
-}
-
-void TFensterFrm::MuenzknopfKlick(const TSpeedButton& Knopf, const char* Handler)
-{
-    const TProtokollschritt schritt(Handler);
-    for (const TMuenzknopf& knopf : Muenzknoepfe)
-        if (&knopf.Knopf == &Knopf) {
-            MuenzeEinwerfen(knopf.Art.Neu());
-            (this->*knopf.Danach)();
-        }
+    const TProtokollschritt schritt(Art.Knopf.Klick);
+    MuenzeEinwerfen(Art.Neu(), Art.Knopf.Einwurfhoehe);
+    if (IstFalschgeld(Art))
+        FalschgeldAbweisen();
+    else
+        Abrechnen();
 }
 
 // The counterfeit is never counted: after its fall the flap closes over the tray again and the
@@ -519,7 +523,7 @@ void TFensterFrm::FalschgeldAbweisen()
 bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
     if (Tastatur)
-        return TastaturfokusWeitergeben(*this, Vorwaerts);
+        return TastaturfokusWeitergeben(Tastaturfront(*this), Vorwaerts);
     if (focusWidget() && focusWidget() != this)
         return QWidget::focusNextPrevChild(Vorwaerts);
     if (Vorwaerts)
@@ -532,20 +536,20 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 void TFensterFrm::SetTastaturbedienung(bool Ein)
 {
     Tastatur = Ein;
-    TastaturbedienungEinrichten(*this);
+    TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
 }
 
-void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
+void TFensterFrm::Behandeln(const std::function<void()>& Handler)
 {
     // Out of service the machine takes no more input, however it comes.
     if (!AusserBetrieb)
         Ausfuehren(Handler);
 }
 
-void TFensterFrm::Ausfuehren(void (TFensterFrm::*Handler)())
+void TFensterFrm::Ausfuehren(const std::function<void()>& Handler)
 {
     ++LaufendeHandler;
-    Application->Behandeln([this, Handler] { (this->*Handler)(); });
+    Application->Behandeln(Handler);
     Application->HandlerBeendet();
     --LaufendeHandler;
     if (LaufendeHandler == 0 && AusserBetrieb)
@@ -560,7 +564,7 @@ void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
     if (!AusserBetrieb) {
         AusserBetrieb = std::make_unique<TAusserBetrieb>(*this);
-        Ausfuehren(&TFensterFrm::FormClose);
+        Ausfuehren([this] { FormClose(); });
         AusserBetrieb->Auslaufen();
     }
     Schliessen->setAccepted(LaufendeHandler == 0);
@@ -582,7 +586,7 @@ void TFensterFrm::FormClose()
     } catch (const Exception& fehler) {
         Application->ShowException(fehler);
     }
-    Zeit.Warten(1500);
+    Zeit.Warten(Schliessverzoegerung);
 }
 
 void TFensterFrm::WartungstextLaden()

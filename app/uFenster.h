@@ -9,9 +9,10 @@
 #include "TSplitter.h"
 #include <QLineEdit>
 #include <QWidget>
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TAusserBetrieb;
 class TFahrschein;
@@ -19,6 +20,11 @@ class TMuenze;
 class TMuenzer;
 struct TMuenzart;
 class TZeichenblatt;
+
+// How far an inserted coin rolls into the slot picture, in pixels.
+inline constexpr std::int32_t Einrollweite = 80;
+// How long the out-of-service notice shows before the window closes.
+inline constexpr std::int32_t Schliessverzoegerung = 1500;
 
 // The front of the ticket machine, and the sale flow that ties its events to the logic.
 class TFensterFrm : public QWidget
@@ -47,6 +53,15 @@ public:
     TLabel& FSPreisLbl;
     TMemo& BAnleitungMmo;
     TSplitter& Splitter1;
+
+    // The coin buttons from left to right, one for each kind of coin, with the kind it inserts.
+    struct TMuenzknopf
+    {
+        TSpeedButton& Knopf;
+        const TMuenzart& Art;
+    };
+    const std::vector<TMuenzknopf> Muenzknoepfe;
+    // The buttons of the machine's seven kinds by their own names.
     TSpeedButton& ZehnerBtn;
     TSpeedButton& EinEuBtn;
     TSpeedButton& ZwanzigerBtn;
@@ -61,26 +76,6 @@ public:
     void TarifwaehlerRGrpClick();
     void CancelSpBtnClick();
     void FormClose();
-    void ZehnerBtnClick();
-    void EinEuBtnClick();
-    void ZwanzigerBtnClick();
-    void FuenfzigerBtnClick();
-    void ZweiEuBtnClick();
-    void FuenferBtnClick();
-    void FFuffzigBtnClick();
-
-    // The seven coin buttons: the glyph each shows, the kind of coin it inserts, how far down
-    // the slot picture that coin starts, its handler and the step after the insertion.
-    struct TMuenzknopf
-    {
-        TSpeedButton& Knopf;
-        const char* Glyphe;
-        const TMuenzart& Art;
-        std::int32_t Einwurfhoehe;
-        void (TFensterFrm::*Klick)();
-        void (TFensterFrm::*Danach)();
-    };
-    const std::array<TMuenzknopf, 7> Muenzknoepfe;
 
     // With keyboard operation every control that a click works on is a tab stop while it works
     // (uTastatur); without it the front takes the focus as laid out.
@@ -100,20 +95,22 @@ protected:
 
 private:
     // Runs one of the window's event handlers, unless the machine is out of service.
-    void Behandeln(void (TFensterFrm::*Handler)());
+    void Behandeln(const std::function<void()>& Handler);
     // Runs a handler and reports the error it lets out. A close request that came meanwhile
     // closes the window once the outermost handler has returned.
-    void Ausfuehren(void (TFensterFrm::*Handler)());
+    void Ausfuehren(const std::function<void()>& Handler);
     void Aufbauen();
     void MuenzknoepfeAufbauen();
     // What a coin button does: a new coin of its kind is inserted and, unless it is the
     // counterfeit, accounted.
-    void MuenzknopfKlick(const TSpeedButton& Knopf, const char* Handler);
+    void MuenzknopfKlick(const TMuenzart& Art);
     void FalschgeldAbweisen();
     void WartungstextLaden();
     void Grundstellung();
     void EinwurfLeeren();
-    void MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze);
+    // Inserts the coin Einwurfhoehe pixels down the slot picture, where its kind rolls in at the
+    // slot's middle.
+    void MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze, std::int32_t Einwurfhoehe);
     void Abrechnen();
     void KlappeSchliessen();
     void KlappeOeffnen();

@@ -13,9 +13,9 @@
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uMuenzliste.h"
 #include <QEvent>
 #include <QRadioButton>
-#include <array>
 
 namespace {
 // What a screen reader says for an amount: below one euro in cents, else in euros with the
@@ -46,10 +46,6 @@ QString Faelschungsname(std::uint16_t Wert)
     return QStringLiteral("Falsches %1-Stück")
             .arg(Sprechbetrag(Wert).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
-
-// The tariff items as they are spoken, by the selector's index; their prices are the table's.
-constexpr std::array<QStringView, Tarife.size()> Tarifnamen
-        = {u"Einfach", u"Hin und zurück", u"Tourist"};
 
 // Qt reports every new description, also an unchanged one: only a change is set.
 void Beschreiben(QWidget& Steuerelement, const QString& Text)
@@ -157,8 +153,8 @@ void ZugangEinrichten(TFensterFrm& Fenster)
     // A coin button is named after its coin; the counterfeit, of which the machine keeps no
     // prototype, after the coin it imitates.
     for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
-        knopf.Knopf.setAccessibleName(
-                knopf.Art.Vorbild ? Sprechbetrag(knopf.Art.Wert) : Faelschungsname(knopf.Art.Wert));
+        knopf.Knopf.setAccessibleName(IstFalschgeld(knopf.Art) ? Faelschungsname(knopf.Art.Wert)
+                                                               : Sprechbetrag(knopf.Art.Wert));
     const std::pair<QWidget&, QString> namen[] = {
             {Fenster.CancelSpBtn, QStringLiteral("C – Abbrechen")},
             {Fenster.DisplayEdt, QStringLiteral("Anzeige")},
@@ -182,7 +178,7 @@ void ZugangEinrichten(TFensterFrm& Fenster)
     for (std::size_t i = 0; i < Tarife.size(); ++i)
         if (QRadioButton* item = Fenster.TarifwaehlerRGrp.Item(int(i)))
             item->setAccessibleName(QStringLiteral("%1, %2").arg(
-                    Tarifnamen[i].toString(), Sprechbetrag(Tarife[i].Preis)));
+                    Tarife[i].Sprechname.toString(), Sprechbetrag(Tarife[i].Preis)));
 
     new TZugang(Fenster);
 }

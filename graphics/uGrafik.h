@@ -10,8 +10,8 @@
 class TImage;
 
 // A figure: a bounding rectangle with a pen and a fill colour. It draws on the image bound
-// last and erases itself in the fill colour of the sheet bound last. Freigeben is the destructor:
-// a figure and its bitmap are freed when their owner lets them go.
+// last and erases itself in the fill colour of the sheet bound last. A figure and its bitmap are
+// freed when their owner lets them go.
 class TFigur : public TObject
 {
 public:

@@ -10,10 +10,6 @@
 TZeit Zeit;
 
 namespace {
-// The number of message pump calls that one unit of Warten stands for; only its overflow test
-// is kept, since one unit lasts a fixed time here.
-constexpr std::int32_t AufrufeJeEinheit = 22400;
-
 std::uint32_t SystemTakt()
 {
     timespec jetzt {};

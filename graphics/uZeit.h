@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+// The number of message pump calls that one unit of Warten stands for; only its overflow test
+// is kept, since one unit lasts a fixed time here.
+inline constexpr std::int32_t AufrufeJeEinheit = 22400;
+
 // The stopwatch, the date and time as text, and the delay that paces every animation.
 class TZeit : public TObject
 {

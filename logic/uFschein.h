@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TObject.h"
-#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -20,30 +19,22 @@ private:
     QString Bezeichnung;
 };
 
+// One tariff: the name printed on its ticket, its price, the selector's caption with the price
+// as the front shows it, and the name by which it is spoken.
 struct TTarif
 {
     QStringView Bezeichnung;
     std::uint16_t Preis;
+    QStringView Beschriftung;
+    QStringView Sprechname;
 };
 
 // The tariffs by the item index of the tariff selector.
-inline constexpr std::array<TTarif, 3> Tarife = {{
-        {u"Eine Fahrt", 20},
-        {u"Hin u. Zurück", 50},
-        {u"Tourist", 400},
-}};
+inline constexpr std::array Tarife = {
+        TTarif {u"Eine Fahrt", 20, u"Einfach         20  c.", u"Einfach"},
+        TTarif {u"Hin u. Zurück", 50, u"Hin-Rück      50  c.", u"Hin und zurück"},
+        TTarif {u"Tourist", 400, u"Tourist            4  €.", u"Tourist"},
+};
 
 // Gives the ticket the tariff's data; an index outside the table changes nothing.
 void TarifUebernehmen(TFahrschein& Fahrschein, int Index);
-
-// The user's regional settings; the bare C or POSIX locale counts as German, the machine's own
-// language.
-QLocale Regionaleinstellungen();
-
-// The display's text of an amount: two decimals with the region's separators, right-aligned
-// with blanks to at least 30 characters, since the display aligns its text to the left.
-QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellungen());
-
-// The price printed on the ticket: the amount in euros, placed and separated as the region
-// places its currency, right-aligned with blanks to at least 5 characters.
-QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TObject.h"
+#include <QRect>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 class TMuenze;
 
@@ -19,25 +20,48 @@ struct TAblage
     std::int32_t Vorschub;
 };
 
+// The front's button that inserts a coin of a kind: its name and its handler's, its place in the
+// window, how far down the slot picture its coin starts so that it rolls in at the slot's
+// middle, and its place in the front's order of creation, in which the controls overlap and a
+// screen reader lists them.
+struct TMuenzknopfart
+{
+    const char* Name;
+    const char* Klick;
+    QRect Ort;
+    std::int32_t Einwurfhoehe;
+    int Anlage;
+};
+
 // One kind of coin. The names are plain data, so that a program that only draws the pictures
-// can read them too: the picture file is Bilder/<Bildname>.bmp below the working directory.
+// can read them too: the picture file is Bilder/<Bildname>.bmp below the working directory,
+// and the button's glyph bears the same name.
 struct TMuenzart
 {
     bool (*IstArt)(const TObject*);
     std::shared_ptr<TMuenze> (*Neu)();
     const char* Klasse;
     std::uint8_t Wert;
+    // The nominal diameter, which the check holds a coin to.
     double Durchmesser;
     const char* Bildname;
     // None for the counterfeit, which the tray never lays out.
     std::optional<TAblage> Ablage;
     // The prototype from which change of this kind is made; none where no change is paid.
     std::shared_ptr<TMuenze>* Vorbild;
+    TMuenzknopfart Knopf;
 };
 
 // Every kind, the largest value first as change is paid, the counterfeit last. Adding a kind
-// is a row here, a class and a picture.
-extern const std::array<TMuenzart, 7> Muenzarten;
+// is a row here, a class and a picture; a kind in which change is paid also names its
+// prototype.
+extern const std::span<const TMuenzart> Muenzarten;
+
+// The counterfeit is the kind that the check refuses and the tray never lays out.
+inline bool IstFalschgeld(const TMuenzart& Art)
+{
+    return !Art.Ablage;
+}
 
 // The first row whose kind the coin is, or none for a plain coin.
 const TMuenzart* MuenzartVon(const TMuenze& Muenze);

@@ -49,6 +49,6 @@ void TMuenze::Rollen(std::int32_t ZielX, std::int32_t ZielY)
         Loeschen();
         Verschieben(1, 0);
         Zeichnen();
-        Zeit.Warten(10);
+        Zeit.Warten(Rolltakt);
     }
 }

@@ -7,6 +7,9 @@
 
 struct TMuenzart;
 
+// The delay after each one-pixel step of a coin's roll.
+inline constexpr std::int32_t Rolltakt = 10;
+
 // A coin: its value in cents, its nominal diameter in millimetres and its picture. Its kind is
 // its class; a plain coin is worth nothing and has no picture file.
 class TMuenze : public TObject

@@ -2,17 +2,11 @@
 #include "uMuenzer.h"
 #include "Geprueft.h"
 #include "Klang.h"
-#include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
-#include "uFuenfer.h"
-#include "uFuenfziger.h"
 #include "uMuenzarten.h"
+#include "uMuenzliste.h"
 #include "uProtokoll.h"
-#include "uZehner.h"
 #include "uZeit.h"
-#include "uZwanziger.h"
-#include "uZweiEuro.h"
-#include <array>
 
 std::shared_ptr<TMuenze> Fuenfer;
 std::shared_ptr<TMuenze> Zehner;
@@ -22,24 +16,6 @@ std::shared_ptr<TMuenze> EinEuro;
 std::shared_ptr<TMuenze> ZweiEuro;
 
 namespace {
-using TArtpruefung = bool (*)(const TObject*);
-
-// The nominal diameters belong to the check itself; they are not read from the coins.
-struct TNennmass
-{
-    TArtpruefung IstArt;
-    double Durchmesser;
-};
-
-constexpr std::array<TNennmass, 6> Nennmasse = {{
-        {IstEin<TZweiEuro>, 25.75},
-        {IstEin<TEinEuro>, 23.25},
-        {IstEin<TFuenfziger>, 24.25},
-        {IstEin<TZwanziger>, 22.25},
-        {IstEin<TZehner>, 19.75},
-        {IstEin<TFuenfer>, 21.25},
-}};
-
 const TAblage* AblageFuer(const TMuenze& Muenze)
 {
     const TMuenzart* art = MuenzartVon(Muenze);
@@ -70,15 +46,6 @@ QString Werte(const TListe& Liste)
     return werte.isEmpty() ? QStringLiteral("keine Münze") : werte.join(QStringLiteral(", "));
 }
 } // namespace
-
-std::vector<const TMuenze*> MuenzenIn(const TListe& Liste)
-{
-    std::vector<const TMuenze*> muenzen;
-    for (const auto& element : Liste.Stand().Plaetze.subspan(1))
-        if (const auto* muenze = dynamic_cast<const TMuenze*>(element.get()))
-            muenzen.push_back(muenze);
-    return muenzen;
-}
 
 TMuenzer::TMuenzer()
 {
@@ -113,9 +80,9 @@ std::int32_t TMuenzer::GetRestbetrag() const
 bool TMuenzer::Pruefen(const TMuenze& Muenze) const
 {
     TProtokollschritt schritt(__func__);
-    for (const TNennmass& mass : Nennmasse)
-        if (mass.IstArt(&Muenze))
-            return schritt.Antwort(Muenze.GetDurchmesser() == mass.Durchmesser);
+    for (const TMuenzart& art : Muenzarten)
+        if (!IstFalschgeld(art) && art.IstArt(&Muenze))
+            return schritt.Antwort(Muenze.GetDurchmesser() == art.Durchmesser);
     return schritt.Antwort(false);
 }
 
@@ -190,7 +157,7 @@ void TMuenzer::Auslegen()
         }
         muenze->Zeichnen();
         SysUtils::Beep();
-        Zeit.Warten(500);
+        Zeit.Warten(Auslegepause);
         // A handler nested in the pause that changed the list in any way (emptied, rebuilt,
         // extended or laid it out anew) or walked its cursor ends this lay-out: its coins and
         // places are no longer the ones it counted.
@@ -222,7 +189,7 @@ void TMuenzer::Zurueckweisen(TMuenze& Muenze)
     SysUtils::Beep();
     if (IstEin<TFalscherFuffziger>(&Muenze))
         Muenze.Verschieben(100, -50);
-    for (int schritt = 0; schritt < 110; ++schritt) {
+    for (int fallschritt = 0; fallschritt < 110; ++fallschritt) {
         Muenze.Zeichnen();
         Zeit.Warten(5);
         Muenze.Loeschen();

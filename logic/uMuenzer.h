@@ -4,9 +4,11 @@
 #include "uSListe.h"
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class TMuenze;
+
+// The pause after each coin that the tray lays out.
+inline constexpr std::int32_t Auslegepause = 500;
 
 // The coin handler: it checks coins by kind and diameter, accepts the good ones with a tone,
 // sums them, holds the amount still due and pays the change in coins. Its presentation side
@@ -54,10 +56,6 @@ private:
     std::int32_t Restbetrag = 0;
     std::uint32_t Ausgabestand = 0;
 };
-
-// The coins of a list in their order, read without moving its cursor, on which a running
-// operation may rely.
-std::vector<const TMuenze*> MuenzenIn(const TListe& Liste);
 
 // The prototypes from which Wechseln takes the kind of each coin it pays.
 extern std::shared_ptr<TMuenze> Fuenfer;

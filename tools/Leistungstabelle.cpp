@@ -16,6 +16,8 @@
 #include "TApplication.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uMuenze.h"
+#include "uMuenzer.h"
 #include "uZeit.h"
 #include <QDir>
 #include <QFileInfo>
@@ -39,14 +41,12 @@ using Uhr = std::chrono::steady_clock;
 using Millisekunden = std::chrono::duration<double, std::milli>;
 using namespace std::chrono_literals;
 
-// What one unit of the delay stands for: as many calls of the message pump.
-constexpr int AufrufeJeEinheit = 22400;
 // The literal pump is timed up to this many units and scaled beyond.
 constexpr int LiteralGemessenBis = 10;
 // The sums of the delays and the tone that the first tariff paid with 50 cents adds up to.
 constexpr double Fahrscheinsoll = 99;
-constexpr double Rollsoll = 80 * 10;
-constexpr double Verkaufssoll = Rollsoll + 100 + Fahrscheinsoll + 2 * 500;
+constexpr double Rollsoll = Einrollweite * Rolltakt;
+constexpr double Verkaufssoll = Rollsoll + 100 + Fahrscheinsoll + 2 * Auslegepause;
 constexpr double Verkaufsschranke = 3000;
 // More than a unit between two timed delays, so that each starts a schedule of its own and
 // shows its own wake-up.
@@ -344,7 +344,7 @@ public:
     int Ausgeben()
     {
         Kopf();
-        for (const int n : {1, 10, 100, 1500})
+        for (const int n : {1, 10, 100, Schliessverzoegerung})
             Warten(n);
         Animationen();
         Klicklatenz();
@@ -427,7 +427,7 @@ private:
             Aufraeumen(Fenster);
             verkauf.Hinzu(dauer);
             SchrankeVerletzt = SchrankeVerletzt || dauer > Verkaufsschranke;
-            const auto [rollanfang, rollende] = protokoll.Folge(10, 80);
+            const auto [rollanfang, rollende] = protokoll.Folge(Rolltakt, Einrollweite);
             rollen.Hinzu(Millisekunden(rollende.Ende - rollanfang.Beginn).count());
             const auto [anfang, ende] = protokoll.Folge(1, 99);
             fahrschein.Hinzu(Millisekunden(ende.Ende - anfang.Beginn).count());
@@ -484,7 +484,7 @@ private:
             klicker.join();
             qApp->removeEventFilter(&uhr);
             Aufraeumen(Fenster);
-            const auto [anfang, ende] = protokoll.Folge(10, 80);
+            const auto [anfang, ende] = protokoll.Folge(Rolltakt, Einrollweite);
             if (uhr.Ankuenfte.size() != gesendet.size())
                 throw Exception(QStringLiteral("%1 von %2 Klicks kamen an")
                                         .arg(uhr.Ankuenfte.size())
@@ -511,7 +511,7 @@ private:
             Verkauf(Fenster);
             Aufraeumen(Fenster);
             // From the first step's delay to the last one's: 79 whole steps.
-            const auto [anfang, ende] = protokoll.Folge(10, 80);
+            const auto [anfang, ende] = protokoll.Folge(Rolltakt, Einrollweite);
             schritt.Hinzu(
                     std::chrono::duration<double, std::micro>(ende.Beginn - anfang.Beginn).count()
                     / 79);

@@ -24,7 +24,7 @@ constexpr QRgb Hellgrau = qRgb(206, 206, 206);
 struct TZeichnung
 {
     const char* Bildname;
-    TMuenzsorte Sorte;
+    TPraegung Praegung;
     // The rows that the tray shows, where its lower edge hides the rest; 0 for all of them.
     int Sichtbar;
     // The size of a picture that the tray never lays out.
@@ -36,14 +36,21 @@ struct TZeichnung
 // The coin buttons' glyphs, each on the colour its button makes transparent. The tray's lower
 // edge hides all of the 2-euro picture below its first 73 rows; the counterfeit, which falls
 // through the tray, is as large as the coin it imitates.
-constexpr TZeichnung Zeichnungen[] {
-        {"5-cent", TMuenzsorte::Fuenfer, 0, {}, {32, 32}, Weiss},
-        {"10-cent", TMuenzsorte::Zehner, 0, {}, {30, 30}, Grau},
-        {"20-cent", TMuenzsorte::Zwanziger, 0, {}, {35, 36}, Grau},
-        {"50-cent-falsch", TMuenzsorte::Falschgeld, 0, {72, 70}, {40, 40}, Hellgrau},
-        {"50-cent", TMuenzsorte::Fuenfziger, 0, {}, {40, 41}, Grau},
-        {"1-eu", TMuenzsorte::EinEuro, 0, {}, {40, 40}, Grau},
-        {"2-eu", TMuenzsorte::ZweiEuro, 73, {}, {45, 46}, Grau},
+const QString Cent = QStringLiteral("EURO CENT");
+const QString Euro = QStringLiteral("EURO");
+const TZeichnung Zeichnungen[] {
+        {"5-cent", {Kupfer, Kupfer, 0.0, QStringLiteral("5"), Cent, true}, 0, {}, {32, 32}, Weiss},
+        {"10-cent", {NordischesGold, NordischesGold, 0.0, QStringLiteral("10"), Cent, true}, 0, {},
+                {30, 30}, Grau},
+        {"20-cent", {NordischesGold, NordischesGold, 0.0, QStringLiteral("20"), Cent, true}, 0, {},
+                {35, 36}, Grau},
+        {"50-cent-falsch", {Falschmetall, Falschmetall, 0.0, QStringLiteral("50"), Cent, false}, 0,
+                {72, 70}, {40, 40}, Hellgrau},
+        {"50-cent", {NordischesGold, NordischesGold, 0.0, QStringLiteral("50"), Cent, true}, 0, {},
+                {40, 41}, Grau},
+        {"1-eu", {Messing, Kupfernickel, 0.70, QStringLiteral("1"), Euro, true}, 0, {}, {40, 40},
+                Grau},
+        {"2-eu", ZweiEuroPraegung, 73, {}, {45, 46}, Grau},
 };
 
 const TZeichnung& ZeichnungVon(const TMuenzart& Art)
@@ -69,7 +76,7 @@ void BilderSchreiben(const QDir& Ordner)
         const QSize groesse
                 = art.Ablage ? QSize(art.Ablage->Breite, art.Ablage->Hoehe) : zeichnung.Bild;
         const int sichtbar = zeichnung.Sichtbar ? zeichnung.Sichtbar : groesse.height();
-        Speichern(MuenzeZeichnen(zeichnung.Sorte, groesse, sichtbar, Schalenfarbe), Ordner,
+        Speichern(MuenzeZeichnen(zeichnung.Praegung, groesse, sichtbar, Schalenfarbe), Ordner,
                 QLatin1String(art.Bildname) + QStringLiteral(".bmp"));
     }
 }
@@ -77,7 +84,7 @@ void BilderSchreiben(const QDir& Ordner)
 void GlyphenSchreiben(const QDir& Ordner)
 {
     for (const TZeichnung& zeichnung : Zeichnungen)
-        Speichern(MuenzeZeichnen(zeichnung.Sorte, zeichnung.Glyphe, zeichnung.Glyphe.height(),
+        Speichern(MuenzeZeichnen(zeichnung.Praegung, zeichnung.Glyphe, zeichnung.Glyphe.height(),
                           zeichnung.Glyphenhintergrund),
                 Ordner, QLatin1String(zeichnung.Bildname) + QStringLiteral(".png"));
 }

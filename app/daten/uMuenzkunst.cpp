@@ -18,56 +18,6 @@
 
 namespace {
 
-// The shades of one metal: light where a face turns to the light from the top left, dark where
-// it turns away.
-struct TMetall
-{
-    QColor Hell;
-    QColor Mittel;
-    QColor Dunkel;
-};
-
-const TMetall Kupfer {QColor(248, 190, 146), QColor(190, 104, 54), QColor(98, 44, 20)};
-const TMetall NordischesGold {QColor(252, 238, 164), QColor(210, 172, 76), QColor(118, 86, 26)};
-const TMetall Messing {QColor(254, 240, 170), QColor(220, 184, 82), QColor(124, 92, 28)};
-const TMetall Kupfernickel {QColor(252, 252, 254), QColor(188, 190, 196), QColor(98, 100, 108)};
-// The counterfeit's alloy has neither the colour nor the lustre of the real one.
-const TMetall Falschmetall {QColor(176, 175, 171), QColor(140, 139, 135), QColor(86, 86, 84)};
-
-// What a kind shows on its value side; a coin of one metal has no core.
-struct TPraegung
-{
-    TMetall Ring;
-    TMetall Kern;
-    double Kernradius = 0.0;
-    QString Zahl;
-    QString Legende;
-    bool Glanz = true;
-};
-
-TPraegung PraegungVon(TMuenzsorte Sorte)
-{
-    const QString cent = QStringLiteral("EURO CENT");
-    const QString euro = QStringLiteral("EURO");
-    switch (Sorte) {
-    case TMuenzsorte::Fuenfer:
-        return {Kupfer, Kupfer, 0.0, QStringLiteral("5"), cent, true};
-    case TMuenzsorte::Zehner:
-        return {NordischesGold, NordischesGold, 0.0, QStringLiteral("10"), cent, true};
-    case TMuenzsorte::Zwanziger:
-        return {NordischesGold, NordischesGold, 0.0, QStringLiteral("20"), cent, true};
-    case TMuenzsorte::Fuenfziger:
-        return {NordischesGold, NordischesGold, 0.0, QStringLiteral("50"), cent, true};
-    case TMuenzsorte::EinEuro:
-        return {Messing, Kupfernickel, 0.70, QStringLiteral("1"), euro, true};
-    case TMuenzsorte::ZweiEuro:
-        return {Kupfernickel, Messing, 0.73, QStringLiteral("2"), euro, true};
-    case TMuenzsorte::Falschgeld:
-        return {Falschmetall, Falschmetall, 0.0, QStringLiteral("50"), cent, false};
-    }
-    throw std::invalid_argument("unbekannte Muenzsorte");
-}
-
 QColor Mischen(const QColor& Von, const QColor& Zu, double Anteil)
 {
     const auto kanal
@@ -146,15 +96,14 @@ QPainterPath Stern(QPointF Mitte, double Radius)
 
 // The coin of that kind round Mitte, in pixels of the painter's device. Below Fein pixels of
 // radius the stars and the legend would be mere dots, and the numerals take their room.
-void MuenzeMalen(QPainter& Maler, TMuenzsorte Sorte, QPointF Mitte, double Radius)
+void MuenzeMalen(QPainter& Maler, const TPraegung& Praegung, QPointF Mitte, double Radius)
 {
     constexpr double Fein = 25.0;
-    const TPraegung praegung = PraegungVon(Sorte);
     const bool fein = Radius >= Fein;
     // Everything below is measured in radii, the edges in pixels so that they stay visible.
     const double pixel = 1.0 / Radius;
     const double rand = std::max(0.1, 2.5 * pixel);
-    const double kern = praegung.Kernradius;
+    const double kern = Praegung.Kernradius;
 
     Maler.save();
     Maler.setRenderHint(QPainter::Antialiasing);
@@ -162,15 +111,15 @@ void MuenzeMalen(QPainter& Maler, TMuenzsorte Sorte, QPointF Mitte, double Radiu
     Maler.translate(Mitte);
     Maler.scale(Radius, Radius);
 
-    ScheibeFuellen(Maler, 1.0, Mischen(praegung.Ring.Dunkel, praegung.Ring.Mittel, 0.3));
-    ScheibeFuellen(Maler, 1.0 - 0.7 * pixel, Schraege(praegung.Ring, true));
-    ScheibeFuellen(Maler, 1.0 - rand * 0.55, Flaeche(praegung.Ring));
-    ScheibeFuellen(Maler, 1.0 - rand, Schraege(praegung.Ring, false));
-    ScheibeFuellen(Maler, 1.0 - rand - pixel, Flaeche(praegung.Ring));
+    ScheibeFuellen(Maler, 1.0, Mischen(Praegung.Ring.Dunkel, Praegung.Ring.Mittel, 0.3));
+    ScheibeFuellen(Maler, 1.0 - 0.7 * pixel, Schraege(Praegung.Ring, true));
+    ScheibeFuellen(Maler, 1.0 - rand * 0.55, Flaeche(Praegung.Ring));
+    ScheibeFuellen(Maler, 1.0 - rand, Schraege(Praegung.Ring, false));
+    ScheibeFuellen(Maler, 1.0 - rand - pixel, Flaeche(Praegung.Ring));
     if (kern > 0.0) {
-        ScheibeFuellen(Maler, kern + pixel, Schraege(praegung.Ring, false));
-        ScheibeFuellen(Maler, kern, Schraege(praegung.Kern, true));
-        ScheibeFuellen(Maler, kern - pixel, Flaeche(praegung.Kern));
+        ScheibeFuellen(Maler, kern + pixel, Schraege(Praegung.Ring, false));
+        ScheibeFuellen(Maler, kern, Schraege(Praegung.Kern, true));
+        ScheibeFuellen(Maler, kern - pixel, Flaeche(Praegung.Kern));
     }
 
     const double tiefe = std::max(0.025, pixel);
@@ -185,24 +134,24 @@ void MuenzeMalen(QPainter& Maler, TMuenzsorte Sorte, QPointF Mitte, double Radiu
                     Stern(QPointF(sternbahn * std::sin(winkel), -sternbahn * std::cos(winkel)),
                             sternradius));
         }
-        ReliefZeichnen(Maler, sterne, praegung.Ring, tiefe * 0.7);
+        ReliefZeichnen(Maler, sterne, Praegung.Ring, tiefe * 0.7);
     }
 
     const double feld = kern > 0.0 ? kern : 0.68;
     const double zahlhoehe = feld * (fein ? 0.8 : 1.05);
     const double zahlmitte = fein ? -0.14 * feld : 0.0;
-    const TMetall& zahlmetall = kern > 0.0 ? praegung.Kern : praegung.Ring;
+    const TMetall& zahlmetall = kern > 0.0 ? Praegung.Kern : Praegung.Ring;
     ReliefZeichnen(Maler,
-            Schriftzug(praegung.Zahl, QPointF(0.0, zahlmitte), zahlhoehe, feld * 1.35), zahlmetall,
+            Schriftzug(Praegung.Zahl, QPointF(0.0, zahlmitte), zahlhoehe, feld * 1.35), zahlmetall,
             tiefe);
     if (fein) {
         const double legendenhoehe = std::max(0.12, 4.5 * pixel);
         ReliefZeichnen(Maler,
-                Schriftzug(praegung.Legende, QPointF(0.0, feld * 0.62), legendenhoehe, feld * 1.3),
+                Schriftzug(Praegung.Legende, QPointF(0.0, feld * 0.62), legendenhoehe, feld * 1.3),
                 zahlmetall, tiefe * 0.6);
     }
 
-    if (praegung.Glanz) {
+    if (Praegung.Glanz) {
         QRadialGradient glanz(QPointF(-0.45, -0.5), 1.1);
         glanz.setColorAt(0.0, QColor(255, 255, 255, 110));
         glanz.setColorAt(0.5, QColor(255, 255, 255, 30));
@@ -294,7 +243,7 @@ void AnzeigeZeichnen(QPainter& Maler, QPointF Ecke, const QString& Text)
 
 } // namespace
 
-QImage MuenzeZeichnen(TMuenzsorte Sorte, QSize Groesse, int Sichtbar, QRgb Hintergrund)
+QImage MuenzeZeichnen(const TPraegung& Praegung, QSize Groesse, int Sichtbar, QRgb Hintergrund)
 {
     const double durchmesser = std::min(Groesse.width(), Sichtbar) - 2;
     QImage muenze(Groesse, QImage::Format_ARGB32_Premultiplied);
@@ -302,7 +251,7 @@ QImage MuenzeZeichnen(TMuenzsorte Sorte, QSize Groesse, int Sichtbar, QRgb Hinte
     {
         QPainter maler(&muenze);
         MuenzeMalen(
-                maler, Sorte, QPointF(Groesse.width() / 2.0, Sichtbar / 2.0), durchmesser / 2.0);
+                maler, Praegung, QPointF(Groesse.width() / 2.0, Sichtbar / 2.0), durchmesser / 2.0);
     }
     QImage bild(Groesse, QImage::Format_RGB32);
     bild.fill(Hintergrund);
@@ -355,7 +304,7 @@ QImage SymbolZeichnen(int Groesse)
     maler.fillRect(QRectF(10, 29, 4, 1), Schiefer);
     maler.restore();
 
-    MuenzeMalen(maler, TMuenzsorte::ZweiEuro, QPointF(24.5, 24) * einheit, 7.0 * einheit);
+    MuenzeMalen(maler, ZweiEuroPraegung, QPointF(24.5, 24) * einheit, 7.0 * einheit);
     maler.end();
     return bild.convertToFormat(QImage::Format_ARGB32);
 }

@@ -5,6 +5,7 @@
 #include "Testhilfe.h"
 #include "uFenster.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uGrafik.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"

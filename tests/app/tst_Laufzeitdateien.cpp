@@ -6,6 +6,7 @@
 #include "Testhilfe.h"
 #include "Xsitzung.h"
 #include "uFenster.h"
+#include "uMuenzarten.h"
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -53,9 +54,30 @@ private:
 
 namespace {
 const QString Wartung = QStringLiteral("wartung.txt");
-const QStringList Bilder = {"Bilder/5-cent.bmp", "Bilder/10-cent.bmp", "Bilder/20-cent.bmp",
-        "Bilder/50-cent.bmp", "Bilder/1-eu.bmp", "Bilder/2-eu.bmp", "Bilder/50-cent-falsch.bmp"};
-const QString Falschgeld = QStringLiteral("Bilder/50-cent-falsch.bmp");
+QString Bildpfad(const TMuenzart& Art)
+{
+    return QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Art.Bildname));
+}
+
+// The picture of each kind of coin, and the counterfeit's among them.
+QStringList Muenzbilder()
+{
+    QStringList bilder;
+    for (const TMuenzart& art : Muenzarten)
+        bilder.append(Bildpfad(art));
+    return bilder;
+}
+
+QString Falschgeldbild()
+{
+    for (const TMuenzart& art : Muenzarten)
+        if (IstFalschgeld(art))
+            return Bildpfad(art);
+    return {};
+}
+
+const QStringList Bilder = Muenzbilder();
+const QString Falschgeld = Falschgeldbild();
 const QString Modul = QLatin1String(KlangmodulDatei);
 const QString KeinBild = QStringLiteral("ist kein gültiges Bild");
 // A sanitized build needs more time to start and to close.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Xsitzung.h"
+#include "uMuenzarten.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,8 +37,6 @@ constexpr int Endefrist = 30000;
 const QPoint Ziele[] = {{272, 448}, {312, 448}, {352, 448}, {396, 444}, {444, 444}, {492, 444},
         {544, 440}, {370, 110}, {370, 135}, {370, 160}, {292, 208}, {220, 320}, {490, 320}};
 constexpr int Breite = 578, Hoehe = 470;
-const char* const Bilder[]
-        = {"5-cent", "10-cent", "20-cent", "50-cent", "1-eu", "2-eu", "50-cent-falsch"};
 
 // Sends the ping of the window system's protocol and waits for the answer, which the program
 // gives from its event loop.
@@ -88,8 +87,9 @@ bool Einrichten(const QString& Ordner, const QString& Art)
     return gelegt && QDir(Ordner).mkdir(QStringLiteral("Bilder"))
             && QFile::copy(QStringLiteral(QUENDRIX_PROGRAMM), Ordner + QStringLiteral("/quendrix"))
             && QFile::copy(QStringLiteral("wartung.txt"), Ordner + QStringLiteral("/wartung.txt"))
-            && std::all_of(std::begin(Bilder), std::end(Bilder), [&](const char* Bild) {
-                   const QString name = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Bild));
+            && std::all_of(Muenzarten.begin(), Muenzarten.end(), [&](const TMuenzart& Sorte) {
+                   const QString name
+                           = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Sorte.Bildname));
                    return QFile::copy(name, Ordner + QLatin1Char('/') + name);
                });
 }

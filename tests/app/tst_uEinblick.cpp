@@ -154,7 +154,7 @@ void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
             QCOMPARE(einblick.FahrscheinEdt.text(), QStringLiteral("Eine Fahrt, 20 Cent"));
             QCOMPARE(einblick.ZeichenblattEdt.text(), QStringLiteral("Ausgabeschale (AusgabeImg)"));
         }
-        if (n == 500 && !imAuslegen) {
+        if (n == Auslegepause && !imAuslegen) {
             imAuslegen = true;
             QCOMPARE(einblick.HandlerMmo.toPlainText(),
                     QStringLiteral("FuenfzigerBtnClick › Auslegen › Warten(500)"));

@@ -9,6 +9,7 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uFuenfziger.h"
+#include "uGeldtext.h"
 #include "uGrafik.h"
 #include "uMuenzer.h"
 #include "uZehner.h"
@@ -99,7 +100,7 @@ public:
     {
         QCoreApplication::instance()->installEventFilter(this);
         Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
-            if (n == 1500 && Phase == TZeit::TWartephase::Ende)
+            if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
                 HinweisGezeigt = true;
         });
     }
@@ -277,9 +278,9 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
     };
     Klicken(Fenster->FuenfzigerBtn);
 
-    std::vector<std::int32_t> erwartet(80, 10);
+    std::vector<std::int32_t> erwartet(std::size_t(Einrollweite), Rolltakt);
     erwartet.insert(erwartet.end(), 99, 1);
-    erwartet.insert(erwartet.end(), 2, 500);
+    erwartet.insert(erwartet.end(), 2, Auslegepause);
     QCOMPARE(Pause->Wartezeiten, erwartet);
     // The display shows the change owed while the ticket slides out.
     QCOMPARE(anzeigen.front(), Anzeigetext(-30));
@@ -519,7 +520,7 @@ void TFensterTest::ausgabeKlickWaehrendAuslegenHaeltAuslegenAn()
     TarifWaehlen(0);
     bool genommen = false;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n == 500 && !genommen) {
+        if (n == Auslegepause && !genommen) {
             genommen = true;
             Klicken(Fenster->AusgabeImg);
         }
@@ -528,7 +529,7 @@ void TFensterTest::ausgabeKlickWaehrendAuslegenHaeltAuslegenAn()
 
     QVERIFY(genommen);
     QCOMPARE(Standardklaenge(), 1);
-    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 500), 1);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), Auslegepause), 1);
     QVERIFY(Muenzer->Ausgabe.IstLeer());
     // Nothing was drawn after the coins were taken.
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
@@ -540,7 +541,7 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
     Klicken(Fenster->ZwanzigerBtn);
     int nochmal = 0;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n == 500 && nochmal++ < 3)
+        if (n == Auslegepause && nochmal++ < 3)
             Klicken(Fenster->CancelSpBtn);
     };
     Klicken(Fenster->CancelSpBtn);
@@ -577,7 +578,7 @@ void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
     Pause->Wartezeiten.clear();
     int pausen = 0;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n == 500 && ++pausen == nachMuenze)
+        if (n == Auslegepause && ++pausen == nachMuenze)
             Klicken(Fenster->CancelSpBtn);
     };
     // The coins lie in the tray; "C" lays them out again, and a third "C" in one of its pauses.
@@ -587,7 +588,8 @@ void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
     // The interrupted lay-out drew its first coins; the nested one drew all of them, and the
     // interrupted one stops there.
     QCOMPARE(Standardklaenge(), nachMuenze + anzahl);
-    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), 500));
+    QCOMPARE(Pause->Wartezeiten,
+            std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), Auslegepause));
     const TMuenzen ausgabe = Inhalt(Muenzer->Ausgabe);
     QCOMPARE(int(ausgabe.size()), anzahl);
     for (int platz = 0; platz < anzahl; ++platz)
@@ -601,7 +603,7 @@ void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
     Klaenge->Klaenge.clear();
     bool verkauft = false;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n == 500 && !verkauft) {
+        if (n == Auslegepause && !verkauft) {
             verkauft = true;
             TarifWaehlen(0);
             Klicken(Fenster->FuenfzigerBtn);
@@ -676,7 +678,7 @@ void TFensterTest::schliessenZeigtAusserBetriebUndWartungstext()
     QCOMPARE(Fenster->BAnleitungMmo.Lines(), QStringList({"Außer Betrieb", "Bitte später"}));
     QVERIFY(Fenster->BAnleitungMmo.font().bold());
     QCOMPARE(Fenster->BAnleitungMmo.font().pixelSize(), 11);
-    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Schliessverzoegerung}));
 }
 
 void TFensterTest::schliessenOhneWartungstextMeldetUndSchliesst()
@@ -690,7 +692,7 @@ void TFensterTest::schliessenOhneWartungstextMeldetUndSchliesst()
     Fehler->Meldungen.clear();
     QCOMPARE(Fenster->BAnleitungMmo.Lines().size(), 14);
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
-    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Schliessverzoegerung}));
 }
 
 void TFensterTest::schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslaufen()
@@ -708,7 +710,7 @@ void TFensterTest::schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslau
     // The notice's delay was the last: the roll ended without its remaining 75 steps, and the
     // coin was accepted without its tone.
     std::vector<std::int32_t> erwartet(5, 10);
-    erwartet.push_back(1500);
+    erwartet.push_back(Schliessverzoegerung);
     QCOMPARE(Pause->Wartezeiten, erwartet);
     QVERIFY(Klaenge->Klaenge.empty());
     QCOMPARE(gemalt.Anzeige, QStringLiteral(" Ausser Betrieb "));
@@ -733,9 +735,9 @@ void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
     Pause->Wartezeiten.clear();
     bool sichtbar = false;
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n == 500)
+        if (n == Auslegepause)
             QVERIFY(!Fenster->close());
-        if (n == 1500)
+        if (n == Schliessverzoegerung)
             sichtbar = Fenster->isVisible()
                     && Fenster->DisplayEdt.text() == QStringLiteral(" Ausser Betrieb ");
     };
@@ -744,7 +746,7 @@ void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
     // The notice stood in the window; then the lay-out ran to its end without a pause or a
     // sound, and the window closed.
     QVERIFY(sichtbar);
-    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({500, 1500}));
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Auslegepause, Schliessverzoegerung}));
     QCOMPARE(Standardklaenge(), 1);
     const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
     QCOMPARE(zurueck.size(), 3u);
@@ -779,7 +781,7 @@ void TFensterTest::ausserBetriebNimmtKeineEingabeMehr()
     Klaenge->Klaenge.clear();
     Pause->Wartezeiten.clear();
     Pause->BeimWarten = [&](std::int32_t n) {
-        if (n != 1500)
+        if (n != Schliessverzoegerung)
             return;
         if (tarif >= 0)
             TarifWaehlen(tarif);
@@ -789,7 +791,7 @@ void TFensterTest::ausserBetriebNimmtKeineEingabeMehr()
     };
     QVERIFY(Fenster->close());
 
-    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({1500}));
+    QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Schliessverzoegerung}));
     QVERIFY(Klaenge->Klaenge.empty());
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
     QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 1u);
@@ -818,7 +820,7 @@ void TFensterTest::zweiteSchliessanfrageBleibtOhneFolgen()
         if (n == 10 && anfragen == 0) {
             ++anfragen;
             QVERIFY(!Fenster->close());
-        } else if (n == 1500 && anfragen == 1) {
+        } else if (n == Schliessverzoegerung && anfragen == 1) {
             ++anfragen;
             if (vomFenstersystem) {
                 QCloseEvent anfrage;
@@ -836,7 +838,8 @@ void TFensterTest::zweiteSchliessanfrageBleibtOhneFolgen()
     }
 
     QCOMPARE(anfragen, 2);
-    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 1500), 1);
+    QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), Schliessverzoegerung),
+            1);
     QVERIFY(!Fenster->isVisible());
 }
 
@@ -851,7 +854,7 @@ void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
     Zeit.SetPause({});
     std::optional<std::chrono::steady_clock::time_point> hinweisEnde;
     Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
-        if (n == 1500 && Phase == TZeit::TWartephase::Ende)
+        if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
             hinweisEnde = std::chrono::steady_clock::now();
     });
     const auto zurueck = qScopeGuard([&] {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uMuenzliste.h"
 #include <QRadioButton>
 #include <QTest>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "Testhilfe.h"
 #include "uFenster.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uMuenzer.h"
 #include <QAccessible>
 #include <QDialog>

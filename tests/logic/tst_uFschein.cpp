@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include <QTest>
 #include <limits>
 
@@ -62,7 +63,7 @@ void tst_uFschein::tarifUebernehmenSetztNurBekannteTarife_data()
     QTest::newRow("1: return journey") << 1 << QStringLiteral("Hin u. Zurück") << 50;
     QTest::newRow("2: tourist") << 2 << QStringLiteral("Tourist") << 400;
     QTest::newRow("-1: no item chosen") << -1 << QStringLiteral("vorher") << 77;
-    QTest::newRow("3: beyond the table") << 3 << QStringLiteral("vorher") << 77;
+    QTest::newRow("beyond the table") << int(Tarife.size()) << QStringLiteral("vorher") << 77;
 }
 
 void tst_uFschein::tarifUebernehmenSetztNurBekannteTarife()

@@ -248,7 +248,7 @@ void tst_uMuenze::rollenSchiebtPixelweiseBisZumZiel()
 
     muenze.Rollen(80, 0);
 
-    QCOMPARE(verzoegerung.Wartezeiten, std::vector<std::int32_t>(80, 10));
+    QCOMPARE(verzoegerung.Wartezeiten, std::vector<std::int32_t>(80, Rolltakt));
     QCOMPARE(falschGezeigt, QList<int>());
     QCOMPARE(Ort(muenze), QPoint(80, 11));
     QCOMPARE(blatt.Bild.Picture(), blatt.Mit(muster, {80, 11}));

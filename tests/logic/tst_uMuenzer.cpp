@@ -502,7 +502,7 @@ void tst_uMuenzer::auslegenLegtWechselgeldNebeneinander()
             {209, 58, 66, 66}, {274, 63, 60, 60}, {334, 57, 63, 66}};
     QCOMPARE(Lagen(muenzen), erwartet);
     QCOMPARE(Klaenge(schale.Klang), Standardklaenge(6));
-    QCOMPARE(Wartezeiten(schale.Verzoegerung), QList<int>(6, 500));
+    QCOMPARE(Wartezeiten(schale.Verzoegerung), QList<int>(6, Auslegepause));
     QCOMPARE(falsch, QList<int>());
     QCOMPARE(schale.Muenzer.Ausgabe.GetPosition(), 6);
 }
@@ -538,7 +538,7 @@ void tst_uMuenzer::auslegenLaesstMuenzeOhneSchalenplatzWoSieIst()
     QCOMPARE(Lagen(muenzen), erwartet);
     QVERIFY(schale.Zeigt(*muenzen[1]));
     QCOMPARE(Klaenge(schale.Klang), Standardklaenge(3));
-    QCOMPARE(Wartezeiten(schale.Verzoegerung), QList<int>(3, 500));
+    QCOMPARE(Wartezeiten(schale.Verzoegerung), QList<int>(3, Auslegepause));
 }
 
 void tst_uMuenzer::abbrechenOhneEingabeLegtAusgabeAus()

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+// The user's regional settings; the bare C or POSIX locale counts as German, the machine's own
+// language.
+QLocale Regionaleinstellungen();
+
+// The display's text of an amount: two decimals with the region's separators, right-aligned
+// with blanks to at least 30 characters, since the display aligns its text to the left.
+QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellungen());
+
+// The price printed on the ticket: the amount in euros, placed and separated as the region
+// places its currency, right-aligned with blanks to at least 5 characters.
+QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "uSListe.h"
+#include <vector>
+
+class TMuenze;
+
+// The coins of a list in their order, read without moving its cursor, on which a running
+// operation may rely.
+std::vector<const TMuenze*> MuenzenIn(const TListe& Liste);
