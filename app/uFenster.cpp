@@ -27,10 +27,6 @@
 #include <optional>
 
 TFensterFrm* FensterFrm = nullptr;
-std::unique_ptr<TZeichenblatt> Ausgabeblatt;
-std::unique_ptr<TMuenzer> Muenzer;
-std::unique_ptr<TFahrschein> Fahrschein;
-bool TarifGewaehlt = false;
 
 namespace {
 const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
@@ -126,11 +122,11 @@ void Platzieren(const TSteuerelement& Steuerelement)
 }
 
 // Paints the whole bound picture in one colour.
-void BlattFaerben(TColor Farbe)
+void BlattFaerben(TZeichenblatt& Blatt, TColor Farbe)
 {
-    Ausgabeblatt->SetFuellfarbe(Farbe);
-    Ausgabeblatt->SetLinienfarbe(Farbe);
-    Ausgabeblatt->Zeichnen();
+    Blatt.SetFuellfarbe(Farbe);
+    Blatt.SetLinienfarbe(Farbe);
+    Blatt.Zeichnen();
 }
 
 // The controls in the layout's order of creation, which is also the order in which they
@@ -337,21 +333,21 @@ void TFensterFrm::KlappeSchliessen()
 {
     AusgabeklappePnl.SetColor(clMedGray);
     Ausgabeblatt->Zuordnen(AusgabeImg);
-    BlattFaerben(clMedGray);
+    BlattFaerben(*Ausgabeblatt, clMedGray);
 }
 
 void TFensterFrm::KlappeOeffnen()
 {
     Ausgabeblatt->Zuordnen(AusgabeImg);
     AusgabeklappePnl.SetColor(clBtnFace);
-    BlattFaerben(clBtnFace);
+    BlattFaerben(*Ausgabeblatt, clBtnFace);
 }
 
 // Paints whichever picture the sheet is bound to, without binding it anew.
 void TFensterFrm::KlappeAbdunkeln()
 {
     AusgabeklappePnl.SetColor(clMedGray);
-    BlattFaerben(clMedGray);
+    BlattFaerben(*Ausgabeblatt, clMedGray);
 }
 
 // The ticket slides down out of the flap's upper edge; each step shows it before it moves, so

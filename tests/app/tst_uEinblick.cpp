@@ -241,7 +241,7 @@ void TEinblickTest::protokollHaeltDieSchritteInIhrerOrdnung()
 void TEinblickTest::platzNullZeigtDenVerbliebenenVerweis()
 {
     TEinblick einblick(*Fenster);
-    TListe& eingabe = Muenzer->Eingabe;
+    TListe& eingabe = Fenster->Muenzer->Eingabe;
     eingabe.Anhaengen(std::make_shared<TZehner>());
     eingabe.Anhaengen(std::make_shared<TZwanziger>());
     // With the cursor at 0 the first coin leaves the list, and its reference stays at index 0.
@@ -289,7 +289,7 @@ void TEinblickTest::automatLaeuftMitSichtWieOhne()
     QCOMPARE(mit.Ausgabebild, ohne.Ausgabebild);
     QCOMPARE(mit.Einwurfbild, ohne.Einwurfbild);
     QCOMPARE(mit.Anzeige, ohne.Anzeige);
-    QVERIFY(!Protokoll);
+    QVERIFY(!Protokoll.Gehoert());
 }
 
 void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
@@ -303,7 +303,7 @@ void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
 
     Fenster->close();
     QVERIFY(!einblick.isVisible());
-    QVERIFY(!Protokoll);
+    QVERIFY(!Protokoll.Gehoert());
     // It listens no more: a handler now leaves it as it was.
     const QString protokoll = einblick.ProtokollMmo.toPlainText();
     Fenster->FscheinPnlClick();
@@ -332,11 +332,12 @@ void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
         std::int32_t Rest;
     };
     std::vector<TMeldung> meldungen;
-    Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
-        meldungen.push_back({Phase, n, Rest});
-    });
+    const QMetaObject::Connection beobachter = QObject::connect(&Zeit, &TZeit::Gewartet,
+            [&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
+                meldungen.push_back({Phase, n, Rest});
+            });
     Zeit.Warten(400);
-    Zeit.SetBeobachter(nullptr);
+    QObject::disconnect(beobachter);
 
     // It wakes several times on the way; under load perhaps only once.
     QVERIFY(meldungen.size() >= 3);
