@@ -191,6 +191,24 @@ void Beschriften(TFensterFrm& Fenster)
     Fenster.TarifwaehlerRGrp.SetItems(Tarifbeschriftungen);
     Fenster.BAnleitungMmo.SetLines(Anleitung);
 }
+
+// The tab stops of keyboard operation, in the order of the front: the board and the display at
+// the top, the tariffs, the slot and "C" below them, the tray and the ticket, the coin row. The
+// controls from "C" on take the focus only with the keyboard.
+TTastaturfront Tastaturfront(TFensterFrm& Fenster)
+{
+    TTastaturfront front {Fenster, {&Fenster.BAnleitungMmo, &Fenster.DisplayEdt}, {},
+            Fenster.TarifwaehlerRGrp, Fenster.BAnleitungMmo};
+    for (int i = 0; QWidget* item = Fenster.TarifwaehlerRGrp.Item(i); ++i)
+        front.Reihenfolge.push_back(item);
+    front.Reihenfolge.push_back(&Fenster.MuenzEinwurfEdt);
+    front.NurMitTastatur = {&Fenster.CancelSpBtn, &Fenster.AusgabeImg, &Fenster.FscheinPnl};
+    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
+        front.NurMitTastatur.push_back(&knopf.Knopf);
+    front.Reihenfolge.insert(
+            front.Reihenfolge.end(), front.NurMitTastatur.begin(), front.NurMitTastatur.end());
+    return front;
+}
 } // namespace
 
 TFensterFrm::TFensterFrm()
@@ -515,7 +533,7 @@ void TFensterFrm::FalschgeldAbweisen()
 bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
     if (Tastatur)
-        return TastaturfokusWeitergeben(*this, Vorwaerts);
+        return TastaturfokusWeitergeben(Tastaturfront(*this), Vorwaerts);
     if (focusWidget() && focusWidget() != this)
         return QWidget::focusNextPrevChild(Vorwaerts);
     if (Vorwaerts)
@@ -528,7 +546,7 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 void TFensterFrm::SetTastaturbedienung(bool Ein)
 {
     Tastatur = Ein;
-    TastaturbedienungEinrichten(*this);
+    TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
 }
 
 void TFensterFrm::Behandeln(void (TFensterFrm::*Handler)())
