@@ -26,8 +26,6 @@
 #include <array>
 #include <optional>
 
-TFensterFrm* FensterFrm = nullptr;
-
 namespace {
 const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
 
@@ -253,15 +251,10 @@ TFensterFrm::TFensterFrm()
     Aufbauen();
     FormCreate();
     ZugangEinrichten(*this);
-    // Only a window that was built whole is the one window.
-    FensterFrm = this;
 }
 
-TFensterFrm::~TFensterFrm()
-{
-    if (FensterFrm == this)
-        FensterFrm = nullptr;
-}
+// Here the parts of the sale are known whole, which releasing them needs.
+TFensterFrm::~TFensterFrm() = default;
 
 void TFensterFrm::Aufbauen()
 {

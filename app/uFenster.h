@@ -136,6 +136,3 @@ private:
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;
     bool Tastatur = false;
 };
-
-// The one window, while it exists.
-extern TFensterFrm* FensterFrm;
