@@ -8,6 +8,7 @@
 #include "uMuenze.h"
 #include "uMuenzer.h"
 #include "uMuenzliste.h"
+#include "uProtokoll.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -77,11 +78,10 @@ TEinblick::TEinblick(TFensterFrm& Fenster)
 {
     Uhr.start();
     Aufbauen();
-    Protokoll = this;
-    Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
-        Warten(Phase, n, Rest);
-    });
-    Application->SetBeobachter([this] { Auffrischen(); });
+    Anmeldungen = {connect(&Protokoll, &TProtokoll::Begonnen, this, &TEinblick::SchrittBegonnen),
+            connect(&Protokoll, &TProtokoll::Beendet, this, &TEinblick::SchrittBeendet),
+            connect(&Zeit, &TZeit::Gewartet, this, &TEinblick::Warten),
+            connect(Application, &TApplication::HandlerGeendet, this, &TEinblick::Auffrischen)};
     Angemeldet = true;
     Fenster.installEventFilter(this);
     Auffrischen();
@@ -213,14 +213,11 @@ void TEinblick::Abmelden()
         return;
     Angemeldet = false;
     Fenster.removeEventFilter(this);
-    if (Protokoll == this)
-        Protokoll = nullptr;
-    Zeit.SetBeobachter(nullptr);
-    if (Application)
-        Application->SetBeobachter(nullptr);
+    for (const QMetaObject::Connection& anmeldung : Anmeldungen)
+        disconnect(anmeldung);
 }
 
-void TEinblick::Beginnen(const char* Schritt)
+void TEinblick::SchrittBegonnen(const char* Schritt)
 {
     BeginnSchreiben();
     Ebenen.push_back({QLatin1String(Schritt), false, 0, 0, Uhr.elapsed()});
@@ -228,7 +225,7 @@ void TEinblick::Beginnen(const char* Schritt)
     Auffrischen();
 }
 
-void TEinblick::Beenden(const char* Schritt, const QString& Ergebnis)
+void TEinblick::SchrittBeendet(const char* Schritt, const QString& Ergebnis)
 {
     const QLatin1String name(Schritt);
     auto ebene = Ebenen.end();
@@ -299,21 +296,21 @@ void TEinblick::Zeile(qint64 Zeitpunkt, std::size_t Ebene, const QString& Text)
 
 void TEinblick::Auffrischen()
 {
-    if (Muenzer) {
-        ListeZeigen(Muenzer->Eingabe, EingabeLst, EingabeAnzahlEdt);
-        ListeZeigen(Muenzer->Ausgabe, AusgabeLst, AusgabeAnzahlEdt);
-        Setzen(RestbetragEdt, Cent(Muenzer->GetRestbetrag()));
+    if (const TMuenzer* muenzer = Fenster.Muenzer.get()) {
+        ListeZeigen(muenzer->Eingabe, EingabeLst, EingabeAnzahlEdt);
+        ListeZeigen(muenzer->Ausgabe, AusgabeLst, AusgabeAnzahlEdt);
+        Setzen(RestbetragEdt, Cent(muenzer->GetRestbetrag()));
         std::int64_t summe = 0;
-        for (const TMuenze* muenze : MuenzenIn(Muenzer->Eingabe))
+        for (const TMuenze* muenze : MuenzenIn(muenzer->Eingabe))
             summe += muenze->GetWert();
         Setzen(SummeEdt, Cent(summe));
     }
-    Setzen(TarifGewaehltEdt, TarifGewaehlt ? QStringLiteral("ja") : QStringLiteral("nein"));
-    if (Fahrschein) {
-        const QString name = Fahrschein->GetBezeichnung();
+    Setzen(TarifGewaehltEdt, Fenster.TarifGewaehlt ? QStringLiteral("ja") : QStringLiteral("nein"));
+    if (const TFahrschein* fahrschein = Fenster.Fahrschein.get()) {
+        const QString name = fahrschein->GetBezeichnung();
         Setzen(FahrscheinEdt,
                 QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("(ohne Namen)") : name,
-                        Cent(Fahrschein->GetPreis())));
+                        Cent(fahrschein->GetPreis())));
     }
     QString blatt = QStringLiteral("keines");
     if (Zeichenflaeche == &Fenster.EinwurfImg)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "uProtokoll.h"
 #include "uZeit.h"
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +18,7 @@ class TListe;
 // log of what happened. It only looks: it owns nothing of the machine and calls nothing that
 // changes it. It brings itself up to date where the state can change: at each step the machine
 // tells, at each step of a delay and after each handler.
-class TEinblick : public QWidget, private TProtokoll
+class TEinblick : public QWidget
 {
     Q_OBJECT
 
@@ -57,8 +57,8 @@ private:
         qint64 Beginn = 0;
     };
 
-    void Beginnen(const char* Schritt) override;
-    void Beenden(const char* Schritt, const QString& Ergebnis) override;
+    void SchrittBegonnen(const char* Schritt);
+    void SchrittBeendet(const char* Schritt, const QString& Ergebnis);
     void Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest);
     void Aufbauen();
     void Abmelden();
@@ -75,5 +75,7 @@ private:
     // The innermost step has begun with nothing told since: its line waits, so that a step that
     // ends at once takes one line.
     bool BeginnOffen = false;
+    // What it listens to: the log, the delays and the ends of handlers.
+    std::array<QMetaObject::Connection, 4> Anmeldungen;
     bool Angemeldet = false;
 };

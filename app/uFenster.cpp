@@ -9,9 +9,9 @@
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
 #include "uFschein.h"
-#include "uGeldtext.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
+#include "uGeldtext.h"
 #include "uGrafik.h"
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
@@ -28,12 +28,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-TFensterFrm* FensterFrm = nullptr;
-std::unique_ptr<TZeichenblatt> Ausgabeblatt;
-std::unique_ptr<TMuenzer> Muenzer;
-std::unique_ptr<TFahrschein> Fahrschein;
-bool TarifGewaehlt = false;
 
 namespace {
 const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
@@ -123,11 +117,11 @@ void Platzieren(const TSteuerelement& Steuerelement)
 }
 
 // Paints the whole bound picture in one colour.
-void BlattFaerben(TColor Farbe)
+void BlattFaerben(TZeichenblatt& Blatt, TColor Farbe)
 {
-    Ausgabeblatt->SetFuellfarbe(Farbe);
-    Ausgabeblatt->SetLinienfarbe(Farbe);
-    Ausgabeblatt->Zeichnen();
+    Blatt.SetFuellfarbe(Farbe);
+    Blatt.SetLinienfarbe(Farbe);
+    Blatt.Zeichnen();
 }
 
 // The kinds of coin, ordered by a fact of their buttons.
@@ -281,15 +275,10 @@ TFensterFrm::TFensterFrm()
     Aufbauen();
     FormCreate();
     ZugangEinrichten(*this);
-    // Only a window that was built whole is the one window.
-    FensterFrm = this;
 }
 
-TFensterFrm::~TFensterFrm()
-{
-    if (FensterFrm == this)
-        FensterFrm = nullptr;
-}
+// Here the parts of the sale are known whole, which releasing them needs.
+TFensterFrm::~TFensterFrm() = default;
 
 void TFensterFrm::Aufbauen()
 {
@@ -381,21 +370,21 @@ void TFensterFrm::KlappeSchliessen()
 {
     AusgabeklappePnl.SetColor(clMedGray);
     Ausgabeblatt->Zuordnen(AusgabeImg);
-    BlattFaerben(clMedGray);
+    BlattFaerben(*Ausgabeblatt, clMedGray);
 }
 
 void TFensterFrm::KlappeOeffnen()
 {
     Ausgabeblatt->Zuordnen(AusgabeImg);
     AusgabeklappePnl.SetColor(clBtnFace);
-    BlattFaerben(clBtnFace);
+    BlattFaerben(*Ausgabeblatt, clBtnFace);
 }
 
 // Paints whichever picture the sheet is bound to, without binding it anew.
 void TFensterFrm::KlappeAbdunkeln()
 {
     AusgabeklappePnl.SetColor(clMedGray);
-    BlattFaerben(clMedGray);
+    BlattFaerben(*Ausgabeblatt, clMedGray);
 }
 
 // The ticket slides down out of the flap's upper edge; each step shows it before it moves, so

@@ -70,6 +70,16 @@ public:
     TSpeedButton& FuenferBtn;
     TSpeedButton& FFuffzigBtn;
 
+    // The sale, made by FormCreate and released with the window; whatever watches or tests the
+    // machine reads it here. The one drawing sheet is bound in turn to the slot picture and to
+    // the tray picture.
+    std::unique_ptr<TZeichenblatt> Ausgabeblatt;
+    std::unique_ptr<TMuenzer> Muenzer;
+    // The ticket of the current sale.
+    std::unique_ptr<TFahrschein> Fahrschein;
+    // True from a tariff choice until the front returns to its idle state.
+    bool TarifGewaehlt = false;
+
     void FormCreate();
     void AusgabeImgClick();
     void FscheinPnlClick();
@@ -123,13 +133,3 @@ private:
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;
     bool Tastatur = false;
 };
-
-// The one window, while it exists.
-extern TFensterFrm* FensterFrm;
-// The one drawing sheet, bound in turn to the slot picture and to the tray picture.
-extern std::unique_ptr<TZeichenblatt> Ausgabeblatt;
-extern std::unique_ptr<TMuenzer> Muenzer;
-// The ticket of the current sale.
-extern std::unique_ptr<TFahrschein> Fahrschein;
-// True from a tariff choice until the front returns to its idle state.
-extern bool TarifGewaehlt;

@@ -63,6 +63,7 @@ class TZugang : public QObject
 public:
     explicit TZugang(TFensterFrm& Fenster)
         : QObject(&Fenster)
+        , Fenster(Fenster)
         , Klappe(Fenster.AusgabeklappePnl)
         , Schale(Fenster.AusgabeImg)
         , Schein(Fenster.FscheinPnl)
@@ -79,8 +80,9 @@ public:
         connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
         // After the window's own handler, which has set the ticket by then.
         connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
+            const TFahrschein& fahrschein = *this->Fenster.Fahrschein;
             Scheintext = QStringLiteral("%1, %2").arg(
-                    Fahrschein->GetBezeichnung(), Sprechbetrag(Fahrschein->GetPreis()));
+                    fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
         });
         connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
             Ansage.Ansagen(Faelschungsname(Muenzart<TFalscherFuffziger>().Wert)
@@ -89,12 +91,12 @@ public:
         connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
                 [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext); });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
-            const QString muenzen = Muenzliste(Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
             Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
                                              : QStringLiteral("Rückgeld: ") + muenzen);
         });
         connect(&Fenster, &TFensterFrm::MuenzenZurueckgegeben, this, [this] {
-            const QString muenzen = Muenzliste(Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
             Ansage.Ansagen(muenzen.isEmpty()
                             ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
                             : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
@@ -122,7 +124,7 @@ private:
     void SchaleBeschreiben()
     {
         const QString muenzen
-                = Klappe.Color() == clBtnFace ? Muenzliste(Muenzer->Ausgabe) : QString();
+                = Klappe.Color() == clBtnFace ? Muenzliste(Fenster.Muenzer->Ausgabe) : QString();
         Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
     }
 
@@ -132,11 +134,12 @@ private:
     {
         if (Text == u" Bitte Tarif wählen " || Text == u" Ausser Betrieb ")
             Ansage.Ansagen(Text.trimmed());
-        else if (TarifGewaehlt && Muenzer->GetRestbetrag() > 0)
+        else if (Fenster.TarifGewaehlt && Fenster.Muenzer->GetRestbetrag() > 0)
             Ansage.Ansagen(QStringLiteral("Noch %1 zu zahlen")
-                                   .arg(Sprechbetrag(Muenzer->GetRestbetrag())));
+                                   .arg(Sprechbetrag(Fenster.Muenzer->GetRestbetrag())));
     }
 
+    const TFensterFrm& Fenster;
     TPanel& Klappe;
     TImage& Schale;
     TPanel& Schein;

@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include <QDateTime>
 #include <QLocale>
+#include <QMetaMethod>
 #include <chrono>
 #include <ctime>
 
@@ -18,44 +19,36 @@ std::uint32_t SystemTakt()
             std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
 }
 
-void EchtePause(
-        std::int32_t n, std::chrono::nanoseconds Einheit, const TZeit::TBeobachter& Beobachter)
+void EchtePause(TZeit& Uhr, std::int32_t n, std::chrono::nanoseconds Einheit)
 {
     // Events can be handled only once the application object exists.
     if (!Application)
         throw Exception(QStringLiteral("Zeit.Warten braucht das Anwendungsobjekt."));
     TApplication::TSchritt schritt;
-    if (Beobachter)
+    if (Uhr.Beobachtet())
         schritt = [&](std::chrono::nanoseconds Rest) {
-            // The observer may have gone while the sleep handled events.
             const auto einheiten = (Rest + Einheit - std::chrono::nanoseconds(1)) / Einheit;
-            if (Beobachter)
-                Beobachter(TZeit::TWartephase::Schritt, n, std::int32_t(einheiten));
+            emit Uhr.Gewartet(TZeit::TWartephase::Schritt, n, std::int32_t(einheiten));
         };
     Application->Ruhen(n * Einheit, Einheit, schritt);
 }
 
-// Tells the observer of one delay as it begins and, also when an error ends it, as it ends.
+// Tells the listeners of one delay as it begins and, also when an error ends it, as it ends.
 class TWartebericht
 {
 public:
-    TWartebericht(const TZeit::TBeobachter& Beobachter, std::int32_t n)
-        : Beobachter(Beobachter)
+    TWartebericht(TZeit& Uhr, std::int32_t n)
+        : Uhr(Uhr)
         , n(n)
     {
-        if (Beobachter)
-            Beobachter(TZeit::TWartephase::Beginn, n, n);
+        emit Uhr.Gewartet(TZeit::TWartephase::Beginn, n, n);
     }
-    ~TWartebericht()
-    {
-        if (Beobachter)
-            Beobachter(TZeit::TWartephase::Ende, n, 0);
-    }
+    ~TWartebericht() { emit Uhr.Gewartet(TZeit::TWartephase::Ende, n, 0); }
     TWartebericht(const TWartebericht&) = delete;
     TWartebericht& operator=(const TWartebericht&) = delete;
 
 private:
-    const TZeit::TBeobachter& Beobachter;
+    TZeit& Uhr;
     std::int32_t n;
 };
 } // namespace
@@ -99,11 +92,11 @@ void TZeit::Warten(std::int32_t n)
     // Once the machine is out of service, what still runs ends without waiting, whatever the pause.
     if (Application && Application->IstRuhenBeendet())
         return;
-    const TWartebericht bericht(Beobachter, n);
+    const TWartebericht bericht(*this, n);
     if (Pause)
         Pause(n);
     else
-        EchtePause(n, Einheit, Beobachter);
+        EchtePause(*this, n, Einheit);
 }
 
 std::int32_t TZeit::LiesTakt()
@@ -140,7 +133,7 @@ void TZeit::SetTempo(double Faktor)
             std::chrono::duration<double, std::milli>(1.0 / Faktor));
 }
 
-void TZeit::SetBeobachter(TBeobachter Beobachter)
+bool TZeit::Beobachtet() const
 {
-    this->Beobachter = std::move(Beobachter);
+    return isSignalConnected(QMetaMethod::fromSignal(&TZeit::Gewartet));
 }

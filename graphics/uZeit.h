@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TObject.h"
+#include <QObject>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -11,8 +12,10 @@
 inline constexpr std::int32_t AufrufeJeEinheit = 22400;
 
 // The stopwatch, the date and time as text, and the delay that paces every animation.
-class TZeit : public TObject
+class TZeit : public QObject, public TObject
 {
+    Q_OBJECT
+
 public:
     virtual QString Datum() const;
     virtual QString Uhrzeit() const;
@@ -41,11 +44,14 @@ public:
 
     // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
     void SetTempo(double Faktor);
-    // Hears of every delay as it begins, each time it wakes while it waits and as it ends, with
-    // its n and the units left. For those who watch the machine; empty, it costs a test.
     enum class TWartephase { Beginn, Schritt, Ende };
-    using TBeobachter = std::function<void(TWartephase Phase, std::int32_t n, std::int32_t Rest)>;
-    void SetBeobachter(TBeobachter Beobachter);
+    // Whether anyone listens to Gewartet, so that a sleep wakes for its steps only then.
+    bool Beobachtet() const;
+
+signals:
+    // Every delay as it begins, each time it wakes while it waits and as it ends, with its n and
+    // the units left, for any number of those who watch the machine; unheard, it costs a test.
+    void Gewartet(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest);
 
 private:
     std::int32_t LiesTakt();
@@ -56,7 +62,6 @@ private:
     TTaktgeber Taktgeber;
     TPause Pause;
     std::chrono::nanoseconds Einheit = std::chrono::milliseconds(1);
-    TBeobachter Beobachter;
 };
 
 // Exists before any window and lives as long as the program.

@@ -128,7 +128,7 @@ void TMuenzer::Wechseln()
             Ausgabe.Anhaengen(NeueMuenzeWie(**art.Vorbild));
         rest = Subtrahieren(rest, Multiplizieren(anzahl, wert));
     }
-    if (Protokoll)
+    if (Protokoll.Gehoert())
         schritt.SetErgebnis(Werte(Ausgabe));
 }
 

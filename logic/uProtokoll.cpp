@@ -1,30 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uProtokoll.h"
+#include <QMetaMethod>
 
-TProtokoll* Protokoll = nullptr;
+TProtokoll Protokoll;
+
+bool TProtokoll::Gehoert() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TProtokoll::Beendet));
+}
 
 TProtokollschritt::TProtokollschritt(const char* Schritt)
     : Schritt(Schritt)
 {
-    if (Protokoll)
-        Protokoll->Beginnen(Schritt);
+    emit Protokoll.Begonnen(Schritt);
 }
 
-// The listener only looks; what it cannot show must not end the machine's step, nor the program
+// A listener only looks; what it cannot show must not end the machine's step, nor the program
 // while an error unwinds through this step.
 TProtokollschritt::~TProtokollschritt()
 {
-    if (!Protokoll)
-        return;
     try {
-        Protokoll->Beenden(Schritt, Ergebnis);
+        emit Protokoll.Beendet(Schritt, Ergebnis);
     } catch (...) {
     }
 }
 
 bool TProtokollschritt::Antwort(bool Ja)
 {
-    if (Protokoll)
+    if (Protokoll.Gehoert())
         Ergebnis = Ja ? QStringLiteral("echt") : QStringLiteral("nicht echt");
     return Ja;
 }

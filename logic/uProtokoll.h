@@ -1,22 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QObject>
 #include <QString>
 
 // Where the machine tells what it does, for whoever watches it: each step as it begins and as
-// it ends, with what it found or made. The machine runs the same whether anyone listens or not.
-class TProtokoll
+// it ends, with what it found or made. Any number may listen, each without knowing the others;
+// the machine runs the same whether anyone listens or not.
+class TProtokoll : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~TProtokoll() = default;
-    virtual void Beginnen(const char* Schritt) = 0;
-    virtual void Beenden(const char* Schritt, const QString& Ergebnis) = 0;
+    // Whether anyone listens to the ends of steps, so that a result is worded only for a listener.
+    bool Gehoert() const;
+
+signals:
+    void Begonnen(const char* Schritt);
+    void Beendet(const char* Schritt, const QString& Ergebnis);
 };
 
-// The one listener, or none; none by default.
-extern TProtokoll* Protokoll;
+// The machine's one log. Its coins and its coin handler tell it their steps wherever they run.
+extern TProtokoll Protokoll;
 
-// Tells the listener of one step for as long as it lives, so that its end is told also when an
-// error ends it early. Without a listener it costs a test of the pointer.
+// Tells the log of one step for as long as it lives, so that its end is told also when an error
+// ends it early. Without a listener it costs a test of the connections.
 class TProtokollschritt
 {
 public:

@@ -171,13 +171,7 @@ void TApplication::customEvent(QEvent* Ereignis)
         QApplication::customEvent(Ereignis);
 }
 
-void TApplication::SetBeobachter(TBeobachter Beobachter)
-{
-    this->Beobachter = std::move(Beobachter);
-}
-
 void TApplication::HandlerBeendet()
 {
-    if (Beobachter)
-        Beobachter();
+    emit HandlerGeendet();
 }

@@ -68,11 +68,12 @@ public:
     // does not count against a delay it comes in. An action of assistive technology uses this.
     void Ausloesen(std::function<void()> Aktion);
 
-    // Hears of the end of every event handler that reports it with HandlerBeendet, for whoever
-    // watches the program; empty, it costs a test.
-    using TBeobachter = std::function<void()>;
-    void SetBeobachter(TBeobachter Beobachter);
+    // Tells the end of an event handler to those who watch the program.
     void HandlerBeendet();
+
+signals:
+    // Every event handler that reports its end with HandlerBeendet, for any number of listeners.
+    void HandlerGeendet();
 
 protected:
     void customEvent(QEvent* Ereignis) override;
@@ -94,7 +95,6 @@ private:
 
     QString Titel;
     TFehlerbericht Fehlerbericht;
-    TBeobachter Beobachter;
     // How deep event handling is nested.
     int Ebene = 0;
     bool RuhenBeendet = false;

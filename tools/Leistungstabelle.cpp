@@ -142,19 +142,20 @@ public:
             Zeit.SetPause([](std::int32_t) { TApplication::ProcessMessages(); });
         }
         if (Gang != TGang::SofortUnnotiert)
-            Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
-                if (Phase == TZeit::TWartephase::Beginn) {
-                    Offen.push_back(Wartezeiten.size());
-                    Wartezeiten.push_back({n, Uhr::now(), {}});
-                } else if (Phase == TZeit::TWartephase::Ende) {
-                    Wartezeiten[Offen.back()].Ende = Uhr::now();
-                    Offen.pop_back();
-                }
-            });
+            Beobachter = QObject::connect(&Zeit, &TZeit::Gewartet,
+                    [this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+                        if (Phase == TZeit::TWartephase::Beginn) {
+                            Offen.push_back(Wartezeiten.size());
+                            Wartezeiten.push_back({n, Uhr::now(), {}});
+                        } else if (Phase == TZeit::TWartephase::Ende) {
+                            Wartezeiten[Offen.back()].Ende = Uhr::now();
+                            Offen.pop_back();
+                        }
+                    });
     }
     ~TWarteprotokoll()
     {
-        Zeit.SetBeobachter(nullptr);
+        QObject::disconnect(Beobachter);
         Zeit.SetPause(nullptr);
         SetKlangausgabe(nullptr);
     }
@@ -177,6 +178,7 @@ private:
     // The places of the delays that have begun and not yet ended, innermost last.
     std::vector<std::size_t> Offen;
     TStumm Stumm;
+    QMetaObject::Connection Beobachter;
 };
 
 void Verkauf(TFensterFrm& Fenster)

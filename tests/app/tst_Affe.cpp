@@ -97,7 +97,6 @@ private:
     void Beenden()
     {
         Fenster.reset();
-        Muenzer.reset();
         for (const auto& [adresse, muenze] : Gesehen)
             if (!muenze.expired())
                 Verletzt(QStringLiteral("eine Münze wird nach dem Fenster nicht freigegeben"));
@@ -179,7 +178,7 @@ private:
         if (!Fehler.Meldungen.isEmpty())
             Verletzt(QStringLiteral("Fehlermeldung: ") + Fehler.Meldungen.join(QLatin1Char('\n')));
         TFensterFrm& f = *Fenster;
-        for (TListe* liste : {&Muenzer->Eingabe, &Muenzer->Ausgabe}) {
+        for (TListe* liste : {&Fenster->Muenzer->Eingabe, &Fenster->Muenzer->Ausgabe}) {
             if (liste->GetAnzahl() > TListe::Kapazitaet
                     || liste->GetPosition() > liste->GetAnzahl())
                 Verletzt(QStringLiteral("Liste mit %1 Münzen, Zeiger auf %2")
@@ -213,35 +212,36 @@ private:
         if (AusgabeFrei && !f.AusgabeImg.isEnabled())
             Verletzt(QStringLiteral("die Ausgabe nimmt wieder keine Klicks"));
         AusgabeFrei = f.AusgabeImg.isEnabled();
-        if (TarifGewaehlt != (index != -1) || TarifGewaehlt != f.MuenzEinwurfEdt.isEnabled())
+        if (Fenster->TarifGewaehlt != (index != -1)
+                || Fenster->TarifGewaehlt != f.MuenzEinwurfEdt.isEnabled())
             Verletzt(QStringLiteral("Tarif gewählt %1, Tarif %2, Einwurf offen %3")
-                             .arg(TarifGewaehlt)
+                             .arg(Fenster->TarifGewaehlt)
                              .arg(index)
                              .arg(f.MuenzEinwurfEdt.isEnabled()));
         // The closing sequence writes the display as no sale does.
         const QString anzeige = f.DisplayEdt.text();
-        if (!Geschlossen && TarifGewaehlt == (anzeige == Aufforderung))
+        if (!Geschlossen && Fenster->TarifGewaehlt == (anzeige == Aufforderung))
             Verletzt(QStringLiteral("Tarif gewählt %1, Anzeige „%2“")
-                             .arg(TarifGewaehlt)
+                             .arg(Fenster->TarifGewaehlt)
                              .arg(anzeige));
         if (!Oben)
             return;
 
-        if (!TarifGewaehlt && !f.MuenzEinwurfEdt.text().isEmpty())
+        if (!Fenster->TarifGewaehlt && !f.MuenzEinwurfEdt.text().isEmpty())
             Verletzt(QStringLiteral("der Einwurf ist nicht leer"));
-        if (!Muenzer->Eingabe.IstLeer() && !f.CancelSpBtn.isEnabled())
+        if (!Fenster->Muenzer->Eingabe.IstLeer() && !f.CancelSpBtn.isEnabled())
             Verletzt(QStringLiteral("bezahlte Münzen, aber keine Taste C"));
         if (f.FscheinPnl.isVisible() && f.FscheinPnl.y() != 12)
             Verletzt(QStringLiteral("der Fahrschein steht bei %1").arg(f.FscheinPnl.y()));
-        if (TarifGewaehlt) {
-            const std::int32_t rest = Muenzer->GetRestbetrag();
+        if (Fenster->TarifGewaehlt) {
+            const std::int32_t rest = Fenster->Muenzer->GetRestbetrag();
             const std::int32_t preis = Tarife[std::size_t(index)].Preis;
-            if (Fahrschein->GetPreis() != preis || rest <= 0
-                    || rest != preis - std::int32_t(Muenzer->Summe())
+            if (Fenster->Fahrschein->GetPreis() != preis || rest <= 0
+                    || rest != preis - std::int32_t(Fenster->Muenzer->Summe())
                     || (!Geschlossen && anzeige != Anzeigetext(rest)))
                 Verletzt(QStringLiteral("Preis %1, Summe %2, Restbetrag %3, Anzeige „%4“")
-                                 .arg(Fahrschein->GetPreis())
-                                 .arg(Muenzer->Summe())
+                                 .arg(Fenster->Fahrschein->GetPreis())
+                                 .arg(Fenster->Muenzer->Summe())
                                  .arg(rest)
                                  .arg(anzeige));
         }

@@ -29,6 +29,7 @@ private slots:
     void sichtLiegtNebenDemAutomatenUndSchliesstMitIhm();
     void tempoZweiHalbiertDieWartezeit();
     void beobachterHoertBeginnSchritteUndEnde();
+    void zweiterHoererHoertNebenDerSicht();
     void hilfeNenntBeideOptionen();
     void tempoAusserhalbWirdAbgewiesen_data();
     void tempoAusserhalbWirdAbgewiesen();
@@ -47,6 +48,17 @@ QStringList Zeilen(const QListWidget& Liste)
         zeilen.append(Liste.item(i)->text());
     return zeilen;
 }
+
+// What the log shows of a click on the counterfeit's button.
+const QStringList Falschgeldzeilen = {
+        "FFuffzigBtnClick beginnt",
+        "  Rollen beginnt",
+        "  Rollen endet",
+        "  Pruefen: nicht echt",
+        "  Zurueckweisen beginnt",
+        "  Zurueckweisen endet",
+        "FFuffzigBtnClick endet",
+};
 
 // The log without its times, which lead each line in a column of their own.
 QStringList Protokollzeilen(const TEinblick& Einblick)
@@ -215,15 +227,8 @@ void TEinblickTest::protokollHaeltDieSchritteInIhrerOrdnung()
             "AusgabeImgClick beginnt",
             "  AusgabeLeeren",
             "AusgabeImgClick endet",
-            "FFuffzigBtnClick beginnt",
-            "  Rollen beginnt",
-            "  Rollen endet",
-            "  Pruefen: nicht echt",
-            "  Zurueckweisen beginnt",
-            "  Zurueckweisen endet",
-            "FFuffzigBtnClick endet",
     };
-    QCOMPARE(Protokollzeilen(einblick), erwartet);
+    QCOMPARE(Protokollzeilen(einblick), erwartet + Falschgeldzeilen);
 
     // Each line begins with the seconds since the start, in German, never going back.
     double vorher = 0;
@@ -241,7 +246,7 @@ void TEinblickTest::protokollHaeltDieSchritteInIhrerOrdnung()
 void TEinblickTest::platzNullZeigtDenVerbliebenenVerweis()
 {
     TEinblick einblick(*Fenster);
-    TListe& eingabe = Muenzer->Eingabe;
+    TListe& eingabe = Fenster->Muenzer->Eingabe;
     eingabe.Anhaengen(std::make_shared<TZehner>());
     eingabe.Anhaengen(std::make_shared<TZwanziger>());
     // With the cursor at 0 the first coin leaves the list, and its reference stays at index 0.
@@ -289,7 +294,7 @@ void TEinblickTest::automatLaeuftMitSichtWieOhne()
     QCOMPARE(mit.Ausgabebild, ohne.Ausgabebild);
     QCOMPARE(mit.Einwurfbild, ohne.Einwurfbild);
     QCOMPARE(mit.Anzeige, ohne.Anzeige);
-    QVERIFY(!Protokoll);
+    QVERIFY(!Protokoll.Gehoert());
 }
 
 void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
@@ -303,7 +308,7 @@ void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
 
     Fenster->close();
     QVERIFY(!einblick.isVisible());
-    QVERIFY(!Protokoll);
+    QVERIFY(!Protokoll.Gehoert());
     // It listens no more: a handler now leaves it as it was.
     const QString protokoll = einblick.ProtokollMmo.toPlainText();
     Fenster->FscheinPnlClick();
@@ -332,11 +337,12 @@ void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
         std::int32_t Rest;
     };
     std::vector<TMeldung> meldungen;
-    Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
-        meldungen.push_back({Phase, n, Rest});
-    });
+    const QMetaObject::Connection beobachter = QObject::connect(&Zeit, &TZeit::Gewartet,
+            [&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest) {
+                meldungen.push_back({Phase, n, Rest});
+            });
     Zeit.Warten(400);
-    Zeit.SetBeobachter(nullptr);
+    QObject::disconnect(beobachter);
 
     // It wakes several times on the way; under load perhaps only once.
     QVERIFY(meldungen.size() >= 3);
@@ -351,6 +357,34 @@ void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
         QVERIFY(meldungen[i].Rest > 0 && meldungen[i].Rest <= vorher);
         vorher = meldungen[i].Rest;
     }
+}
+
+// The view and another listener hear the log, the delays and the handlers side by side: neither
+// takes the other's place.
+void TEinblickTest::zweiterHoererHoertNebenDerSicht()
+{
+    TEinblick einblick(*Fenster);
+    QObject hoerer;
+    QStringList schritte;
+    std::vector<std::int32_t> wartezeiten;
+    int handler = 0;
+    QObject::connect(&Protokoll, &TProtokoll::Beendet, &hoerer,
+            [&](const char* Schritt, const QString& Ergebnis) {
+                schritte.append(QLatin1String(Schritt) + QLatin1Char(' ') + Ergebnis);
+            });
+    QObject::connect(&Zeit, &TZeit::Gewartet, &hoerer,
+            [&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+                if (Phase == TZeit::TWartephase::Ende)
+                    wartezeiten.push_back(n);
+            });
+    QObject::connect(Application, &TApplication::HandlerGeendet, &hoerer, [&] { ++handler; });
+    Klicken(Fenster->FFuffzigBtn);
+
+    QCOMPARE(schritte,
+            (QStringList {"Rollen ", "Pruefen nicht echt", "Zurueckweisen ", "FFuffzigBtnClick "}));
+    QCOMPARE(wartezeiten, Pause->Wartezeiten);
+    QCOMPARE(handler, 1);
+    QCOMPARE(Protokollzeilen(einblick), Falschgeldzeilen);
 }
 
 void TEinblickTest::hilfeNenntBeideOptionen()

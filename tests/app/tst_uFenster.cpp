@@ -99,12 +99,12 @@ public:
         : Fenster(Fenster)
     {
         QCoreApplication::instance()->installEventFilter(this);
-        Zeit.SetBeobachter([this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
-            if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
-                HinweisGezeigt = true;
-        });
+        connect(&Zeit, &TZeit::Gewartet, this,
+                [this](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+                    if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
+                        HinweisGezeigt = true;
+                });
     }
-    ~TMalprotokoll() override { Zeit.SetBeobachter({}); }
     TMalprotokoll(const TMalprotokoll&) = delete;
     TMalprotokoll& operator=(const TMalprotokoll&) = delete;
 
@@ -257,9 +257,9 @@ void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster()
 void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
 {
     TarifWaehlen(0);
-    QVERIFY(TarifGewaehlt);
+    QVERIFY(Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QCOMPARE(Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
     QCOMPARE(Fenster->FSPreisLbl.text(), Preistext(20));
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
@@ -288,21 +288,21 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
             {TKlangart::Standardklang, 0, 0}, {TKlangart::Standardklang, 0, 0}};
     QCOMPARE(Klaenge->Klaenge, klaenge);
 
-    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
     QVERIFY(IstEin<TZehner>(wechselgeld[1]));
     QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
     QCOMPARE(wechselgeld[1]->GetBild().GetX(), 65);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
 
     // Idle again, with the ticket and the change in the open flap.
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
     QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
-    QCOMPARE(Fahrschein->GetPreis(), 0);
+    QCOMPARE(Fenster->Fahrschein->GetPreis(), 0);
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->FscheinPnl.y(), 12);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
@@ -319,7 +319,7 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
     QCOMPARE(Pixel(Fenster->AusgabeImg, 65 + 59, 63), AlsQColor(clBtnFace));
 
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
@@ -333,7 +333,7 @@ void TFensterTest::genaueZahlungGibtKeinWechselgeld()
     TarifWaehlen(1);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Hin u. Zurück"));
     Klicken(Fenster->FuenfzigerBtn);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clBtnFace));
@@ -349,13 +349,13 @@ void TFensterTest::zahlenInSchrittenZeigtRestbetrag()
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     Klicken(Fenster->EinEuBtn);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(100));
-    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 2);
+    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 2);
     Klicken(Fenster->ZweiEuBtn);
-    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(wechselgeld.size(), 1u);
     QVERIFY(IstEin<TEinEuro>(wechselgeld[0]));
     QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
 }
 
@@ -377,11 +377,11 @@ void TFensterTest::falschgeldWirdNieGezaehlt()
 
     Klicken(Fenster->FFuffzigBtn);
 
-    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
-    QCOMPARE(Muenzer->GetRestbetrag(), 350);
+    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 1);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 350);
     QCOMPARE(Fenster->DisplayEdt.text(), anzeige);
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
-    QVERIFY(TarifGewaehlt);
+    QVERIFY(Fenster->TarifGewaehlt);
     QCOMPARE(Standardklaenge(), 2);
     QCOMPARE(Klaenge->Klaenge.size(), 2u);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 5), 110);
@@ -399,20 +399,20 @@ void TFensterTest::muenzeOhneTarifSperrtKlappeBisC()
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
-    QCOMPARE(Muenzer->Eingabe.GetAnzahl(), 1);
+    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 1);
 
     Klicken(Fenster->CancelSpBtn);
-    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(zurueck.size(), 1u);
     QVERIFY(IstEin<TZehner>(zurueck[0]));
     QCOMPARE(zurueck[0]->GetBild().GetX(), 0);
     QCOMPARE(zurueck[0]->GetBild().GetY(), 63);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
 }
 
 void TFensterTest::zweitesCLegtMuenzenNochmalAus()
@@ -421,13 +421,13 @@ void TFensterTest::zweitesCLegtMuenzenNochmalAus()
     Klicken(Fenster->FuenfzigerBtn);
     Klicken(Fenster->CancelSpBtn);
     QCOMPARE(Standardklaenge(), 2);
-    const TMuenzen erstesMal = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen erstesMal = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(erstesMal[1]->GetBild().GetX(), 60);
 
     Klicken(Fenster->CancelSpBtn);
     QCOMPARE(Standardklaenge(), 4);
-    QCOMPARE(Inhalt(Muenzer->Ausgabe), erstesMal);
-    QVERIFY(!TarifGewaehlt);
+    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe), erstesMal);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
 }
 
@@ -436,8 +436,8 @@ void TFensterTest::ausgabeKlickWaehrendVerkaufVerwirftMuenzen()
     TarifWaehlen(2);
     Klicken(Fenster->ZweiEuBtn);
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(!Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
 }
@@ -447,11 +447,11 @@ void TFensterTest::andererTarifWaehrendVerkaufSetztPreis()
     TarifWaehlen(2);
     Klicken(Fenster->EinEuBtn);
     TarifWaehlen(0);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
-    QCOMPARE(Muenzer->GetRestbetrag(), 20);
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
     Klicken(Fenster->ZwanzigerBtn);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
     QVERIFY(Fenster->FscheinPnl.isVisible());
 }
 
@@ -459,13 +459,13 @@ void TFensterTest::tarifNachMuenzenOhneTarifLaesstKlappeGesperrt()
 {
     Klicken(Fenster->ZehnerBtn);
     TarifWaehlen(0);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     Klicken(Fenster->FuenfzigerBtn);
-    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 2u);
+    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 2u);
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
     Klicken(Fenster->FscheinPnl);
-    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 2u);
+    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 2u);
     QVERIFY(Fenster->FscheinPnl.isVisible());
 }
 
@@ -482,13 +482,13 @@ void TFensterTest::muenzeWaehrendRollenWirdZuerstAbgerechnet()
     Klicken(Fenster->ZehnerBtn);
 
     // The 50-cent coin completed the sale; the 10-cent coin then counts as one without tariff.
-    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
-    const TMuenzen eingabe = Inhalt(Muenzer->Eingabe);
+    const TMuenzen eingabe = Inhalt(Fenster->Muenzer->Eingabe);
     QCOMPARE(eingabe.size(), 1u);
     QVERIFY(IstEin<TZehner>(eingabe[0]));
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
 }
@@ -506,9 +506,9 @@ void TFensterTest::tarifWaehrendFahrscheinausgabe()
     Klicken(Fenster->FuenfzigerBtn);
 
     QVERIFY(gewaehlt);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
     QCOMPARE(Standardklaenge(), 0);
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->FscheinPnl.y(), 12);
@@ -530,7 +530,7 @@ void TFensterTest::ausgabeKlickWaehrendAuslegenHaeltAuslegenAn()
     QVERIFY(genommen);
     QCOMPARE(Standardklaenge(), 1);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), Auslegepause), 1);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
     // Nothing was drawn after the coins were taken.
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
 }
@@ -549,13 +549,13 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
 
     // Each nested "C" hands back the coins that the outer one has not yet taken from Eingabe,
     // so the tray lists the same two coins several times.
-    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(zurueck.size(), 8u);
     QCOMPARE(std::set<std::shared_ptr<TMuenze>>(zurueck.begin(), zurueck.end()).size(), 2u);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
 }
 
 void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data()
@@ -590,7 +590,7 @@ void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
     QCOMPARE(Standardklaenge(), nachMuenze + anzahl);
     QCOMPARE(Pause->Wartezeiten,
             std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), Auslegepause));
-    const TMuenzen ausgabe = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen ausgabe = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(int(ausgabe.size()), anzahl);
     for (int platz = 0; platz < anzahl; ++platz)
         QCOMPARE(ausgabe[std::size_t(platz)]->GetBild().GetX(), 60 * platz);
@@ -616,7 +616,7 @@ void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
     // "C" stops, as its list is gone.
     QVERIFY(verkauft);
     QCOMPARE(Standardklaenge(), 3);
-    const TMuenzen wechselgeld = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
     QVERIFY(IstEin<TZehner>(wechselgeld[1]));
@@ -641,20 +641,20 @@ void TFensterTest::muenzenWerdenFreigegeben()
     Pause->BeimWarten = [&](std::int32_t n) {
         if (n == 1 && !erfasst) {
             erfasst = true;
-            bezahlt = Inhalt(Muenzer->Eingabe).front();
+            bezahlt = Inhalt(Fenster->Muenzer->Eingabe).front();
         }
     };
     Klicken(Fenster->FuenfzigerBtn);
     Pause->BeimWarten = nullptr;
     QVERIFY(erfasst);
     QVERIFY(bezahlt.expired());
-    const std::weak_ptr<TMuenze> wechselgeld = Inhalt(Muenzer->Ausgabe).front();
+    const std::weak_ptr<TMuenze> wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe).front();
     QVERIFY(!wechselgeld.expired());
     Klicken(Fenster->AusgabeImg);
     QVERIFY(wechselgeld.expired());
 
     Klicken(Fenster->ZehnerBtn);
-    const std::weak_ptr<TMuenze> ohneTarif = Inhalt(Muenzer->Eingabe).front();
+    const std::weak_ptr<TMuenze> ohneTarif = Inhalt(Fenster->Muenzer->Eingabe).front();
     TarifWaehlen(1);
     QVERIFY(ohneTarif.expired());
 }
@@ -716,14 +716,14 @@ void TFensterTest::schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslau
     QCOMPARE(gemalt.Anzeige, QStringLiteral(" Ausser Betrieb "));
     QCOMPARE(gemalt.NachDemHinweis, 0);
     // The handler ran to its end: the coin is accounted, and nothing but its list holds it.
-    QCOMPARE(Muenzer->GetRestbetrag(), 10);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 10);
     std::weak_ptr<TMuenze> gerollt;
     {
-        const TMuenzen eingabe = Inhalt(Muenzer->Eingabe);
+        const TMuenzen eingabe = Inhalt(Fenster->Muenzer->Eingabe);
         QCOMPARE(eingabe.size(), 1u);
         gerollt = eingabe.front();
     }
-    Muenzer->Leeren();
+    Fenster->Muenzer->Leeren();
     QVERIFY(gerollt.expired());
 }
 
@@ -748,10 +748,10 @@ void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
     QVERIFY(sichtbar);
     QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Auslegepause, Schliessverzoegerung}));
     QCOMPARE(Standardklaenge(), 1);
-    const TMuenzen zurueck = Inhalt(Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
     QCOMPARE(zurueck.size(), 3u);
     QCOMPARE(zurueck[2]->GetBild().GetX(), 60 + 65);
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     QVERIFY(!Fenster->isVisible());
 }
 
@@ -794,7 +794,7 @@ void TFensterTest::ausserBetriebNimmtKeineEingabeMehr()
     QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Schliessverzoegerung}));
     QVERIFY(Klaenge->Klaenge.empty());
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
-    QCOMPARE(Inhalt(Muenzer->Ausgabe).size(), 1u);
+    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 1u);
     QVERIFY(!Fenster->FscheinPnl.isHidden());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
 }
@@ -853,13 +853,14 @@ void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
     const TZeit::TPause ohneVerzoegerung = Zeit.GetPause();
     Zeit.SetPause({});
     std::optional<std::chrono::steady_clock::time_point> hinweisEnde;
-    Zeit.SetBeobachter([&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
-        if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
-            hinweisEnde = std::chrono::steady_clock::now();
-    });
+    const QMetaObject::Connection beobachter = QObject::connect(
+            &Zeit, &TZeit::Gewartet, [&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
+                if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
+                    hinweisEnde = std::chrono::steady_clock::now();
+            });
     const auto zurueck = qScopeGuard([&] {
         Zeit.SetPause(ohneVerzoegerung);
-        Zeit.SetBeobachter({});
+        QObject::disconnect(beobachter);
     });
     // As the window system's request comes: as the user's input, whose handler's time the
     // interrupted pause does not count.
@@ -876,7 +877,7 @@ void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
                                        geschlossen - *hinweisEnde)
                                                .count())));
     // The lay-out ran to its end: the second coin lies at its place.
-    QCOMPARE(Inhalt(Muenzer->Ausgabe).at(1)->GetBild().GetX(), 60);
+    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).at(1)->GetBild().GetX(), 60);
 }
 
 // An error while the interrupted handlers run out is reported, and its report, which handles
@@ -937,7 +938,7 @@ void TFensterTest::fehlendesMuenzbildVerliertDenKlick()
     QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("Bilder/10-cent.bmp")));
     Fehler->Meldungen.clear();
     QVERIFY(Pause->Wartezeiten.empty());
-    QVERIFY(Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
 
     // The machine goes on working.

@@ -87,7 +87,7 @@ QWidget& TTastaturTest::Steuerelement(const QString& Name)
 QStringList TTastaturTest::Ausgabe() const
 {
     QStringList werte;
-    for (const TMuenze* muenze : MuenzenIn(Muenzer->Ausgabe))
+    for (const TMuenze* muenze : MuenzenIn(Fenster->Muenzer->Ausgabe))
         werte << QString::number(muenze->GetWert());
     return werte;
 }
@@ -119,11 +119,11 @@ void TTastaturTest::eingabeWaehltErstMitTastaturbedienung()
     QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
     Taste(Qt::Key_Return);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     Fenster->SetTastaturbedienung(true);
     Taste(Qt::Key_Return);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QVERIFY(TarifGewaehlt);
+    QVERIFY(Fenster->TarifGewaehlt);
 }
 
 void TTastaturTest::tabErreichtGenauWasEinKlickErreicht_data()
@@ -184,7 +184,7 @@ void TTastaturTest::ganzerVerkaufMitTasten()
     QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
     Taste(Qt::Key_Space);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QCOMPARE(Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
     QCOMPARE(QApplication::focusWidget(), &Fenster->MuenzEinwurfEdt);
     for (int i = 0; i < 5; ++i)
         Taste(Qt::Key_Tab);
@@ -214,17 +214,17 @@ void TTastaturTest::cMitMuenzenGibtSieZurueck()
     Fenster->SetTastaturbedienung(true);
     TabBis(*Fenster->TarifwaehlerRGrp.Item(2));
     Taste(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(Muenzer->GetRestbetrag(), 400);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 400);
     TabBis(Fenster->EinEuBtn);
     Taste(Qt::Key_Return);
     TabBis(Fenster->ZweiEuBtn);
     Taste(Qt::Key_Space);
-    QCOMPARE(Muenzer->GetRestbetrag(), 100);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 100);
     TabBis(Fenster->CancelSpBtn, Qt::ShiftModifier);
     Taste(Qt::Key_Space);
     QCOMPARE(Ausgabe(), (QStringList {QStringLiteral("100"), QStringLiteral("200")}));
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
 }
 
@@ -234,8 +234,8 @@ void TTastaturTest::falschgeldMitTastenWirdNieGezaehlt()
     Taste(Qt::Key_Space);
     TabBis(Fenster->FFuffzigBtn);
     Taste(Qt::Key_Space);
-    QCOMPARE(Muenzer->GetRestbetrag(), 20);
-    QCOMPARE(Muenzer->Summe(), 0);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->Muenzer->Summe(), 0);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
@@ -280,10 +280,10 @@ void TTastaturTest::tastenWaehrendDesRollensWieKlicks()
     Taste(Qt::Key_Space);
     QVERIFY(eingeworfen);
     QCOMPARE(Ausgabe(), (QStringList {QStringLiteral("20"), QStringLiteral("10")}));
-    const std::vector<const TMuenze*> eingabe = MuenzenIn(Muenzer->Eingabe);
+    const std::vector<const TMuenze*> eingabe = MuenzenIn(Fenster->Muenzer->Eingabe);
     QCOMPARE(eingabe.size(), std::size_t(1));
     QCOMPARE(eingabe.front()->GetWert(), 10);
-    QVERIFY(!TarifGewaehlt);
+    QVERIFY(!Fenster->TarifGewaehlt);
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
 }

@@ -399,7 +399,7 @@ void TZugangTest::nachAusserBetriebWirdNichtsMehrGesagt()
     Klicken(Fenster->FuenfzigerBtn);
     QCoreApplication::processEvents();
     QVERIFY(!Fenster->isVisible());
-    QCOMPARE(Muenzer->GetRestbetrag(), -30);
+    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), -30);
     QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
 }
 
