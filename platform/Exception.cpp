@@ -17,17 +17,23 @@ EIntOverflow::EIntOverflow()
 {
 }
 
-EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
-    : Exception(
-            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(Dateiname, Grund))
+EDateifehler::EDateifehler(const QString& Meldung, const QString& Grund)
+    : Exception(Meldung)
     , Ursache(Grund)
 {
 }
 
+EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
+    : EDateifehler(
+            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(Dateiname, Grund),
+            Grund)
+{
+}
+
 EModulfehler::EModulfehler(const QString& Dateiname, const QString& Grund)
-    : Exception(
-            QStringLiteral("Die Bibliothek „%1“ lässt sich nicht laden: %2").arg(Dateiname, Grund))
-    , Ursache(Grund)
+    : EDateifehler(
+            QStringLiteral("Die Bibliothek „%1“ lässt sich nicht laden: %2").arg(Dateiname, Grund),
+            Grund)
 {
 }
 

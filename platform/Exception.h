@@ -32,31 +32,32 @@ public:
     EIntOverflow();
 };
 
-// A file cannot be opened or read: missing, not permitted, not an ordinary file, too large.
-class EFOpenError : public Exception
+// An error about a file whose cause, a sentence without the file's name, is kept apart, so
+// that a message of another wording can say it.
+class EDateifehler : public Exception
 {
 public:
-    EFOpenError(const QString& Dateiname, const QString& Grund);
+    EDateifehler(const QString& Meldung, const QString& Grund);
 
-    // The sentence that says why, without the file's name.
     const QString& Grund() const { return Ursache; }
 
 private:
     QString Ursache;
 };
 
+// A file cannot be opened or read: missing, not permitted, not an ordinary file, too large.
+class EFOpenError : public EDateifehler
+{
+public:
+    EFOpenError(const QString& Dateiname, const QString& Grund);
+};
+
 // A shared library cannot be loaded: missing, not an ordinary file, cut short, built for another
 // machine, refused by the loader, or without the function asked for.
-class EModulfehler : public Exception
+class EModulfehler : public EDateifehler
 {
 public:
     EModulfehler(const QString& Dateiname, const QString& Grund);
-
-    // The sentence that says why, without the file's name.
-    const QString& Grund() const { return Ursache; }
-
-private:
-    QString Ursache;
 };
 
 // A file was read but does not hold a picture that the program can use.
