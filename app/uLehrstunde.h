@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "uEingabe.h"
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QEvent;
+class QWidget;
+class TFensterFrm;
+
+// The lesson's hold on the machine: its clock in delay units, pause and single steps, and the
+// user's input to the front, held and handed on only at whole units, so that a session given
+// the same input at the same units runs the same, paused, stepped or at any tempo.
+//
+// The clock moves one unit for each unit that the innermost running delay waits and, while no
+// handler runs, with real time times the tempo. Input reaches the front only at the beginning of
+// a delay's unit or while no handler runs, each input as it came, in its order. While it lives,
+// every delay of the machine waits unit by unit through it.
+class TLehrstunde : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TLehrstunde(TFensterFrm& Fenster);
+    ~TLehrstunde() override;
+
+    // The machine's clock in delay units since the lesson began.
+    std::int64_t Stand() const;
+    bool IstAngehalten() const { return Angehalten; }
+
+    // The clock stands and the front does not move until Weiter or a step; input to the front
+    // is held meanwhile and handed on once the clock moves again.
+    void Anhalten();
+    void Weiter();
+    // Lets the clock move one unit, then it stands again.
+    void EineEinheit();
+    // Holds the machine right here, inside the step that is running, until Weiter or a step:
+    // a stop point. Returns at once once the machine is going out of service.
+    void HaltHier();
+
+    // The input held for the front, in its order, as Text names it.
+    QStringList Wartend() const;
+
+    // Plays Fahrplan into the front, each input at its unit, with the real input besides.
+    void Abspielen(std::vector<TSitzungsschritt> Fahrplan);
+    // A close request from outside the window system, as the close box makes it.
+    void Schliessanfrage();
+
+    // The name under which a session and a screen reader know a control of the front, or an
+    // empty text for a part that is none.
+    static QString Steuerelementname(const QWidget& Steuerelement);
+    // The names of every control of the front that a session may click.
+    static QStringList Klickziele(const TFensterFrm& Fenster);
+
+signals:
+    // Each input as it reaches the front, at the unit where the clock stands then.
+    void Zugestellt(std::int64_t Einheit, const TEingabe& Eingabe);
+    // The pause began or ended, the clock moved while the machine stands, or held input changed.
+    void Geaendert();
+
+protected:
+    bool eventFilter(QObject* Empfaenger, QEvent* Ereignis) override;
+
+private:
+    struct TGehalten;
+
+    void Warten(std::int32_t n);
+    void Punkt();
+    void Zustellen(TGehalten& Eingabe);
+    void Stehen();
+    bool Ruht() const;
+    void Leerlauf();
+
+    TFensterFrm& Fenster;
+    std::deque<TGehalten> Gehalten;
+    std::deque<TSitzungsschritt> Fahrplan;
+    // The clock as the last delay's unit or the last handler left it, and, while no handler
+    // runs, the real time since then.
+    std::int64_t Uhrstand = 0;
+    QElapsedTimer Leerlaufzeit;
+    int Verzoegerungen = 0;
+    int Zustellungen = 0;
+    bool Angehalten = false;
+    std::int32_t Schritte = 0;
+    QTimer Leerlaufwecker;
+};
