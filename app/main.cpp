@@ -11,8 +11,10 @@
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uProtokollzeilen.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,10 +86,18 @@ int main(int argc, char** argv)
         KlangVorbereiten();
         SymbolSetzen();
     });
-    // The view watches the window, which outlives it.
+    // The view watches the window and shows the log's lines, which both outlive it. Until a
+    // lesson keeps the machine's clock, the units are the real time since the start times the
+    // tempo.
+    std::unique_ptr<TProtokollzeilen> zeilen;
     std::unique_ptr<TEinblick> einblick;
+    QElapsedTimer seitDemStart;
     if (befehlszeile.Einblick) {
-        einblick = std::make_unique<TEinblick>(*fenster);
+        seitDemStart.start();
+        zeilen = std::make_unique<TProtokollzeilen>([&seitDemStart, &befehlszeile] {
+            return std::int64_t(double(seitDemStart.elapsed()) * befehlszeile.Tempo);
+        });
+        einblick = std::make_unique<TEinblick>(*fenster, *zeilen);
         einblick->Zeigen();
     }
     return anwendung.Run();

@@ -9,6 +9,7 @@
 #include "uMuenzer.h"
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
+#include "uProtokollzeilen.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -37,13 +38,6 @@ QString Cent(std::int64_t Betrag)
     return QStringLiteral("%1 Cent").arg(Betrag);
 }
 
-QString Sekunden(qint64 Millisekunden)
-{
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return deutsch.toString(double(Millisekunden) / 1000, 'f', 3);
-}
-
 // Sets a text only where it changed, so that nothing is repainted for nothing.
 void Setzen(QLineEdit& Anzeige, const QString& Text)
 {
@@ -55,6 +49,18 @@ void Setzen(QPlainTextEdit& Anzeige, const QString& Text)
 {
     if (Anzeige.toPlainText() != Text)
         Anzeige.setPlainText(Text);
+}
+
+void Setzen(QListWidget& Anzeige, const QStringList& Zeilen)
+{
+    const int anzahl = int(Zeilen.size());
+    while (Anzeige.count() > anzahl)
+        delete Anzeige.takeItem(Anzeige.count() - 1);
+    while (Anzeige.count() < anzahl)
+        Anzeige.addItem(QString());
+    for (int zeile = 0; zeile < anzahl; ++zeile)
+        if (QListWidgetItem* eintrag = Anzeige.item(zeile); eintrag->text() != Zeilen[zeile])
+            eintrag->setText(Zeilen[zeile]);
 }
 
 // A field that shows a value and can be copied from; its text changes never move the layout.
@@ -71,16 +77,25 @@ constexpr int Breite = 440;
 constexpr int Mindestbreite = 320;
 constexpr int Hoehe = 680;
 constexpr int Abstand = 8;
+// A delay's steps bring the view up to date at most this often, about as often as a screen shows.
+constexpr int Auffrischabstand = 50;
 } // namespace
 
-TEinblick::TEinblick(TFensterFrm& Fenster)
+TEinblick::TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen)
     : Fenster(Fenster)
+    , Zeilen(Zeilen)
 {
-    Uhr.start();
+    Aufgefrischt.start();
     Aufbauen();
-    Anmeldungen = {connect(&Protokoll, &TProtokoll::Begonnen, this, &TEinblick::SchrittBegonnen),
-            connect(&Protokoll, &TProtokoll::Beendet, this, &TEinblick::SchrittBeendet),
-            connect(&Zeit, &TZeit::Gewartet, this, &TEinblick::Warten),
+    // The lines come first: the view listens to the log after them, so that it shows what runs
+    // with the lines' nesting already up to date.
+    Anmeldungen = {connect(&Zeilen, &TProtokollzeilen::Zeile, this, &TEinblick::Zeile),
+            connect(&Protokoll, &TProtokoll::Begonnen, this, &TEinblick::Auffrischen),
+            connect(&Protokoll, &TProtokoll::Beendet, this, &TEinblick::Auffrischen),
+            connect(&Zeit, &TZeit::Gewartet, this,
+                    [this](TZeit::TWartephase Phase, std::int32_t, std::int32_t) {
+                        Warten(Phase);
+                    }),
             connect(Application, &TApplication::HandlerGeendet, this, &TEinblick::Auffrischen)};
     Angemeldet = true;
     Fenster.installEventFilter(this);
@@ -168,7 +183,7 @@ void TEinblick::Aufbauen()
     ProtokollMmo.setObjectName(QStringLiteral("ProtokollMmo"));
     ProtokollMmo.setAccessibleName(QStringLiteral("Protokoll"));
     ProtokollMmo.setAccessibleDescription(
-            QStringLiteral("Was geschah, mit der Zeit seit dem Start in Sekunden"));
+            QStringLiteral("Was geschah, mit der Uhr des Automaten in Einheiten vorn"));
     ProtokollMmo.setReadOnly(true);
     ProtokollMmo.setLineWrapMode(QPlainTextEdit::NoWrap);
     ProtokollMmo.setFont(fest);
@@ -217,48 +232,20 @@ void TEinblick::Abmelden()
         disconnect(anmeldung);
 }
 
-void TEinblick::SchrittBegonnen(const char* Schritt)
+void TEinblick::Zeile(std::int64_t Einheit, const QString& Text)
 {
-    BeginnSchreiben();
-    Ebenen.push_back({QLatin1String(Schritt), false, 0, 0, Uhr.elapsed()});
-    BeginnOffen = true;
-    Auffrischen();
+    ProtokollMmo.appendPlainText(QStringLiteral("%1  %2").arg(Einheit, 9).arg(Text));
 }
 
-void TEinblick::SchrittBeendet(const char* Schritt, const QString& Ergebnis)
-{
-    const QLatin1String name(Schritt);
-    auto ebene = Ebenen.end();
-    while (ebene != Ebenen.begin() && (ebene - 1)->Name != name)
-        --ebene;
-    if (ebene == Ebenen.begin())
-        return;
-    const auto tiefe = std::size_t(ebene - 1 - Ebenen.begin());
-    // An event handler starts outermost or inside a delay; its start and its end take a line
-    // each. Any other step that ends with nothing told since takes one line.
-    const bool handler = tiefe == 0 || Ebenen[tiefe - 1].Verzoegerung;
-    const QString ergebnis = Ergebnis.isEmpty() ? QString() : QStringLiteral(": ") + Ergebnis;
-    if (BeginnOffen && tiefe + 1 == Ebenen.size() && !handler) {
-        Zeile(Ebenen.back().Beginn, tiefe, name + ergebnis);
-        BeginnOffen = false;
-    } else {
-        BeginnSchreiben();
-        Zeile(Uhr.elapsed(), tiefe, name + QStringLiteral(" endet") + ergebnis);
-    }
-    Ebenen.erase(ebene - 1, Ebenen.end());
-    Auffrischen();
-}
-
-void TEinblick::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest)
+void TEinblick::Warten(TZeit::TWartephase Phase)
 {
     switch (Phase) {
     case TZeit::TWartephase::Beginn:
-        BeginnSchreiben();
-        Ebenen.push_back({QStringLiteral("Warten(%1)").arg(n), true, n, Rest, Uhr.elapsed()});
-        break;
+        Auffrischen();
+        return;
     case TZeit::TWartephase::Schritt:
-        if (!Ebenen.empty() && Ebenen.back().Verzoegerung)
-            Ebenen.back().Rest = Rest;
+        if (Aufgefrischt.elapsed() < Auffrischabstand)
+            return;
         // Painted at once, in the time the delay waits anyway; painted later among the events
         // the delay handles, it would count as a handler's time and lengthen the delay.
         Auffrischen();
@@ -267,31 +254,8 @@ void TEinblick::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Re
     case TZeit::TWartephase::Ende:
         // What follows a delay is shown at the next step, or when the step around it ends; so
         // a loop of delays shows no flicker between them.
-        if (!Ebenen.empty() && Ebenen.back().Verzoegerung)
-            Ebenen.pop_back();
         return;
     }
-    Auffrischen();
-}
-
-// The start of the innermost step gets its line, now that something happens inside it.
-void TEinblick::BeginnSchreiben()
-{
-    if (!BeginnOffen)
-        return;
-    BeginnOffen = false;
-    const TEbene& ebene = Ebenen.back();
-    Zeile(ebene.Beginn, Ebenen.size() - 1, ebene.Name + QStringLiteral(" beginnt"));
-}
-
-void TEinblick::Zeile(qint64 Zeitpunkt, std::size_t Ebene, const QString& Text)
-{
-    // Indented by the steps it runs in; delays take no place of their own.
-    const auto schritte = std::count_if(Ebenen.begin(), Ebenen.begin() + std::ptrdiff_t(Ebene),
-            [](const TEbene& ebene) { return !ebene.Verzoegerung; });
-    ProtokollMmo.appendPlainText(QStringLiteral("%1 s  %2%3")
-                                         .arg(Sekunden(Zeitpunkt), 9)
-                                         .arg(QString(2 * schritte, QLatin1Char(' ')), Text));
 }
 
 void TEinblick::Auffrischen()
@@ -320,6 +284,7 @@ void TEinblick::Auffrischen()
     Setzen(ZeichenblattEdt, blatt);
     Setzen(HandlerMmo, Handlerkette());
     Setzen(WartezeitEdt, Wartezeit());
+    Aufgefrischt.restart();
 }
 
 void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)
@@ -331,41 +296,38 @@ void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit
                     .arg(stand.Anzahl)
                     .arg(TListe::Kapazitaet)
                     .arg(stand.Position));
-    const int zeilen = int(stand.Plaetze.size());
-    while (Anzeige.count() > zeilen)
-        delete Anzeige.takeItem(Anzeige.count() - 1);
-    while (Anzeige.count() < zeilen)
-        Anzeige.addItem(QString());
-    for (int platz = 0; platz < zeilen; ++platz) {
+    QStringList zeilen;
+    for (int platz = 0; platz < int(stand.Plaetze.size()); ++platz) {
         const auto& element = stand.Plaetze[std::size_t(platz)];
         QString text = Elementtext(element.get());
         // Place 0 stands before the first element; it holds one only where one stays there.
         if (platz == 0)
             text = element ? text + QStringLiteral(" (bleibt an Index 0)")
                            : QStringLiteral("(vor dem ersten)");
-        text = QStringLiteral("%1%2  %3")
-                       .arg(platz == stand.Position ? QStringLiteral("►") : QStringLiteral(" "))
-                       .arg(platz, 4)
-                       .arg(text);
-        QListWidgetItem* zeile = Anzeige.item(platz);
-        if (zeile->text() != text)
-            zeile->setText(text);
+        zeilen.append(
+                QStringLiteral("%1%2  %3")
+                        .arg(platz == stand.Position ? QStringLiteral("►") : QStringLiteral(" "))
+                        .arg(platz, 4)
+                        .arg(text));
     }
+    Setzen(Anzeige, zeilen);
 }
 
 QString TEinblick::Handlerkette() const
 {
-    if (Ebenen.empty())
+    const auto& ebenen = Zeilen.GetEbenen();
+    if (ebenen.empty())
         return QStringLiteral("nichts");
     QStringList namen;
-    for (const TEbene& ebene : Ebenen)
+    for (const TProtokollzeilen::TEbene& ebene : ebenen)
         namen.append(ebene.Name);
     return namen.join(QStringLiteral(" › "));
 }
 
 QString TEinblick::Wartezeit() const
 {
-    for (auto ebene = Ebenen.rbegin(); ebene != Ebenen.rend(); ++ebene)
+    const auto& ebenen = Zeilen.GetEbenen();
+    for (auto ebene = ebenen.rbegin(); ebene != ebenen.rend(); ++ebene)
         if (ebene->Verzoegerung)
             return QStringLiteral("%1 von %2 Einheiten").arg(ebene->Rest).arg(ebene->n);
     return QStringLiteral("–");

@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 class TFensterFrm;
 class TListe;
+class TProtokollzeilen;
 
 // A look inside the machine, beside its front: the two coin lists with their cursors, the
 // amounts, the picture the drawing sheet is bound to, the handlers and delays running now, and a
@@ -23,7 +23,8 @@ class TEinblick : public QWidget
     Q_OBJECT
 
 public:
-    explicit TEinblick(TFensterFrm& Fenster);
+    // Zeilen are the log's lines that it shows.
+    TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen);
     ~TEinblick() override;
 
     // Shows the view beside the machine's window, on the side with more room, never over it.
@@ -47,35 +48,20 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
-    // A step or a delay that runs now; the innermost is the last.
-    struct TEbene
-    {
-        QString Name;
-        bool Verzoegerung = false;
-        std::int32_t n = 0;
-        std::int32_t Rest = 0;
-        qint64 Beginn = 0;
-    };
-
-    void SchrittBegonnen(const char* Schritt);
-    void SchrittBeendet(const char* Schritt, const QString& Ergebnis);
-    void Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest);
+    void Warten(TZeit::TWartephase Phase);
+    void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
     void Abmelden();
     void Auffrischen();
     void ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
     QString Handlerkette() const;
     QString Wartezeit() const;
-    void Zeile(qint64 Zeitpunkt, std::size_t Ebene, const QString& Text);
-    void BeginnSchreiben();
 
     TFensterFrm& Fenster;
-    QElapsedTimer Uhr;
-    std::vector<TEbene> Ebenen;
-    // The innermost step has begun with nothing told since: its line waits, so that a step that
-    // ends at once takes one line.
-    bool BeginnOffen = false;
-    // What it listens to: the log, the delays and the ends of handlers.
-    std::array<QMetaObject::Connection, 4> Anmeldungen;
+    TProtokollzeilen& Zeilen;
+    // When a delay's step last brought the view up to date.
+    QElapsedTimer Aufgefrischt;
+    // What it listens to: the lines, the log, the delays and the ends of handlers.
+    std::array<QMetaObject::Connection, 5> Anmeldungen;
     bool Angemeldet = false;
 };

@@ -15,6 +15,10 @@ std::shared_ptr<TMuenze> Fuenfziger;
 std::shared_ptr<TMuenze> EinEuro;
 std::shared_ptr<TMuenze> ZweiEuro;
 
+// Each is the name of the operation below that tells the step.
+const std::array<const char*, 7> Muenzerschritte = {"Pruefen", "Annehmen", "Wechseln", "Auslegen",
+        "Abbrechen", "Zurueckweisen", "AusgabeLeeren"};
+
 namespace {
 const TAblage* AblageFuer(const TMuenze& Muenze)
 {

@@ -2,10 +2,14 @@
 #pragma once
 #include "TObject.h"
 #include "uSListe.h"
+#include <array>
 #include <cstdint>
 #include <memory>
 
 class TMuenze;
+
+// The coin handler's steps as it tells them to the log, for those who stop at one.
+extern const std::array<const char*, 7> Muenzerschritte;
 
 // The pause after each coin that the tray lays out.
 inline constexpr std::int32_t Auslegepause = 500;

@@ -18,6 +18,7 @@
 #include "uFenster.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uProtokollzeilen.h"
 #include "uZeit.h"
 #include <QDir>
 #include <QFileInfo>
@@ -453,7 +454,8 @@ private:
         TReihe verkauf;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             // The view hears the delays itself, which run at the program's own pace.
-            TEinblick sicht(Fenster);
+            TProtokollzeilen zeilen([] { return std::int64_t(0); });
+            TEinblick sicht(Fenster, zeilen);
             sicht.Zeigen();
             TApplication::ProcessMessages();
             const auto beginn = Uhr::now();

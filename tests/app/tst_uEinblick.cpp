@@ -4,16 +4,22 @@
 #include "uFenster.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
+#include "uProtokolldatei.h"
+#include "uProtokollzeilen.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
+#include <set>
 
 // The view beside the machine: what it shows at chosen moments of a sale with a click nested in
-// the coin's roll, at zero delay; that the machine runs the same with it; the tempo of the delay
-// and the options of the real program.
+// the coin's roll, at zero delay; the log's lines at the units of a clock that the delays move;
+// that the machine runs the same with it; the tempo of the delay and the options of the real
+// program.
 class TEinblickTest : public QObject, protected TFensterpruefung
 {
     Q_OBJECT
@@ -24,6 +30,9 @@ private slots:
 
     void verschachtelterKlickZeigtListenBetraegeUndHandler();
     void protokollHaeltDieSchritteInIhrerOrdnung();
+    void zeilenTragenDieEinheitIhresEintrags();
+    void protokolldateiGleichMitUndOhneSicht();
+    void muenzerschritteSindDieDesProtokolls();
     void platzNullZeigtDenVerbliebenenVerweis();
     void automatLaeuftMitSichtWieOhne();
     void sichtLiegtNebenDemAutomatenUndSchliesstMitIhm();
@@ -38,6 +47,9 @@ private:
     // A 50-cent coin before any tariff; while it rolls the first tariff is chosen, so that the
     // coin completes the sale with 30 cents change.
     void VerkaufMitTarifwahlImRollen(const std::function<void(std::int32_t n)>& BeimWarten = {});
+
+    // The machine's clock as the tests keep it: each delay moves it by its units.
+    std::int64_t Einheiten = 0;
 };
 
 namespace {
@@ -60,16 +72,45 @@ const QStringList Falschgeldzeilen = {
         "FFuffzigBtnClick endet",
 };
 
-// The log without its times, which lead each line in a column of their own.
+// A line of the view's log: the unit, right-aligned in a column of its own, and the text.
+const QRegularExpression Sichtzeile(QStringLiteral("^ *(\\d+)  (.*)$"));
+
+// The log without its units.
 QStringList Protokollzeilen(const TEinblick& Einblick)
 {
     QStringList zeilen = Einblick.ProtokollMmo.toPlainText().split(QLatin1Char('\n'));
-    for (QString& zeile : zeilen) {
-        const qsizetype ende = zeile.indexOf(QStringLiteral(" s  "));
-        zeile = zeile.mid(ende + 4);
-    }
+    for (QString& zeile : zeilen)
+        zeile = Sichtzeile.match(zeile).captured(2);
     return zeilen;
 }
+
+// The view with the lines it shows, at a clock that the test keeps.
+struct TSicht
+{
+    TSicht(TFensterFrm& Fenster, const std::int64_t& Uhr)
+        : Zeilen([&Uhr] { return Uhr; })
+        , Einblick(Fenster, Zeilen)
+    {
+    }
+
+    TProtokollzeilen Zeilen;
+    TEinblick Einblick;
+};
+
+// Every line that the lines tell, as the log's file writes it.
+struct TZeilenhoerer
+{
+    explicit TZeilenhoerer(TProtokollzeilen& Zeilen)
+    {
+        QObject::connect(&Zeilen, &TProtokollzeilen::Zeile, &Empfaenger,
+                [this](std::int64_t Einheit, const QString& Text) {
+                    Gehoert.append(QString::number(Einheit) + QLatin1Char('\t') + Text);
+                });
+    }
+
+    QObject Empfaenger;
+    QStringList Gehoert;
+};
 
 // Runs Aufruf on each event of one kind that reaches Objekt, before Objekt handles it.
 class TBeimEreignis : public QObject
@@ -111,6 +152,8 @@ double Wartedauer(std::int32_t n)
 void TEinblickTest::init()
 {
     Aufbauen();
+    Einheiten = 0;
+    Pause->BeimWarten = [this](std::int32_t n) { Einheiten += n; };
 }
 
 void TEinblickTest::cleanup()
@@ -123,19 +166,22 @@ void TEinblickTest::VerkaufMitTarifwahlImRollen(
         const std::function<void(std::int32_t n)>& BeimWarten)
 {
     int rollschritt = 0;
+    const auto vorher = Pause->BeimWarten;
     Pause->BeimWarten = [&](std::int32_t n) {
+        vorher(n);
         if (BeimWarten)
             BeimWarten(n);
         if (n == 10 && ++rollschritt == 40)
             TarifWaehlen(0);
     };
     Klicken(Fenster->FuenfzigerBtn);
-    Pause->BeimWarten = nullptr;
+    Pause->BeimWarten = vorher;
 }
 
 void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
 {
-    TEinblick einblick(*Fenster);
+    TSicht sicht(*Fenster, Einheiten);
+    TEinblick& einblick = sicht.Einblick;
     QCOMPARE(einblick.HandlerMmo.toPlainText(), QStringLiteral("nichts"));
     QCOMPARE(einblick.TarifGewaehltEdt.text(), QStringLiteral("nein"));
 
@@ -205,7 +251,8 @@ void TEinblickTest::verschachtelterKlickZeigtListenBetraegeUndHandler()
 
 void TEinblickTest::protokollHaeltDieSchritteInIhrerOrdnung()
 {
-    TEinblick einblick(*Fenster);
+    TSicht sicht(*Fenster, Einheiten);
+    const TEinblick& einblick = sicht.Einblick;
     VerkaufMitTarifwahlImRollen();
     Klicken(Fenster->AusgabeImg);
     Klicken(Fenster->FFuffzigBtn);
@@ -230,22 +277,120 @@ void TEinblickTest::protokollHaeltDieSchritteInIhrerOrdnung()
     };
     QCOMPARE(Protokollzeilen(einblick), erwartet + Falschgeldzeilen);
 
-    // Each line begins with the seconds since the start, in German, never going back.
-    double vorher = 0;
+    // Each line begins with its unit on the clock, never going back.
+    std::int64_t vorher = 0;
     for (const QString& zeile : einblick.ProtokollMmo.toPlainText().split(QLatin1Char('\n'))) {
-        bool zahl = false;
-        const double sekunden
-                = QLocale(QLocale::German)
-                          .toDouble(zeile.section(QStringLiteral(" s  "), 0, 0).trimmed(), &zahl);
-        QVERIFY2(zahl, qPrintable(zeile));
-        QVERIFY(sekunden >= vorher);
-        vorher = sekunden;
+        const QRegularExpressionMatch teile = Sichtzeile.match(zeile);
+        QVERIFY2(teile.hasMatch(), qPrintable(zeile));
+        const std::int64_t einheit = teile.captured(1).toLongLong();
+        QVERIFY2(einheit >= vorher, qPrintable(zeile));
+        vorher = einheit;
     }
+    QCOMPARE(vorher, Einheiten);
+}
+
+// Each line carries the unit at which its entry happened: a step that ends at once and the start
+// of a step its beginning, an end its own, whenever the line is finished.
+void TEinblickTest::zeilenTragenDieEinheitIhresEintrags()
+{
+    TProtokollzeilen zeilen([this] { return Einheiten; });
+    TZeilenhoerer hoerer(zeilen);
+    VerkaufMitTarifwahlImRollen();
+    Klicken(Fenster->AusgabeImg);
+    const std::int64_t verkauf = Einheiten;
+    Klicken(Fenster->FFuffzigBtn);
+    // The roll is 80 delays of 10 units, the tariff chosen after the 40th; the ticket's slide
+    // 99 of 1; each coin laid out 500; the refusal 120, then the fall 110 of 5.
+    QStringList erwartet {
+            "0\tFuenfzigerBtnClick beginnt",
+            "0\t  Rollen beginnt",
+            "400\t    TarifwaehlerRGrpClick beginnt",
+            "400\t      AusgabeLeeren",
+            "400\t    TarifwaehlerRGrpClick endet",
+            "800\t  Rollen endet",
+            "800\t  Pruefen: echt",
+            "800\t  Annehmen",
+            "800\t  FahrscheinAusgeben beginnt",
+            "899\t  FahrscheinAusgeben endet",
+            "899\t  Wechseln: 20 c, 10 c",
+            "899\t  Auslegen beginnt",
+            "1899\t  Auslegen endet",
+            "1899\tFuenfzigerBtnClick endet",
+            "1899\tAusgabeImgClick beginnt",
+            "1899\t  AusgabeLeeren",
+            "1899\tAusgabeImgClick endet",
+    };
+    const std::int64_t fall = verkauf + 800 + 120 + 550;
+    const struct
+    {
+        std::int64_t Einheit;
+        const char* Text;
+    } falschgeld[] = {
+            {verkauf, "FFuffzigBtnClick beginnt"},
+            {verkauf, "  Rollen beginnt"},
+            {verkauf + 800, "  Rollen endet"},
+            {verkauf + 800, "  Pruefen: nicht echt"},
+            {verkauf + 800, "  Zurueckweisen beginnt"},
+            {fall, "  Zurueckweisen endet"},
+            {fall, "FFuffzigBtnClick endet"},
+    };
+    for (const auto& [einheit, text] : falschgeld)
+        erwartet.append(QString::number(einheit) + QLatin1Char('\t') + QLatin1String(text));
+    QCOMPARE(hoerer.Gehoert, erwartet);
+}
+
+// The log's file holds the units and the texts alone: the same input at the same units gives
+// the same file, whether the view shows the log or not.
+void TEinblickTest::protokolldateiGleichMitUndOhneSicht()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const auto laufen = [&](const QString& Name, bool MitSicht) {
+        Einheiten = 0;
+        TProtokollzeilen zeilen([this] { return Einheiten; });
+        const TProtokolldatei datei(zeilen, ordner.filePath(Name));
+        TZeilenhoerer hoerer(zeilen);
+        std::unique_ptr<TEinblick> einblick;
+        if (MitSicht)
+            einblick = std::make_unique<TEinblick>(*Fenster, zeilen);
+        VerkaufMitTarifwahlImRollen();
+        Klicken(Fenster->AusgabeImg);
+        Klicken(Fenster->FscheinPnl);
+        return hoerer.Gehoert;
+    };
+    const QStringList ohne = laufen(QStringLiteral("ohne.txt"), false);
+    laufen(QStringLiteral("mit.txt"), true);
+    const auto lesen = [&](const QString& Name) {
+        QFile datei(ordner.filePath(Name));
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("nicht lesbar");
+    };
+    const QByteArray erwartet = (ohne.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    QVERIFY(ohne.size() > 10);
+    QCOMPARE(lesen(QStringLiteral("ohne.txt")), erwartet);
+    QCOMPARE(lesen(QStringLiteral("mit.txt")), erwartet);
+}
+
+// The list of the coin handler's steps that the view stops at names steps that the log tells.
+void TEinblickTest::muenzerschritteSindDieDesProtokolls()
+{
+    std::set<QString> begonnen;
+    QObject hoerer;
+    QObject::connect(&Protokoll, &TProtokoll::Begonnen, &hoerer,
+            [&](const char* Schritt) { begonnen.insert(QLatin1String(Schritt)); });
+    VerkaufMitTarifwahlImRollen();
+    Klicken(Fenster->AusgabeImg);
+    TarifWaehlen(1);
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    Klicken(Fenster->FFuffzigBtn);
+    for (const char* schritt : Muenzerschritte)
+        QVERIFY2(begonnen.count(QLatin1String(schritt)), schritt);
 }
 
 void TEinblickTest::platzNullZeigtDenVerbliebenenVerweis()
 {
-    TEinblick einblick(*Fenster);
+    TSicht sicht(*Fenster, Einheiten);
+    const TEinblick& einblick = sicht.Einblick;
     TListe& eingabe = Fenster->Muenzer->Eingabe;
     eingabe.Anhaengen(std::make_shared<TZehner>());
     eingabe.Anhaengen(std::make_shared<TZwanziger>());
@@ -285,8 +430,8 @@ void TEinblickTest::automatLaeuftMitSichtWieOhne()
     const TLauf ohne = laufen();
     TLauf mit;
     {
-        TEinblick einblick(*Fenster);
-        einblick.Zeigen();
+        TSicht sicht(*Fenster, Einheiten);
+        sicht.Einblick.Zeigen();
         mit = laufen();
     }
     QCOMPARE(mit.Wartezeiten, ohne.Wartezeiten);
@@ -299,7 +444,8 @@ void TEinblickTest::automatLaeuftMitSichtWieOhne()
 
 void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
 {
-    TEinblick einblick(*Fenster);
+    TSicht sicht(*Fenster, Einheiten);
+    TEinblick& einblick = sicht.Einblick;
     einblick.Zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&einblick));
     QCOMPARE(einblick.windowTitle(), QStringLiteral("Einblick"));
@@ -308,8 +454,11 @@ void TEinblickTest::sichtLiegtNebenDemAutomatenUndSchliesstMitIhm()
 
     Fenster->close();
     QVERIFY(!einblick.isVisible());
-    QVERIFY(!Protokoll.Gehoert());
-    // It listens no more: a handler now leaves it as it was.
+    // It listens no more; the lines go on for whoever else hears them.
+    QVERIFY(!QObject::disconnect(&Protokoll, nullptr, &einblick, nullptr));
+    QVERIFY(!QObject::disconnect(&Zeit, nullptr, &einblick, nullptr));
+    QVERIFY(!QObject::disconnect(&sicht.Zeilen, nullptr, &einblick, nullptr));
+    // A handler now leaves it as it was.
     const QString protokoll = einblick.ProtokollMmo.toPlainText();
     Fenster->FscheinPnlClick();
     QCOMPARE(einblick.ProtokollMmo.toPlainText(), protokoll);
@@ -363,7 +512,8 @@ void TEinblickTest::beobachterHoertBeginnSchritteUndEnde()
 // takes the other's place.
 void TEinblickTest::zweiterHoererHoertNebenDerSicht()
 {
-    TEinblick einblick(*Fenster);
+    TSicht sicht(*Fenster, Einheiten);
+    const TEinblick& einblick = sicht.Einblick;
     QObject hoerer;
     QStringList schritte;
     std::vector<std::int32_t> wartezeiten;
