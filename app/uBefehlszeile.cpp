@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBefehlszeile.h"
 #include "Installation.h"
+#include "Zitat.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -32,19 +33,6 @@ bool Ausgeben(const QString& Text)
     Schreiben(stderr,
             QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
     return false;
-}
-
-// An argument as a refusal repeats it: a long one is cut, so that the message stays readable.
-QString Zitat(const QString& Text)
-{
-    constexpr qsizetype Hoechstlaenge = 60;
-    if (Text.size() <= Hoechstlaenge)
-        return Text;
-    qsizetype laenge = Hoechstlaenge - 1;
-    // A character outside the basic plane is never split in two.
-    if (Text.at(laenge - 1).isHighSurrogate())
-        --laenge;
-    return Text.left(laenge) + QChar(0x2026);
 }
 
 QString Optionsname(const QString& Name)
