@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBefehlszeile.h"
 #include "Installation.h"
+#include "Zitat.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -32,19 +34,6 @@ bool Ausgeben(const QString& Text)
     Schreiben(stderr,
             QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
     return false;
-}
-
-// An argument as a refusal repeats it: a long one is cut, so that the message stays readable.
-QString Zitat(const QString& Text)
-{
-    constexpr qsizetype Hoechstlaenge = 60;
-    if (Text.size() <= Hoechstlaenge)
-        return Text;
-    qsizetype laenge = Hoechstlaenge - 1;
-    // A character outside the basic plane is never split in two.
-    if (Text.at(laenge - 1).isHighSurrogate())
-        --laenge;
-    return Text.left(laenge) + QChar(0x2026);
 }
 
 QString Optionsname(const QString& Name)
@@ -119,6 +108,31 @@ QString Ablehnung(const QCommandLineParser& Parser, bool Gelesen, const QStringL
             .arg(Zitat(Parser.positionalArguments().front()));
 }
 
+// A file option needs a name, and no two of them the same file: a recording or a log would
+// empty the session that is to be played, or two writers would mix their lines.
+QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOption>& Optionen)
+{
+    QStringList pfade;
+    QStringList namen;
+    for (const QCommandLineOption& option : Optionen) {
+        if (!Parser.isSet(option))
+            continue;
+        const QString name = Optionsname(option.names().front());
+        const QString datei = Parser.value(option);
+        if (datei.isEmpty())
+            return QStringLiteral("%1 braucht den Namen einer Datei").arg(name);
+        const QFileInfo angaben(datei);
+        const QString pfad
+                = angaben.exists() ? angaben.canonicalFilePath() : angaben.absoluteFilePath();
+        if (const qsizetype frueher = pfade.indexOf(pfad); frueher >= 0)
+            return QStringLiteral("%1 und %2 nennen dieselbe Datei „%3“")
+                    .arg(namen[frueher], name, Zitat(datei));
+        pfade << pfad;
+        namen << name;
+    }
+    return QString();
+}
+
 } // namespace
 
 TBefehlszeile BefehlszeileLesen(int argc, char** argv)
@@ -142,7 +156,22 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
             QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
                            "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
                            "(unter einem Bildschirmleser ohnehin)"));
-    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tastatur, tempo};
+    const QCommandLineOption anhalten(QStringLiteral("anhalten"),
+            QStringLiteral("startet den Automaten angehalten und öffnet „Einblick“: die Uhr steht, "
+                           "bis „Weiter“ oder ein Schritt sie bewegt"));
+    const QCommandLineOption aufnehmen(QStringLiteral("aufnehmen"),
+            QStringLiteral("schreibt jede Eingabe an der Front mit ihrer Einheit als Sitzung in "
+                           "DATEI"),
+            QStringLiteral("DATEI"));
+    const QCommandLineOption abspielen(QStringLiteral("abspielen"),
+            QStringLiteral("spielt die Sitzung aus DATEI in die Front, jede Eingabe zu ihrer "
+                           "Einheit"),
+            QStringLiteral("DATEI"));
+    const QCommandLineOption protokoll(QStringLiteral("protokoll"),
+            QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"),
+            QStringLiteral("DATEI"));
+    const QList<QCommandLineOption> optionen {
+            hilfe, version, einblick, tastatur, tempo, anhalten, aufnehmen, abspielen, protokoll};
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -158,17 +187,24 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
         befehlszeile.Ende = 2;
     };
     const auto tempowert = Tempowert(parser.value(tempo));
+    const QList<QCommandLineOption> dateioptionen {aufnehmen, abspielen, protokoll};
     if (!gelesen || !parser.positionalArguments().isEmpty()) {
         ablehnen(Ablehnung(parser, gelesen, argumente));
     } else if (parser.isSet(tempo) && !tempowert) {
         ablehnen(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
                          .arg(Zitat(parser.value(tempo))));
+    } else if (const QString fehler = Dateifehler(parser, dateioptionen); !fehler.isEmpty()) {
+        ablehnen(fehler);
     } else if (parser.isSet(hilfe)) {
         befehlszeile.Ende = Ausgeben(Hilfetext(optionen)) ? 0 : 1;
     } else if (parser.isSet(version)) {
         befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
     } else {
-        befehlszeile.Einblick = parser.isSet(einblick);
+        befehlszeile.Anhalten = parser.isSet(anhalten);
+        befehlszeile.Einblick = parser.isSet(einblick) || befehlszeile.Anhalten;
+        befehlszeile.Aufnehmen = parser.value(aufnehmen);
+        befehlszeile.Abspielen = parser.value(abspielen);
+        befehlszeile.Protokoll = parser.value(protokoll);
         befehlszeile.Tastatur = parser.isSet(tastatur);
         befehlszeile.Tempo = tempowert.value_or(1.0);
     }

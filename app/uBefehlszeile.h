@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QString>
 #include <optional>
 
 // What the command line asks of the program. With no arguments the machine starts as always.
@@ -10,6 +11,13 @@ struct TBefehlszeile
     std::optional<int> Ende;
     // Opens the view of what goes on inside the machine beside it.
     bool Einblick = false;
+    // The machine starts paused, with the view open.
+    bool Anhalten = false;
+    // Where the user's input is recorded as a session, where a session to play is read from,
+    // and where the log is written; empty for none.
+    QString Aufnehmen;
+    QString Abspielen;
+    QString Protokoll;
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;
     // One unit of delay lasts 1/Tempo ms.

@@ -2,6 +2,9 @@
 #include "Testhilfe.h"
 #include "uZeit.h"
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TOhneVerzoegerung::TOhneVerzoegerung()
     : Vorher(Zeit.GetPause())
@@ -39,4 +42,18 @@ TArbeitsverzeichnis::TArbeitsverzeichnis(const QString& Pfad)
 TArbeitsverzeichnis::~TArbeitsverzeichnis()
 {
     QDir::setCurrent(Vorher);
+}
+
+bool SonderdateiAnlegen(const QString& Art, const QString& Name)
+{
+    const QByteArray pfad = QFile::encodeName(Name);
+    if (Art == QLatin1String("Verzeichnis"))
+        return QDir().mkdir(Name);
+    if (Art == QLatin1String("Pipe"))
+        return ::mkfifo(pfad.constData(), 0600) == 0;
+    if (Art == QLatin1String("Schleife"))
+        return ::symlink(pfad.constData(), pfad.constData()) == 0;
+    if (Art == QLatin1String("/dev/zero") || Art == QLatin1String("/dev/null"))
+        return QFile::link(Art, Name);
+    return false;
 }

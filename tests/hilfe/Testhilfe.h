@@ -70,3 +70,8 @@ public:
 private:
     QString Vorher;
 };
+
+// Makes at Name what a table of bad files calls Art: "Verzeichnis", "Pipe" (without a reader or
+// writer), "Schleife" (a link to itself), or a link to a device, "/dev/zero" or "/dev/null".
+// False where that fails or Art is none of them.
+bool SonderdateiAnlegen(const QString& Art, const QString& Name);

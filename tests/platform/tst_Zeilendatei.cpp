@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exception.h"
+#include "Testhilfe.h"
 #include "Zeilendatei.h"
 #include <QDir>
 #include <QFile>
@@ -155,20 +156,13 @@ void TZeilendateiTest::nurEineGewoehnlicheDateiWirdGeoeffnet()
 
     QTemporaryDir ordner;
     QString name = ordner.filePath(QStringLiteral("protokoll.txt"));
-    const QByteArray pfad = QFile::encodeName(name);
     int leser = -1;
-    if (art == "Verzeichnis")
-        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("protokoll.txt")));
-    else if (art.startsWith("Pipe")) {
-        QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
-        if (art == "Pipe mit Leser")
-            QVERIFY((leser = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK)) >= 0);
-    } else if (art == "/dev/null")
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), name));
-    else if (art == "Schleife")
-        QCOMPARE(::symlink(pfad.constData(), pfad.constData()), 0);
-    else if (art == "Ordner fehlt")
+    if (art == "Ordner fehlt")
         name = ordner.filePath(QStringLiteral("fehlt/protokoll.txt"));
+    else
+        QVERIFY(SonderdateiAnlegen(art == "Pipe mit Leser" ? QStringLiteral("Pipe") : art, name));
+    if (art == "Pipe mit Leser")
+        QVERIFY((leser = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK)) >= 0);
 
     QString meldung;
     try {

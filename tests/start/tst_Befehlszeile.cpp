@@ -51,6 +51,24 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("a value for help")
             << QStringList {"--help=1"} << 2 << QString()
             << QStringLiteral("quendrix: Aufruf „--help=1“ nicht verstanden\n") + verweis;
+    for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll"}) {
+        QTest::addRow("%s without a file", option)
+                << QStringList {option} << 2 << QString()
+                << QStringLiteral("quendrix: Aufruf „%1“ nicht verstanden\n").arg(option) + verweis;
+        QTest::addRow("%s with an empty name", option)
+                << QStringList {"--einblick", option, "", "--help"} << 2 << QString()
+                << QStringLiteral("quendrix: %1 braucht den Namen einer Datei\n").arg(option)
+                        + verweis;
+    }
+    QTest::newRow("the log over the session it plays")
+            << QStringList {"--abspielen", "stunde.txt", "--protokoll", "./stunde.txt"} << 2
+            << QString()
+            << QStringLiteral("quendrix: --abspielen und --protokoll nennen dieselbe Datei "
+                              "„./stunde.txt“\n")
+                    + verweis;
+    QTest::newRow("session options with help") << QStringList {"--anhalten", "--aufnehmen", "a.txt",
+            "--abspielen", "b.txt", "--protokoll", "c.txt", "--help"}
+                                               << 0 << hilfe << QString();
     QTest::newRow("Qt's own option")
             << QStringList {"-platform", "offscreen"} << 2 << QString()
             << QStringLiteral("quendrix: unbekannte Option „platform“\n") + verweis;
@@ -137,11 +155,15 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
     programm.start(Programm, {QStringLiteral("--help")});
     QVERIFY(programm.waitForFinished(10000));
     const QString hilfe = QString::fromUtf8(programm.readAllStandardOutput());
-    for (const char* zeile : {"\n  -h, --help     zeigt diese Hilfe\n",
-                 "\n  -v, --version  zeigt die Version und die Lizenz\n",
-                 "\n  --einblick     öffnet neben dem Automaten das Fenster „Einblick“",
-                 "\n  --tastatur     bedient den Automaten mit der Tastatur",
-                 "\n  --tempo F      eine Einheit der Verzögerungen dauert 1/F ms"})
+    for (const char* zeile : {"\n  -h, --help         zeigt diese Hilfe\n",
+                 "\n  -v, --version      zeigt die Version und die Lizenz\n",
+                 "\n  --einblick         öffnet neben dem Automaten das Fenster „Einblick“",
+                 "\n  --tastatur         bedient den Automaten mit der Tastatur",
+                 "\n  --tempo F          eine Einheit der Verzögerungen dauert 1/F ms",
+                 "\n  --anhalten         startet den Automaten angehalten und öffnet „Einblick“",
+                 "\n  --aufnehmen DATEI  schreibt jede Eingabe an der Front mit ihrer Einheit",
+                 "\n  --abspielen DATEI  spielt die Sitzung aus DATEI in die Front",
+                 "\n  --protokoll DATEI  schreibt jeden Eintrag des Protokolls mit seiner Einheit"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
 }
 

@@ -105,17 +105,45 @@ void TStartTest::befehlszeileLiestEinblickUndTempo_data()
     QTest::addColumn<int>("ende");
     QTest::addColumn<bool>("einblick");
     QTest::addColumn<double>("tempo");
+    QTest::addColumn<bool>("anhalten");
+    // What --aufnehmen, --abspielen and --protokoll name.
+    QTest::addColumn<QStringList>("dateien");
 
-    QTest::newRow("no option") << QStringList {} << -1 << false << 1.0;
-    QTest::newRow("--einblick") << QStringList {"--einblick"} << -1 << true << 1.0;
-    QTest::newRow("--tempo 2") << QStringList {"--tempo", "2"} << -1 << false << 2.0;
-    QTest::newRow("--tempo=0,5 with a comma") << QStringList {"--tempo=0,5"} << -1 << false << 0.5;
-    QTest::newRow("both") << QStringList {"--tempo", "10", "--einblick"} << -1 << true << 10.0;
-    QTest::newRow("lowest tempo") << QStringList {"--tempo", "0.1"} << -1 << false << 0.1;
-    QTest::newRow("tempo 0") << QStringList {"--tempo", "0"} << 2 << false << 1.0;
-    QTest::newRow("tempo over 10") << QStringList {"--tempo", "10.5"} << 2 << false << 1.0;
-    QTest::newRow("tempo not a number") << QStringList {"--tempo", "schnell"} << 2 << false << 1.0;
-    QTest::newRow("tempo without a value") << QStringList {"--tempo"} << 2 << false << 1.0;
+    QTest::newRow("no option") << QStringList {} << -1 << false << 1.0 << false
+                               << QStringList {"", "", ""};
+    QTest::newRow("--einblick") << QStringList {"--einblick"} << -1 << true << 1.0 << false
+                                << QStringList {"", "", ""};
+    QTest::newRow("--tempo 2") << QStringList {"--tempo", "2"} << -1 << false << 2.0 << false
+                               << QStringList {"", "", ""};
+    QTest::newRow("--tempo=0,5 with a comma") << QStringList {"--tempo=0,5"} << -1 << false << 0.5
+                                              << false << QStringList {"", "", ""};
+    QTest::newRow("both") << QStringList {"--tempo", "10", "--einblick"} << -1 << true << 10.0
+                          << false << QStringList {"", "", ""};
+    QTest::newRow("lowest tempo") << QStringList {"--tempo", "0.1"} << -1 << false << 0.1 << false
+                                  << QStringList {"", "", ""};
+    QTest::newRow("tempo 0") << QStringList {"--tempo", "0"} << 2 << false << 1.0 << false
+                             << QStringList {"", "", ""};
+    QTest::newRow("tempo over 10") << QStringList {"--tempo", "10.5"} << 2 << false << 1.0 << false
+                                   << QStringList {"", "", ""};
+    QTest::newRow("tempo not a number") << QStringList {"--tempo", "schnell"} << 2 << false << 1.0
+                                        << false << QStringList {"", "", ""};
+    QTest::newRow("--anhalten opens the view")
+            << QStringList {"--anhalten"} << -1 << true << 1.0 << true << QStringList {"", "", ""};
+    QTest::newRow("a session recorded, played and logged")
+            << QStringList {"--aufnehmen", "neu.txt", "--abspielen=alt.txt", "--protokoll",
+                       "protokoll.txt", "--tempo", "5"}
+            << -1 << false << 5.0 << false << QStringList {"neu.txt", "alt.txt", "protokoll.txt"};
+    for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll"}) {
+        QTest::addRow("%s without a file", option)
+                << QStringList {option} << 2 << false << 1.0 << false << QStringList {"", "", ""};
+        QTest::addRow("%s with an empty name", option) << QStringList {option, ""} << 2 << false
+                                                       << 1.0 << false << QStringList {"", "", ""};
+    }
+    QTest::newRow("a recording over the session it plays")
+            << QStringList {"--abspielen", "stunde.txt", "--aufnehmen", "./stunde.txt"} << 2
+            << false << 1.0 << false << QStringList {"", "", ""};
+    QTest::newRow("tempo without a value")
+            << QStringList {"--tempo"} << 2 << false << 1.0 << false << QStringList {"", "", ""};
 }
 
 // What a run asks for; a refused tempo ends the program before anything opens.
@@ -125,12 +153,16 @@ void TStartTest::befehlszeileLiestEinblickUndTempo()
     QFETCH(int, ende);
     QFETCH(bool, einblick);
     QFETCH(double, tempo);
+    QFETCH(bool, anhalten);
+    QFETCH(QStringList, dateien);
 
     const TBefehlszeile gelesen = Lesen(argumente);
 
     QCOMPARE(gelesen.Ende.value_or(-1), ende);
     QCOMPARE(gelesen.Einblick, einblick);
     QCOMPARE(gelesen.Tempo, tempo);
+    QCOMPARE(gelesen.Anhalten, anhalten);
+    QCOMPARE((QStringList {gelesen.Aufnehmen, gelesen.Abspielen, gelesen.Protokoll}), dateien);
 }
 
 void TStartTest::befehlszeileLiestTastatur_data()
