@@ -2,6 +2,7 @@
 #include "Beendigungssignale.h"
 #include "Bildschirmprobe.h"
 #include "ErstesBild.h"
+#include "Exception.h"
 #include "Klang.h"
 #include "Standardkanaele.h"
 #include "Symboltext.h"
@@ -11,6 +12,7 @@
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
@@ -77,6 +79,25 @@ int main(int argc, char** argv)
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
+    // The log's lines, for the view and the log's file, each at its unit on the machine's clock.
+    // Until a lesson keeps that clock, a unit is the real time since the start times the tempo.
+    QElapsedTimer seitDemStart;
+    seitDemStart.start();
+    std::unique_ptr<TProtokollzeilen> zeilen;
+    if (befehlszeile.Einblick || !befehlszeile.Protokoll.isEmpty())
+        zeilen = std::make_unique<TProtokollzeilen>([&seitDemStart, &befehlszeile] {
+            return std::int64_t(double(seitDemStart.elapsed()) * befehlszeile.Tempo);
+        });
+    // A log that cannot be written is refused before the window opens.
+    std::unique_ptr<TProtokolldatei> protokolldatei;
+    if (!befehlszeile.Protokoll.isEmpty()) {
+        try {
+            protokolldatei = std::make_unique<TProtokolldatei>(*zeilen, befehlszeile.Protokoll);
+        } catch (const EDateifehler& fehler) {
+            std::fprintf(stderr, "quendrix: %s\n", fehler.what());
+            return 2;
+        }
+    }
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
     // of service as its close box does.
@@ -86,17 +107,9 @@ int main(int argc, char** argv)
         KlangVorbereiten();
         SymbolSetzen();
     });
-    // The view watches the window and shows the log's lines, which both outlive it. Until a
-    // lesson keeps the machine's clock, the units are the real time since the start times the
-    // tempo.
-    std::unique_ptr<TProtokollzeilen> zeilen;
+    // The view watches the window and shows the log's lines, which both outlive it.
     std::unique_ptr<TEinblick> einblick;
-    QElapsedTimer seitDemStart;
     if (befehlszeile.Einblick) {
-        seitDemStart.start();
-        zeilen = std::make_unique<TProtokollzeilen>([&seitDemStart, &befehlszeile] {
-            return std::int64_t(double(seitDemStart.elapsed()) * befehlszeile.Tempo);
-        });
         einblick = std::make_unique<TEinblick>(*fenster, *zeilen);
         einblick->Zeigen();
     }

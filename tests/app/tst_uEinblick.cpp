@@ -42,6 +42,8 @@ private slots:
     void hilfeNenntBeideOptionen();
     void tempoAusserhalbWirdAbgewiesen_data();
     void tempoAusserhalbWirdAbgewiesen();
+    void protokolldateiDieNichtGehtWirdAbgewiesen_data();
+    void protokolldateiDieNichtGehtWirdAbgewiesen();
 
 private:
     // A 50-cent coin before any tariff; while it rolls the first tariff is chosen, so that the
@@ -571,6 +573,40 @@ void TEinblickTest::tempoAusserhalbWirdAbgewiesen()
     const QString meldung = QString::fromUtf8(programm.readAllStandardError());
     QVERIFY2(meldung.contains(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
                                       .arg(wert)),
+            qPrintable(meldung));
+}
+
+void TEinblickTest::protokolldateiDieNichtGehtWirdAbgewiesen_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("ein Ordner") << "."
+                                << "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("ohne Ordner") << "fehlt/protokoll.txt"
+                                 << "Ihr Ordner ist nicht vorhanden.";
+}
+
+// Refused before the window opens, naming the file and why, with the status of a bad argument.
+void TEinblickTest::protokolldateiDieNichtGehtWirdAbgewiesen()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(pfad);
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programm.setProcessEnvironment(umgebung);
+    const QString name = qEnvironmentVariable("QUENDRIX_PROGRAMM");
+    programm.setWorkingDirectory(QFileInfo(name).absolutePath());
+    programm.start(name, {QStringLiteral("--protokoll"), datei});
+    QVERIFY(programm.waitForFinished(30000));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programm.exitCode(), 2);
+    const QString meldung = QString::fromUtf8(programm.readAllStandardError());
+    QVERIFY2(meldung.contains(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                                      .arg(datei, grund)),
             qPrintable(meldung));
 }
 
