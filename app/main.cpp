@@ -12,11 +12,11 @@
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLehrstunde.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
@@ -79,15 +79,15 @@ int main(int argc, char** argv)
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
-    // The log's lines, for the view and the log's file, each at its unit on the machine's clock.
-    // Until a lesson keeps that clock, a unit is the real time since the start times the tempo.
-    QElapsedTimer seitDemStart;
-    seitDemStart.start();
+    // The lesson's clock and its hold on the front, only where one of its options asks for it.
+    std::unique_ptr<TLehrstunde> lehrstunde;
+    if (befehlszeile.Einblick || !befehlszeile.Aufnehmen.isEmpty()
+            || !befehlszeile.Abspielen.isEmpty() || !befehlszeile.Protokoll.isEmpty())
+        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
+    // The log's lines, for the view and the log's file, each at its unit on the lesson's clock.
     std::unique_ptr<TProtokollzeilen> zeilen;
-    if (befehlszeile.Einblick || !befehlszeile.Protokoll.isEmpty())
-        zeilen = std::make_unique<TProtokollzeilen>([&seitDemStart, &befehlszeile] {
-            return std::int64_t(double(seitDemStart.elapsed()) * befehlszeile.Tempo);
-        });
+    if (lehrstunde)
+        zeilen = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde->Stand(); });
     // A log that cannot be written is refused before the window opens.
     std::unique_ptr<TProtokolldatei> protokolldatei;
     if (!befehlszeile.Protokoll.isEmpty()) {
@@ -101,7 +101,12 @@ int main(int argc, char** argv)
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
     // of service as its close box does.
-    const TBeendigungssignale signale([&fenster] { fenster->close(); });
+    const TBeendigungssignale signale([&fenster, &lehrstunde] {
+        if (lehrstunde)
+            lehrstunde->Schliessanfrage();
+        else
+            fenster->close();
+    });
     // The sound output and the icon wait for the first frame, which needs neither.
     NachDemErstenBild(*fenster, [] {
         KlangVorbereiten();
@@ -110,8 +115,10 @@ int main(int argc, char** argv)
     // The view watches the window and shows the log's lines, which both outlive it.
     std::unique_ptr<TEinblick> einblick;
     if (befehlszeile.Einblick) {
-        einblick = std::make_unique<TEinblick>(*fenster, *zeilen);
+        einblick = std::make_unique<TEinblick>(*fenster, *zeilen, lehrstunde.get());
         einblick->Zeigen();
     }
+    if (befehlszeile.Anhalten)
+        lehrstunde->Anhalten();
     return anwendung.Run();
 }

@@ -4,6 +4,7 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGrafik.h"
+#include "uLehrstunde.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
@@ -13,8 +14,10 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -81,22 +84,26 @@ constexpr int Abstand = 8;
 constexpr int Auffrischabstand = 50;
 } // namespace
 
-TEinblick::TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen)
+TEinblick::TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen, TLehrstunde* Lehrstunde)
     : Fenster(Fenster)
     , Zeilen(Zeilen)
+    , Lehrstunde(Lehrstunde)
 {
     Aufgefrischt.start();
     Aufbauen();
     // The lines come first: the view listens to the log after them, so that it shows what runs
     // with the lines' nesting already up to date.
     Anmeldungen = {connect(&Zeilen, &TProtokollzeilen::Zeile, this, &TEinblick::Zeile),
-            connect(&Protokoll, &TProtokoll::Begonnen, this, &TEinblick::Auffrischen),
-            connect(&Protokoll, &TProtokoll::Beendet, this, &TEinblick::Auffrischen),
+            connect(&Protokoll, &TProtokoll::Begonnen, this, &TEinblick::SchrittBegonnen),
+            connect(&Protokoll, &TProtokoll::Beendet, this, &TEinblick::SchrittBeendet),
             connect(&Zeit, &TZeit::Gewartet, this,
                     [this](TZeit::TWartephase Phase, std::int32_t, std::int32_t) {
                         Warten(Phase);
                     }),
             connect(Application, &TApplication::HandlerGeendet, this, &TEinblick::Auffrischen)};
+    if (Lehrstunde)
+        Anmeldungen.back()
+                = connect(Lehrstunde, &TLehrstunde::Geaendert, this, &TEinblick::LehrstundeZeigen);
     Angemeldet = true;
     Fenster.installEventFilter(this);
     Auffrischen();
@@ -120,6 +127,8 @@ void TEinblick::Aufbauen()
 
     const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* spalte = new QVBoxLayout(this);
+    if (Lehrstunde)
+        SteuerungAufbauen(*spalte);
     const struct
     {
         QLineEdit* Anzahl;
@@ -191,6 +200,109 @@ void TEinblick::Aufbauen()
     spalte->addWidget(&ProtokollMmo, 2);
 }
 
+// The clock, the buttons with their keys of this window, the stop points and the held input.
+void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
+{
+    UhrEdt.setObjectName(QStringLiteral("UhrEdt"));
+    UhrEdt.setAccessibleName(QStringLiteral("Uhr"));
+    UhrEdt.setAccessibleDescription(
+            QStringLiteral("Die Uhr des Automaten in Einheiten der Verzögerung"));
+    Anzeigefeld(UhrEdt);
+    Spalte.addWidget(&UhrEdt);
+
+    const struct
+    {
+        QPushButton* Knopf;
+        const char* Objektname;
+        QString Text;
+        Qt::Key Taste;
+        // What the key does, as the list of keys names it.
+        QString Tastentext;
+        QString Beschreibung;
+        void (TEinblick::*Aktion)();
+    } knoepfe[] = {
+            {&AnhaltenBtn, "AnhaltenBtn", QStringLiteral("Anhalten"), Qt::Key_F5,
+                    QStringLiteral("Anhalten/Weiter"),
+                    QStringLiteral("Hält die Uhr des Automaten an oder lässt sie weiterlaufen"),
+                    &TEinblick::AnhaltenOderWeiter},
+            {&EinheitBtn, "EinheitBtn", QStringLiteral("Eine Einheit"), Qt::Key_F10,
+                    QStringLiteral("Eine Einheit"),
+                    QStringLiteral("Lässt die Uhr eine Einheit weiterlaufen"),
+                    &TEinblick::EineEinheit},
+            {&SchrittBtn, "SchrittBtn", QStringLiteral("Bis zum nächsten Schritt"), Qt::Key_F11,
+                    QStringLiteral("Bis zum nächsten Schritt"),
+                    QStringLiteral("Lässt den Automaten bis zum nächsten Eintrag im Protokoll "
+                                   "laufen"),
+                    &TEinblick::BisZumNaechstenSchritt},
+    };
+    auto* reihe = new QHBoxLayout;
+    QStringList tasten;
+    for (const auto& [knopf, objektname, text, taste, tastentext, beschreibung, aktion] : knoepfe) {
+        const QKeySequence folge(taste);
+        knopf->setObjectName(QLatin1String(objektname));
+        knopf->setText(text);
+        knopf->setAccessibleDescription(
+                QStringLiteral("%1; Taste %2")
+                        .arg(beschreibung, folge.toString(QKeySequence::NativeText)));
+        // Pressed from the view only: the front keeps the focus and its own keys.
+        knopf->setFocusPolicy(Qt::TabFocus);
+        auto* kurz = new QShortcut(folge, this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
+        connect(knopf, &QPushButton::clicked, this, aktion);
+        tasten.append(folge.toString(QKeySequence::NativeText) + QLatin1Char(' ') + tastentext);
+        reihe->addWidget(knopf);
+    }
+    Spalte.addLayout(reihe);
+    auto* tastenLbl = new QLabel(QStringLiteral("Tasten: ") + tasten.join(QStringLiteral(", ")));
+    tastenLbl->setObjectName(QStringLiteral("TastenLbl"));
+    tastenLbl->setWordWrap(true);
+    Spalte.addWidget(tastenLbl);
+
+    const struct
+    {
+        QCheckBox* Feld;
+        const char* Objektname;
+        QString Text;
+    } halte[] = {
+            {&HandlerHaltChk, "HandlerHaltChk", QStringLiteral("Halt, wenn ein Handler beginnt")},
+            {&VerschachteltHaltChk, "VerschachteltHaltChk",
+                    QStringLiteral("Halt, wenn ein Handler in einem anderen beginnt")},
+    };
+    for (const auto& [feld, objektname, text] : halte) {
+        feld->setObjectName(QLatin1String(objektname));
+        feld->setText(text);
+        feld->setFocusPolicy(Qt::TabFocus);
+        Spalte.addWidget(feld);
+    }
+    MuenzerHaltCbx.setObjectName(QStringLiteral("MuenzerHaltCbx"));
+    MuenzerHaltCbx.setAccessibleName(QStringLiteral("Halt beim Schritt des Münzers"));
+    MuenzerHaltCbx.setAccessibleDescription(
+            QStringLiteral("Der Automat hält, wenn der Münzer diesen Schritt beginnt"));
+    MuenzerHaltCbx.setFocusPolicy(Qt::TabFocus);
+    MuenzerHaltCbx.addItem(QStringLiteral("keinem"));
+    for (const char* schritt : Muenzerschritte)
+        MuenzerHaltCbx.addItem(QLatin1String(schritt));
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("Halt beim Schritt des Münzers:"), &MuenzerHaltCbx);
+
+    WartendLst.setObjectName(QStringLiteral("WartendLst"));
+    WartendLst.setAccessibleName(QStringLiteral("Wartende Eingaben"));
+    WartendLst.setAccessibleDescription(QStringLiteral(
+            "Die Eingaben an den Automaten, die er erhält, sobald die Uhr weiterläuft"));
+    WartendLst.setSelectionMode(QAbstractItemView::NoSelection);
+    WartendLst.setFocusPolicy(Qt::NoFocus);
+    WartendLst.setFixedHeight(
+            3 * WartendLst.fontMetrics().lineSpacing() + 2 * WartendLst.frameWidth());
+    felder->addRow(QStringLiteral("Wartende Eingaben:"), &WartendLst);
+    Spalte.addLayout(felder);
+
+    // The clock also moves while the machine tells nothing: its text follows at the view's pace.
+    Uhrwecker.setInterval(Auffrischabstand);
+    connect(&Uhrwecker, &QTimer::timeout, this, &TEinblick::UhrZeigen);
+    Uhrwecker.start();
+}
+
 void TEinblick::Zeigen()
 {
     const QRect maschine = Fenster.frameGeometry();
@@ -222,6 +334,7 @@ bool TEinblick::eventFilter(QObject* Objekt, QEvent* Ereignis)
     return QWidget::eventFilter(Objekt, Ereignis);
 }
 
+// A machine left standing without its controls could never go on.
 void TEinblick::Abmelden()
 {
     if (!Angemeldet)
@@ -230,11 +343,27 @@ void TEinblick::Abmelden()
     Fenster.removeEventFilter(this);
     for (const QMetaObject::Connection& anmeldung : Anmeldungen)
         disconnect(anmeldung);
+    Uhrwecker.stop();
+    if (Lehrstunde && Lehrstunde->IstAngehalten())
+        Lehrstunde->Weiter();
 }
 
 void TEinblick::Zeile(std::int64_t Einheit, const QString& Text)
 {
     ProtokollMmo.appendPlainText(QStringLiteral("%1  %2").arg(Einheit, 9).arg(Text));
+    ZeileGekommen = BisZumSchritt;
+}
+
+void TEinblick::SchrittBegonnen()
+{
+    Auffrischen();
+    Halten(HaltepunktErreicht());
+}
+
+void TEinblick::SchrittBeendet()
+{
+    Auffrischen();
+    Halten(false);
 }
 
 void TEinblick::Warten(TZeit::TWartephase Phase)
@@ -242,6 +371,7 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
     switch (Phase) {
     case TZeit::TWartephase::Beginn:
         Auffrischen();
+        Halten(false);
         return;
     case TZeit::TWartephase::Schritt:
         if (Aufgefrischt.elapsed() < Auffrischabstand)
@@ -256,6 +386,53 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
         // a loop of delays shows no flicker between them.
         return;
     }
+}
+
+// The step that has just begun is one that the teacher stops at.
+bool TEinblick::HaltepunktErreicht() const
+{
+    const auto& ebenen = Zeilen.GetEbenen();
+    if (!Lehrstunde || ebenen.empty())
+        return false;
+    const TProtokollzeilen::TEbene& schritt = ebenen.back();
+    if (schritt.Handler
+            && (HandlerHaltChk.isChecked()
+                    || (VerschachteltHaltChk.isChecked() && ebenen.size() > 1)))
+        return true;
+    return MuenzerHaltCbx.currentIndex() > 0 && schritt.Name == MuenzerHaltCbx.currentText();
+}
+
+// Holds the machine where it tells its step, once the view shows the chain that runs: at a stop
+// point, or at the entry of the log that the run to the next step waited for.
+void TEinblick::Halten(bool Erreicht)
+{
+    if (!Erreicht && !ZeileGekommen)
+        return;
+    BisZumSchritt = false;
+    ZeileGekommen = false;
+    Lehrstunde->HaltHier();
+}
+
+void TEinblick::AnhaltenOderWeiter()
+{
+    BisZumSchritt = false;
+    if (Lehrstunde->IstAngehalten())
+        Lehrstunde->Weiter();
+    else
+        Lehrstunde->Anhalten();
+}
+
+void TEinblick::EineEinheit()
+{
+    BisZumSchritt = false;
+    Lehrstunde->EineEinheit();
+}
+
+void TEinblick::BisZumNaechstenSchritt()
+{
+    BisZumSchritt = true;
+    ZeileGekommen = false;
+    Lehrstunde->Weiter();
 }
 
 void TEinblick::Auffrischen()
@@ -284,7 +461,25 @@ void TEinblick::Auffrischen()
     Setzen(ZeichenblattEdt, blatt);
     Setzen(HandlerMmo, Handlerkette());
     Setzen(WartezeitEdt, Wartezeit());
+    if (Lehrstunde)
+        LehrstundeZeigen();
     Aufgefrischt.restart();
+}
+
+void TEinblick::LehrstundeZeigen()
+{
+    UhrZeigen();
+    AnhaltenBtn.setText(
+            Lehrstunde->IstAngehalten() ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
+    QStringList wartend;
+    for (const QString& eingabe : Lehrstunde->Wartend())
+        wartend.append(QStringLiteral("wartet: ") + eingabe);
+    Setzen(WartendLst, wartend);
+}
+
+void TEinblick::UhrZeigen()
+{
+    Setzen(UhrEdt, QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand()));
 }
 
 void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "uZeit.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class QBoxLayout;
 class TFensterFrm;
+class TLehrstunde;
 class TListe;
 class TProtokollzeilen;
 
@@ -17,14 +23,17 @@ class TProtokollzeilen;
 // amounts, the picture the drawing sheet is bound to, the handlers and delays running now, and a
 // log of what happened. It only looks: it owns nothing of the machine and calls nothing that
 // changes it. It brings itself up to date where the state can change: at each step the machine
-// tells, at each step of a delay and after each handler.
+// tells, at each step of a delay and after each handler. With a lesson it also holds the machine
+// at the teacher's hand: pause, single units, the run to the next entry of the log and the stop
+// points, each reached where the machine tells its step.
 class TEinblick : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Zeilen are the log's lines that it shows.
-    TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen);
+    // Lehrstunde, where there is one, is the clock and the hold that the view's controls work;
+    // without one the view only looks.
+    TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen, TLehrstunde* Lehrstunde);
     ~TEinblick() override;
 
     // Shows the view beside the machine's window, on the side with more room, never over it.
@@ -43,25 +52,50 @@ public:
     QLineEdit WartezeitEdt;
     QPlainTextEdit ProtokollMmo;
 
+    QLineEdit UhrEdt;
+    QPushButton AnhaltenBtn;
+    QPushButton EinheitBtn;
+    QPushButton SchrittBtn;
+    QCheckBox HandlerHaltChk;
+    QCheckBox VerschachteltHaltChk;
+    QComboBox MuenzerHaltCbx;
+    QListWidget WartendLst;
+
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
+    void SchrittBegonnen();
+    void SchrittBeendet();
     void Warten(TZeit::TWartephase Phase);
     void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
+    void SteuerungAufbauen(QBoxLayout& Spalte);
     void Abmelden();
     void Auffrischen();
+    void LehrstundeZeigen();
+    void UhrZeigen();
     void ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
     QString Handlerkette() const;
     QString Wartezeit() const;
+    bool HaltepunktErreicht() const;
+    void Halten(bool Erreicht);
+    void AnhaltenOderWeiter();
+    void EineEinheit();
+    void BisZumNaechstenSchritt();
 
     TFensterFrm& Fenster;
     TProtokollzeilen& Zeilen;
+    TLehrstunde* Lehrstunde;
     // When a delay's step last brought the view up to date.
     QElapsedTimer Aufgefrischt;
-    // What it listens to: the lines, the log, the delays and the ends of handlers.
-    std::array<QMetaObject::Connection, 5> Anmeldungen;
+    // Moves the clock's text while no step of the machine does.
+    QTimer Uhrwecker;
+    // The run to the next entry of the log: set by its button, and the entry once it is shown.
+    bool BisZumSchritt = false;
+    bool ZeileGekommen = false;
+    // What it listens to: the lines, the log, the delays, the ends of handlers and the lesson.
+    std::array<QMetaObject::Connection, 6> Anmeldungen;
     bool Angemeldet = false;
 };

@@ -16,6 +16,7 @@
 #include "TApplication.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLehrstunde.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
 #include "uProtokollzeilen.h"
@@ -453,9 +454,10 @@ private:
     {
         TReihe verkauf;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
-            // The view hears the delays itself, which run at the program's own pace.
-            TProtokollzeilen zeilen([] { return std::int64_t(0); });
-            TEinblick sicht(Fenster, zeilen);
+            // The view with its lesson, as the program opens it: every delay waits unit by unit.
+            TLehrstunde lehrstunde(Fenster);
+            TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde.Stand(); });
+            TEinblick sicht(Fenster, zeilen, &lehrstunde);
             sicht.Zeigen();
             TApplication::ProcessMessages();
             const auto beginn = Uhr::now();
