@@ -36,6 +36,41 @@ void FokusGeben(QWidget& Fenster, const QMouseEvent& Druck)
         }
 }
 
+// A press or release held as it came. In Qt 6.4 a mouse event's point shares its data with the
+// pointing device's current point, which every later event of the device changes: a copy of the
+// event, delivered later, would arrive where the pointer went since, and a release would miss its
+// button. So the values are kept, and the event is made anew when it is delivered.
+class TGehalteneMaus : public QEvent
+{
+public:
+    explicit TGehalteneMaus(const QMouseEvent& Maus)
+        : QEvent(Maus.type())
+        , Lage(Maus.position())
+        , Szene(Maus.scenePosition())
+        , Global(Maus.globalPosition())
+        , Knopf(Maus.button())
+        , Knoepfe(Maus.buttons())
+        , Umschalter(Maus.modifiers())
+        , Geraet(Maus.pointingDevice())
+    {
+    }
+
+    std::unique_ptr<QMouseEvent> Neu() const
+    {
+        return std::make_unique<QMouseEvent>(
+                type(), Lage, Szene, Global, Knopf, Knoepfe, Umschalter, Geraet);
+    }
+
+private:
+    QPointF Lage;
+    QPointF Szene;
+    QPointF Global;
+    Qt::MouseButton Knopf;
+    Qt::MouseButtons Knoepfe;
+    Qt::KeyboardModifiers Umschalter;
+    const QPointingDevice* Geraet;
+};
+
 // The text that a key types, for those controls that read it rather than the key.
 QString Tastentext(Qt::Key Taste)
 {
@@ -188,7 +223,9 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
         return true;
     }
     if (IstMaustaste(typ)) {
-        Halten({Klickname(*Ereignis), std::unique_ptr<QEvent>(Ereignis->clone()), {}, {}});
+        Halten({Klickname(*Ereignis),
+                std::make_unique<TGehalteneMaus>(static_cast<const QMouseEvent&>(*Ereignis)), {},
+                {}});
         return true;
     }
     if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
@@ -330,9 +367,13 @@ void TLehrstunde::Zustellen(TGehalten& Eingabe)
     }
     if (Eingabe.Ereignis) {
         if (QWindow* fenster = Fenster.windowHandle()) {
-            if (IstMaustaste(Eingabe.Ereignis->type()))
-                FokusGeben(Fenster, static_cast<const QMouseEvent&>(*Eingabe.Ereignis));
-            Senden(*fenster, *Eingabe.Ereignis);
+            if (IstMaustaste(Eingabe.Ereignis->type())) {
+                const auto maus = static_cast<const TGehalteneMaus&>(*Eingabe.Ereignis).Neu();
+                FokusGeben(Fenster, *maus);
+                Senden(*fenster, *maus);
+            } else {
+                Senden(*fenster, *Eingabe.Ereignis);
+            }
         }
     } else if (Eingabe.Aktion) {
         TBenutzeraktion aktion(std::move(Eingabe.Aktion), Eingabe.Ziel);
