@@ -2,24 +2,29 @@
 #include "Fensterhilfe.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLehrstunde.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
+#include <QAccessible>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 
 // The view beside the machine: what it shows at chosen moments of a sale with a click nested in
 // the coin's roll, at zero delay; the log's lines at the units of a clock that the delays move;
-// that the machine runs the same with it; the tempo of the delay and the options of the real
-// program.
+// that the machine runs the same with it; with the lesson, its pause, single units, the run to
+// the next entry and the stop points, worked from the view; the tempo of the delay and the options
+// of the real program.
 class TEinblickTest : public QObject, protected TFensterpruefung
 {
     Q_OBJECT
@@ -33,6 +38,16 @@ private slots:
     void zeilenTragenDieEinheitIhresEintrags();
     void protokolldateiGleichMitUndOhneSicht();
     void muenzerschritteSindDieDesProtokolls();
+    void anhaltenHaeltFrontUndUhrUndEingabenWarten();
+    void eineEinheitRuecktDieUhrUmEins();
+    void bisZumNaechstenSchrittHaeltAmNaechstenEintrag();
+    void haltepunktHaeltMitDerHandlerkette_data();
+    void haltepunktHaeltMitDerHandlerkette();
+    void tastenDerSichtDrueckenIhreKnoepfe_data();
+    void tastenDerSichtDrueckenIhreKnoepfe();
+    void steuerungIstFuerDenVorleserBenannt_data();
+    void steuerungIstFuerDenVorleserBenannt();
+    void schliessenDerSichtLaesstDenAutomatenWeiterlaufen();
     void platzNullZeigtDenVerbliebenenVerweis();
     void automatLaeuftMitSichtWieOhne();
     void sichtLiegtNebenDemAutomatenUndSchliesstMitIhm();
@@ -49,6 +64,9 @@ private:
     // A 50-cent coin before any tariff; while it rolls the first tariff is chosen, so that the
     // coin completes the sale with 30 cents change.
     void VerkaufMitTarifwahlImRollen(const std::function<void(std::int32_t n)>& BeimWarten = {});
+
+    // Waits until no step of the machine runs and no input is held, for a while on end.
+    static void RuheAbwarten(const TProtokollzeilen& Zeilen, const TLehrstunde& Lehrstunde);
 
     // The machine's clock as the tests keep it: each delay moves it by its units.
     std::int64_t Einheiten = 0;
@@ -86,18 +104,76 @@ QStringList Protokollzeilen(const TEinblick& Einblick)
     return zeilen;
 }
 
-// The view with the lines it shows, at a clock that the test keeps.
+// The view with the lines it shows, at a clock that the test keeps, without a lesson.
 struct TSicht
 {
     TSicht(TFensterFrm& Fenster, const std::int64_t& Uhr)
         : Zeilen([&Uhr] { return Uhr; })
-        , Einblick(Fenster, Zeilen)
+        , Einblick(Fenster, Zeilen, nullptr)
     {
     }
 
     TProtokollzeilen Zeilen;
     TEinblick Einblick;
 };
+
+// The view as the program opens it: with the lesson, whose clock the lines carry. The lesson's
+// delays wait real units, a tenth of a millisecond each.
+struct TLehrsicht
+{
+    explicit TLehrsicht(TFensterFrm& Fenster)
+        : Lehrstunde((Zeit.SetTempo(10), Fenster))
+        , Zeilen([this] { return Lehrstunde.Stand(); })
+        , Einblick(Fenster, Zeilen, &Lehrstunde)
+    {
+    }
+
+    TLehrstunde Lehrstunde;
+    TProtokollzeilen Zeilen;
+    TEinblick Einblick;
+};
+
+// Runs Aufruf each time the machine comes to stand, once per stand.
+class TBeimStehen : public QObject
+{
+public:
+    TBeimStehen(TLehrstunde& Lehrstunde, std::function<void()> Aufruf)
+    {
+        connect(&Lehrstunde, &TLehrstunde::Geaendert, this,
+                [&Lehrstunde, Aufruf = std::move(Aufruf), this] {
+                    const bool steht = Lehrstunde.IstAngehalten();
+                    if (steht && !Stand)
+                        Aufruf();
+                    Stand = steht;
+                });
+    }
+
+private:
+    bool Stand = false;
+};
+
+// Runs Aufruf at the beginning of each delay, with how many began so far.
+class TBeimWarten : public QObject
+{
+public:
+    explicit TBeimWarten(std::function<void(int Anzahl)> Aufruf)
+    {
+        connect(&Zeit, &TZeit::Gewartet, this,
+                [Aufruf = std::move(Aufruf), this](
+                        TZeit::TWartephase Phase, std::int32_t, std::int32_t) {
+                    if (Phase == TZeit::TWartephase::Beginn)
+                        Aufruf(++Anzahl);
+                });
+    }
+
+private:
+    int Anzahl = 0;
+};
+
+QString LetzteZeile(const TEinblick& Einblick)
+{
+    return Einblick.ProtokollMmo.toPlainText().section(QLatin1Char('\n'), -1);
+}
 
 // Every line that the lines tell, as the log's file writes it.
 struct TZeilenhoerer
@@ -162,6 +238,14 @@ void TEinblickTest::cleanup()
 {
     Abbauen();
     Zeit.SetTempo(1);
+}
+
+void TEinblickTest::RuheAbwarten(const TProtokollzeilen& Zeilen, const TLehrstunde& Lehrstunde)
+{
+    for (int ruhig = 0; ruhig < 20;) {
+        QTest::qWait(10);
+        ruhig = Zeilen.GetEbenen().empty() && Lehrstunde.Wartend().isEmpty() ? ruhig + 1 : 0;
+    }
 }
 
 void TEinblickTest::VerkaufMitTarifwahlImRollen(
@@ -354,7 +438,7 @@ void TEinblickTest::protokolldateiGleichMitUndOhneSicht()
         TZeilenhoerer hoerer(zeilen);
         std::unique_ptr<TEinblick> einblick;
         if (MitSicht)
-            einblick = std::make_unique<TEinblick>(*Fenster, zeilen);
+            einblick = std::make_unique<TEinblick>(*Fenster, zeilen, nullptr);
         VerkaufMitTarifwahlImRollen();
         Klicken(Fenster->AusgabeImg);
         Klicken(Fenster->FscheinPnl);
@@ -387,6 +471,305 @@ void TEinblickTest::muenzerschritteSindDieDesProtokolls()
     Klicken(Fenster->FFuffzigBtn);
     for (const char* schritt : Muenzerschritte)
         QVERIFY2(begonnen.count(QLatin1String(schritt)), schritt);
+}
+
+// Paused from the view while a coin rolls in: over a real second neither the front nor the clock
+// moves, the clicks meanwhile wait in the view and reach the front in their order, at the unit
+// where the clock stood. What the test does meanwhile runs from the pause's own event loop, as
+// the view's buttons do.
+void TEinblickTest::anhaltenHaeltFrontUndUhrUndEingabenWarten()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    std::vector<TSitzungsschritt> zugestellt;
+    QObject::connect(&sicht.Lehrstunde, &TLehrstunde::Zugestellt, &einblick,
+            [&zugestellt](std::int64_t Einheit, const TEingabe& Eingabe) {
+                zugestellt.push_back({Einheit, Eingabe});
+            });
+    TarifWaehlen(2);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    struct TAugenblick
+    {
+        std::int64_t Stand = -1;
+        QString Uhr;
+        QString Protokoll;
+        QImage Front;
+    };
+    const auto augenblick = [&] {
+        return TAugenblick {sicht.Lehrstunde.Stand(), einblick.UhrEdt.text(),
+                einblick.ProtokollMmo.toPlainText(), Fenster->grab().toImage()};
+    };
+    TAugenblick vorher;
+    TAugenblick nachher;
+    QStringList wartend;
+    QString knopf;
+    std::size_t zugestelltNachher = 0;
+    const TBeimWarten beimWarten([&](int Anzahl) {
+        if (Anzahl != 20)
+            return;
+        einblick.AnhaltenBtn.click();
+        // The pointer's own hover over the buttons is no move of the machine: the front is
+        // taken once the clicks are made.
+        QTimer::singleShot(50, &einblick, [&] {
+            Klicken(Fenster->ZweiEuBtn);
+            Klicken(Fenster->FuenfzigerBtn);
+            wartend = Zeilen(einblick.WartendLst);
+            knopf = einblick.AnhaltenBtn.text();
+            vorher = augenblick();
+        });
+        QTimer::singleShot(1050, &einblick, [&] {
+            nachher = augenblick();
+            zugestelltNachher = zugestellt.size();
+            einblick.AnhaltenBtn.click();
+        });
+    });
+    Klicken(Fenster->EinEuBtn);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+
+    QCOMPARE(wartend, (QStringList {"wartet: Klick 2 Euro", "wartet: Klick 50 Cent"}));
+    QCOMPARE(knopf, QStringLiteral("Weiter"));
+    QCOMPARE(einblick.AnhaltenBtn.text(), QStringLiteral("Anhalten"));
+    QVERIFY(vorher.Stand > 0);
+    QCOMPARE(nachher.Stand, vorher.Stand);
+    QCOMPARE(vorher.Uhr, QStringLiteral("Uhr: %1 Einheiten").arg(vorher.Stand));
+    QCOMPARE(nachher.Uhr, vorher.Uhr);
+    QCOMPARE(nachher.Protokoll, vorher.Protokoll);
+    QVERIFY(!vorher.Front.isNull());
+    QVERIFY(nachher.Front == vorher.Front);
+    QCOMPARE(zugestelltNachher, std::size_t(2));
+    QCOMPARE(zugestellt.size(), std::size_t(4));
+    QCOMPARE(zugestellt[2].Eingabe.Text(), QStringLiteral("Klick 2 Euro"));
+    QCOMPARE(zugestellt[3].Eingabe.Text(), QStringLiteral("Klick 50 Cent"));
+    QCOMPARE(zugestellt[2].Einheit, vorher.Stand);
+    QCOMPARE(zugestellt[3].Einheit, vorher.Stand);
+    QVERIFY(Zeilen(einblick.WartendLst).isEmpty());
+    // The clicks' handlers begin in the log at that unit, the second nested in the first.
+    const QString protokoll = einblick.ProtokollMmo.toPlainText();
+    const auto zeile = [&](const char* Text) {
+        return QStringLiteral("%1  %2").arg(vorher.Stand, 9).arg(QLatin1String(Text));
+    };
+    QVERIFY2(protokoll.contains(zeile("    ZweiEuBtnClick beginnt")), qPrintable(protokoll));
+    QVERIFY2(
+            protokoll.contains(zeile("        FuenfzigerBtnClick beginnt")), qPrintable(protokoll));
+}
+
+// Each press of "Eine Einheit" moves the clock, and the view's clock, by exactly one unit.
+void TEinblickTest::eineEinheitRuecktDieUhrUmEins()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    TarifWaehlen(0);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    std::vector<std::int64_t> staende;
+    QStringList uhren;
+    const TBeimWarten beimWarten([&](int Anzahl) {
+        if (Anzahl != 5)
+            return;
+        einblick.AnhaltenBtn.click();
+        for (int schritt = 1; schritt <= 4; ++schritt)
+            QTimer::singleShot(40 * schritt, &einblick, [&, schritt] {
+                QVERIFY(sicht.Lehrstunde.IstAngehalten());
+                staende.push_back(sicht.Lehrstunde.Stand());
+                uhren.append(einblick.UhrEdt.text());
+                (schritt < 4 ? einblick.EinheitBtn : einblick.AnhaltenBtn).click();
+            });
+    });
+    Klicken(Fenster->ZehnerBtn);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    QCOMPARE(staende.size(), std::size_t(4));
+    for (std::size_t i = 0; i < staende.size(); ++i) {
+        QCOMPARE(uhren[qsizetype(i)], QStringLiteral("Uhr: %1 Einheiten").arg(staende[i]));
+        if (i > 0)
+            QCOMPARE(staende[i], staende[i - 1] + 1);
+    }
+}
+
+// Paused with a click held, each press of "Bis zum nächsten Schritt" runs to the next line of
+// the log and holds there, the line shown with the unit where the clock stands and the chain
+// that runs.
+void TEinblickTest::bisZumNaechstenSchrittHaeltAmNaechstenEintrag()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    TarifWaehlen(0);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    einblick.AnhaltenBtn.click();
+    Klicken(Fenster->FuenfzigerBtn);
+    QCOMPARE(Zeilen(einblick.WartendLst), QStringList {"wartet: Klick 50 Cent"});
+
+    QStringList halte;
+    const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+        const QRegularExpressionMatch zeile = Sichtzeile.match(LetzteZeile(einblick));
+        QCOMPARE(zeile.captured(1).toLongLong(), sicht.Lehrstunde.Stand());
+        halte.append(zeile.captured(2) + QStringLiteral(" | ") + einblick.HandlerMmo.toPlainText());
+        QPushButton& weiter = halte.size() < 5 ? einblick.SchrittBtn : einblick.AnhaltenBtn;
+        QTimer::singleShot(10, &weiter, &QPushButton::click);
+    });
+    einblick.SchrittBtn.click();
+    QTRY_COMPARE(halte.size(), 5);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    QCOMPARE(halte,
+            (QStringList {
+                    "FuenfzigerBtnClick beginnt | FuenfzigerBtnClick › Rollen",
+                    "  Rollen beginnt | FuenfzigerBtnClick › Rollen › Warten(10)",
+                    "  Rollen endet | FuenfzigerBtnClick",
+                    "  Pruefen: echt | FuenfzigerBtnClick",
+                    "  Annehmen | FuenfzigerBtnClick",
+            }));
+    QVERIFY(!sicht.Lehrstunde.IstAngehalten());
+    QCOMPARE(LetzteZeile(einblick).mid(11), QStringLiteral("FuenfzigerBtnClick endet"));
+}
+
+void TEinblickTest::haltepunktHaeltMitDerHandlerkette_data()
+{
+    QTest::addColumn<QString>("halt");
+    QTest::addColumn<QStringList>("ketten");
+    const QString verschachtelt
+            = QStringLiteral("FuenfzigerBtnClick › Rollen › Warten(10) › TarifwaehlerRGrpClick");
+    QTest::newRow("jeder Handler")
+            << "HandlerHaltChk" << QStringList {"FuenfzigerBtnClick", verschachtelt};
+    QTest::newRow("ein verschachtelter Handler")
+            << "VerschachteltHaltChk" << QStringList {verschachtelt};
+    QTest::newRow("Pruefen") << "Pruefen" << QStringList {"FuenfzigerBtnClick › Pruefen"};
+    QTest::newRow("Wechseln") << "Wechseln" << QStringList {"FuenfzigerBtnClick › Wechseln"};
+    QTest::newRow("Auslegen") << "Auslegen" << QStringList {"FuenfzigerBtnClick › Auslegen"};
+}
+
+// A 50-cent coin, the tariff chosen while it rolls: each stop point holds the machine where its
+// step begins, with the chain that runs shown, and the sale goes on from there to its end.
+void TEinblickTest::haltepunktHaeltMitDerHandlerkette()
+{
+    QFETCH(QString, halt);
+    QFETCH(QStringList, ketten);
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    if (auto* feld = einblick.findChild<QCheckBox*>(halt))
+        feld->setChecked(true);
+    else
+        einblick.MuenzerHaltCbx.setCurrentIndex(einblick.MuenzerHaltCbx.findText(halt));
+    QStringList halte;
+    const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+        halte.append(einblick.HandlerMmo.toPlainText());
+        QTimer::singleShot(10, &einblick.AnhaltenBtn, &QPushButton::click);
+    });
+    const TBeimWarten beimWarten([this](int Anzahl) {
+        if (Anzahl == 10)
+            TarifWaehlen(0);
+    });
+    Klicken(Fenster->FuenfzigerBtn);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    QCOMPARE(halte, ketten);
+    const QString protokoll = einblick.ProtokollMmo.toPlainText();
+    QVERIFY2(protokoll.contains(QStringLiteral("  Wechseln: 20 c, 10 c")), qPrintable(protokoll));
+    QCOMPARE(LetzteZeile(einblick).mid(11), QStringLiteral("FuenfzigerBtnClick endet"));
+}
+
+void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("liste");
+    QTest::newRow("F5") << int(Qt::Key_F5) << "AnhaltenBtn"
+                        << "F5 Anhalten/Weiter";
+    QTest::newRow("F10") << int(Qt::Key_F10) << "EinheitBtn"
+                         << "F10 Eine Einheit";
+    QTest::newRow("F11") << int(Qt::Key_F11) << "SchrittBtn"
+                         << "F11 Bis zum nächsten Schritt";
+}
+
+// Each button has a key of the view's window, listed in it; the same key to the front does
+// nothing there.
+void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe()
+{
+    QFETCH(int, taste);
+    QFETCH(QString, knopf);
+    QFETCH(QString, liste);
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    std::map<QString, int> gedrueckt;
+    for (QPushButton* k : einblick.findChildren<QPushButton*>())
+        QObject::connect(k, &QPushButton::clicked, &einblick,
+                [&gedrueckt, k] { ++gedrueckt[k->objectName()]; });
+    const auto* tasten = einblick.findChild<QLabel*>(QStringLiteral("TastenLbl"));
+    QVERIFY(tasten);
+    QVERIFY2(tasten->text().contains(liste), qPrintable(tasten->text()));
+
+    Fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    QTest::keyClick(Fenster.get(), Qt::Key(taste));
+    QVERIFY(gedrueckt.empty());
+
+    einblick.Zeigen();
+    einblick.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&einblick));
+    QTest::keyClick(&einblick, Qt::Key(taste));
+    QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 1}}));
+    // Back as it was, so that the machine ends free.
+    if (sicht.Lehrstunde.IstAngehalten())
+        sicht.Lehrstunde.Weiter();
+}
+
+void TEinblickTest::steuerungIstFuerDenVorleserBenannt_data()
+{
+    QTest::addColumn<QString>("objekt");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Uhr") << "UhrEdt"
+                         << "Uhr";
+    QTest::newRow("Anhalten") << "AnhaltenBtn"
+                              << "Anhalten";
+    QTest::newRow("Eine Einheit") << "EinheitBtn"
+                                  << "Eine Einheit";
+    QTest::newRow("Schritt") << "SchrittBtn"
+                             << "Bis zum nächsten Schritt";
+    QTest::newRow("Handler") << "HandlerHaltChk"
+                             << "Halt, wenn ein Handler beginnt";
+    QTest::newRow("verschachtelt") << "VerschachteltHaltChk"
+                                   << "Halt, wenn ein Handler in einem anderen beginnt";
+    QTest::newRow("Münzer") << "MuenzerHaltCbx"
+                            << "Halt beim Schritt des Münzers";
+    QTest::newRow("wartend") << "WartendLst"
+                             << "Wartende Eingaben";
+}
+
+// A screen reader reads every control of the lesson by its German name, and the buttons with
+// their keys.
+void TEinblickTest::steuerungIstFuerDenVorleserBenannt()
+{
+    QFETCH(QString, objekt);
+    QFETCH(QString, name);
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    auto* steuerelement = sicht.Einblick.findChild<QWidget*>(objekt);
+    QVERIFY(steuerelement);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(steuerelement);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->text(QAccessible::Name), name);
+    if (auto* knopf = qobject_cast<QPushButton*>(steuerelement))
+        QVERIFY2(knopf->accessibleDescription().contains(QStringLiteral("Taste F")),
+                qPrintable(knopf->accessibleDescription()));
+}
+
+// The view's controls go with it: closed while the machine stands, it lets the machine go on.
+void TEinblickTest::schliessenDerSichtLaesstDenAutomatenWeiterlaufen()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    sicht.Einblick.Zeigen();
+    sicht.Einblick.AnhaltenBtn.click();
+    QVERIFY(sicht.Lehrstunde.IstAngehalten());
+    sicht.Einblick.close();
+    QVERIFY(!sicht.Lehrstunde.IstAngehalten());
+    TZeilenhoerer hoerer(sicht.Zeilen);
+    Klicken(Fenster->FFuffzigBtn);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    QVERIFY2(
+            hoerer.Gehoert.size() > 2 && hoerer.Gehoert.last().endsWith("\tFFuffzigBtnClick endet"),
+            qPrintable(hoerer.Gehoert.join(QLatin1Char('\n'))));
 }
 
 void TEinblickTest::platzNullZeigtDenVerbliebenenVerweis()
