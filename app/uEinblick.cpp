@@ -84,10 +84,11 @@ constexpr int Abstand = 8;
 constexpr int Auffrischabstand = 50;
 } // namespace
 
-TEinblick::TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen, TLehrstunde* Lehrstunde)
-    : Fenster(Fenster)
-    , Zeilen(Zeilen)
-    , Lehrstunde(Lehrstunde)
+TEinblick::TEinblick(
+        TFensterFrm& NeuesFenster, TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde)
+    : Fenster(NeuesFenster)
+    , Zeilen(NeueZeilen)
+    , Lehrstunde(NeueLehrstunde)
 {
     Aufgefrischt.start();
     Aufbauen();

@@ -33,7 +33,7 @@ class TEinblick : public QWidget
 public:
     // Lehrstunde, where there is one, is the clock and the hold that the view's controls work;
     // without one the view only looks.
-    TEinblick(TFensterFrm& Fenster, TProtokollzeilen& Zeilen, TLehrstunde* Lehrstunde);
+    TEinblick(TFensterFrm& NeuesFenster, TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde);
     ~TEinblick() override;
 
     // Shows the view beside the machine's window, on the side with more room, never over it.

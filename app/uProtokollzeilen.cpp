@@ -3,8 +3,8 @@
 #include "uProtokoll.h"
 #include <algorithm>
 
-TProtokollzeilen::TProtokollzeilen(TUhr Uhr)
-    : Uhr(std::move(Uhr))
+TProtokollzeilen::TProtokollzeilen(TUhr NeueUhr)
+    : Uhr(std::move(NeueUhr))
 {
     connect(&Protokoll, &TProtokoll::Begonnen, this, &TProtokollzeilen::SchrittBegonnen);
     connect(&Protokoll, &TProtokoll::Beendet, this, &TProtokollzeilen::SchrittBeendet);

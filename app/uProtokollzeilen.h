@@ -20,7 +20,7 @@ public:
     // The machine's clock in delay units.
     using TUhr = std::function<std::int64_t()>;
 
-    explicit TProtokollzeilen(TUhr Uhr);
+    explicit TProtokollzeilen(TUhr NeueUhr);
 
     // A step or a delay that runs now.
     struct TEbene
