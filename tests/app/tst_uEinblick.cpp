@@ -37,6 +37,7 @@ private slots:
     void protokollHaeltDieSchritteInIhrerOrdnung();
     void zeilenTragenDieEinheitIhresEintrags();
     void protokolldateiGleichMitUndOhneSicht();
+    void protokolldateiGleichBeiJedemTempoUndAngehalten();
     void muenzerschritteSindDieDesProtokolls();
     void anhaltenHaeltFrontUndUhrUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
@@ -454,6 +455,67 @@ void TEinblickTest::protokolldateiGleichMitUndOhneSicht()
     QVERIFY(ohne.size() > 10);
     QCOMPARE(lesen(QStringLiteral("ohne.txt")), erwartet);
     QCOMPARE(lesen(QStringLiteral("mit.txt")), erwartet);
+}
+
+// A session played with the lesson writes the same log's file at another tempo, and with the view
+// open, paused, stepped and stopped on the way: clicks nested in a roll and in a lay-out.
+void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
+{
+    Pause.reset();
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const auto klick = [](std::int64_t Einheit, const char* Ziel) {
+        return TSitzungsschritt {
+                Einheit, TEingabe {TEingabe::TArt::Klick, QString::fromUtf8(Ziel)}};
+    };
+    const std::vector<TSitzungsschritt> sitzung = {klick(0, "Tarif: Hin und zurück, 50 Cent"),
+            klick(100, "10 Cent"), klick(400, "20 Cent"), klick(3000, "C – Abbrechen"),
+            klick(3600, "Ausgabeschale")};
+    // How often the machine came to stand in each run.
+    std::vector<int> stehen;
+    const auto laufen = [&](const QString& Name, double Tempo, bool MitSicht, bool Anhalten) {
+        Fenster = std::make_unique<TFensterFrm>();
+        Fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+        TLehrsicht sicht(*Fenster);
+        Zeit.SetTempo(Tempo);
+        const TProtokolldatei datei(sicht.Zeilen, ordner.filePath(Name));
+        if (MitSicht)
+            sicht.Einblick.Zeigen();
+        if (Anhalten)
+            sicht.Einblick.MuenzerHaltCbx.setCurrentIndex(
+                    sicht.Einblick.MuenzerHaltCbx.findText(QStringLiteral("Auslegen")));
+        stehen.push_back(0);
+        const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+            ++stehen.back();
+            QTimer::singleShot(20, &sicht.Einblick.AnhaltenBtn, &QPushButton::click);
+        });
+        const TBeimWarten beimWarten([&](int Anzahl) {
+            if (Anhalten && Anzahl == 50)
+                sicht.Einblick.AnhaltenBtn.click();
+            if (Anhalten && Anzahl == 60)
+                sicht.Einblick.EinheitBtn.click();
+        });
+        sicht.Lehrstunde.Abspielen(sitzung);
+        QTRY_VERIFY_WITH_TIMEOUT(sicht.Lehrstunde.Stand() > 3600, 20000);
+        RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    };
+    laufen(QStringLiteral("zehn.txt"), 10, false, false);
+    laufen(QStringLiteral("vier.txt"), 4, true, false);
+    laufen(QStringLiteral("angehalten.txt"), 10, true, true);
+    const auto lesen = [&](const QString& Name) {
+        QFile datei(ordner.filePath(Name));
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("nicht lesbar");
+    };
+    const QByteArray zehn = lesen(QStringLiteral("zehn.txt"));
+    for (const char* zeile :
+            {"100\tZehnerBtnClick beginnt\n", "400\t    ZwanzigerBtnClick beginnt\n",
+                    "3000\tCancelSpBtnClick beginnt\n", "\t      AusgabeImgClick beginnt\n"})
+        QVERIFY2(zehn.contains(zeile), zehn.constData());
+    // Paused, one unit, and the stop at the lay-out of "C".
+    QCOMPARE(stehen, (std::vector<int> {0, 0, 3}));
+    QCOMPARE(lesen(QStringLiteral("vier.txt")), zehn);
+    QCOMPARE(lesen(QStringLiteral("angehalten.txt")), zehn);
 }
 
 // The list of the coin handler's steps that the view stops at names steps that the log tells.
