@@ -78,7 +78,7 @@ void Anzeigefeld(QLineEdit& Feld)
 // The width the view wants, and the least it takes when the screen beside the machine is narrow.
 constexpr int Breite = 440;
 constexpr int Mindestbreite = 320;
-constexpr int Hoehe = 680;
+constexpr int Hoehe = 840;
 constexpr int Abstand = 8;
 // A delay's steps bring the view up to date at most this often, about as often as a screen shows.
 constexpr int Auffrischabstand = 50;
