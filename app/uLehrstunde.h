@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QEvent;
@@ -36,7 +38,7 @@ public:
     bool IstAngehalten() const { return Angehalten; }
 
     // The clock stands and the front does not move until Weiter or a step; input to the front
-    // is held meanwhile and handed on once the clock moves again.
+    // is held meanwhile and handed on once the machine goes on.
     void Anhalten();
     void Weiter();
     // Lets the clock move one unit, then it stands again.
@@ -45,7 +47,7 @@ public:
     // a stop point. Returns at once once the machine is going out of service.
     void HaltHier();
 
-    // The input held for the front, in its order, as Text names it.
+    // The input held for the front, in its order, as TEingabe::Text names it.
     QStringList Wartend() const;
 
     // Plays Fahrplan into the front, each input at its unit, with the real input besides.
@@ -69,25 +71,48 @@ protected:
     bool eventFilter(QObject* Empfaenger, QEvent* Ereignis) override;
 
 private:
-    struct TGehalten;
+    // One input on its way to the front: the window system's event as it came, an action of
+    // assistive technology, or an input of a session that is made when it is due.
+    struct TGehalten
+    {
+        std::optional<TEingabe> Eingabe;
+        std::unique_ptr<QEvent> Ereignis;
+        std::function<void()> Aktion;
+        QPointer<QWidget> Ziel;
+    };
 
     void Warten(std::int32_t n);
-    void Punkt();
-    void Zustellen(TGehalten& Eingabe);
+    void Punkt(std::int32_t n, std::int32_t Rest);
     void Stehen();
-    bool Ruht() const;
     void Leerlauf();
+    void Zustellen(TGehalten& Eingabe);
+    void Senden(QObject& Empfaenger, QEvent& Ereignis);
+    void Klicken(const QString& Name);
+    void Tippen(const QString& Name);
+    void Halten(TGehalten Eingabe);
+    std::optional<TEingabe> Klickname(const QEvent& Ereignis);
+    bool Ruht() const;
+    void LeerlaufBeenden();
+    void LeerlaufBeginnen();
+    void Schrittbericht(std::int32_t n, std::int32_t Rest, bool Sofort);
 
     TFensterFrm& Fenster;
     std::deque<TGehalten> Gehalten;
     std::deque<TSitzungsschritt> Fahrplan;
-    // The clock as the last delay's unit or the last handler left it, and, while no handler
-    // runs, the real time since then.
+    // The clock as the last unit or the last handler left it, and, while no handler runs, the
+    // real time since then.
     std::int64_t Uhrstand = 0;
     QElapsedTimer Leerlaufzeit;
+    QTimer Leerlaufwecker;
+    // How many delays and handed-on inputs run now: while none does, real time moves the clock.
     int Verzoegerungen = 0;
     int Zustellungen = 0;
     bool Angehalten = false;
+    // Units left to go before the clock stands again; 0 while it runs freely.
     std::int32_t Schritte = 0;
-    QTimer Leerlaufwecker;
+    // The control that the pressed mouse button went down on, for the click it may become.
+    QString Gedrueckt;
+    // The event being handed on now, which the filter lets pass.
+    const QEvent* Durchlass = nullptr;
+    QElapsedTimer Schrittuhr;
 };

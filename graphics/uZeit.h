@@ -44,6 +44,8 @@ public:
 
     // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
     void SetTempo(double Faktor);
+    // The real time of one unit at the tempo set.
+    std::chrono::nanoseconds GetEinheit() const { return Einheit; }
     enum class TWartephase { Beginn, Schritt, Ende };
     // Whether anyone listens to Gewartet, so that a sleep wakes for its steps only then.
     bool Beobachtet() const;

@@ -24,25 +24,6 @@ QString Meldungstext(const std::exception& Fehler)
             .arg(QString::fromLocal8Bit(Fehler.what()));
 }
 
-// An action that the user started by other means than the mouse or the keyboard.
-class TBenutzeraktion : public QEvent
-{
-public:
-    explicit TBenutzeraktion(std::function<void()> Aktion)
-        : QEvent(Typ())
-        , Aktion(std::move(Aktion))
-    {
-    }
-
-    static QEvent::Type Typ()
-    {
-        static const auto typ = QEvent::Type(QEvent::registerEventType());
-        return typ;
-    }
-
-    std::function<void()> Aktion;
-};
-
 // The user's input, and all that its handlers run: a delay does not count its time. Painting,
 // timers and the window system's housekeeping are part of the delay.
 bool VomBenutzer(const QEvent& Ereignis)
@@ -158,9 +139,22 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     return ergebnis;
 }
 
-void TApplication::Ausloesen(std::function<void()> Aktion)
+TBenutzeraktion::TBenutzeraktion(std::function<void()> Aktion, QWidget* Ziel)
+    : QEvent(Typ())
+    , Aktion(std::move(Aktion))
+    , Ziel(Ziel)
 {
-    QCoreApplication::postEvent(this, new TBenutzeraktion(std::move(Aktion)));
+}
+
+QEvent::Type TBenutzeraktion::Typ()
+{
+    static const auto typ = QEvent::Type(QEvent::registerEventType());
+    return typ;
+}
+
+void TApplication::Ausloesen(std::function<void()> Aktion, QWidget* Ziel)
+{
+    QCoreApplication::postEvent(this, new TBenutzeraktion(std::move(Aktion), Ziel));
 }
 
 void TApplication::customEvent(QEvent* Ereignis)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <chrono>
 #include <exception>
@@ -10,6 +11,18 @@
 #include <vector>
 
 class TWecker;
+
+// An action that the user started by other means than the mouse or the keyboard, on a control
+// of a window where it has one.
+class TBenutzeraktion : public QEvent
+{
+public:
+    explicit TBenutzeraktion(std::function<void()> Aktion, QWidget* Ziel = nullptr);
+    static QEvent::Type Typ();
+
+    std::function<void()> Aktion;
+    QPointer<QWidget> Ziel;
+};
 
 // The application object. It reports every error that an event handler lets out, nested
 // inside a delay or not, and the program goes on; and it gives the delay a sleep that handles
@@ -65,8 +78,9 @@ public:
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 
     // Runs Aktion later from the event loop as the user's input, as a click would run: its time
-    // does not count against a delay it comes in. An action of assistive technology uses this.
-    void Ausloesen(std::function<void()> Aktion);
+    // does not count against a delay it comes in. An action of assistive technology uses this,
+    // naming the control it acts on.
+    void Ausloesen(std::function<void()> Aktion, QWidget* Ziel = nullptr);
 
     // Tells the end of an event handler to those who watch the program.
     void HandlerBeendet();

@@ -60,10 +60,12 @@ public:
         }
         if (!Drueckbar())
             return;
-        Application->Ausloesen([steuerelement = QPointer<QWidget>(widget()), klick = Klick] {
-            if (steuerelement && NimmtKlicksAn(*steuerelement))
-                klick(*steuerelement);
-        });
+        Application->Ausloesen(
+                [steuerelement = QPointer<QWidget>(widget()), klick = Klick] {
+                    if (steuerelement && NimmtKlicksAn(*steuerelement))
+                        klick(*steuerelement);
+                },
+                widget());
     }
 
     // The front binds no keys.

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Klangaufzeichnung.h"
+#include "TApplication.h"
+#include "Testhilfe.h"
+#include "uFenster.h"
+#include "uLehrstunde.h"
+#include "uProtokoll.h"
+#include "uZeit.h"
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// The lesson's clock and its hold on the front: a session with clicks nested in a roll, in the
+// ticket's slide and in a lay-out, recorded from real clicks, runs to the same log with its
+// units when it is played again at another tempo, and when it is paused and stepped on the way.
+class TLehrstundeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void gespielteSitzungGibtDasselbeProtokoll_data();
+    void gespielteSitzungGibtDasselbeProtokoll();
+    void angehaltenRuehrtSichNichtsUndEingabenWarten();
+    void eineEinheitRuecktDieUhrUmEins();
+    void klickzieleTragenDieNamenDesVorlesers();
+
+private:
+    // A machine with its lesson at the tempo given; every step of the log is kept with its unit.
+    void Aufbauen(double Tempo);
+    void Abbauen();
+    // Clicks as the mouse does, in the middle of the control.
+    void Klicken(QWidget& Ziel);
+    // Waits until no step of the machine runs and none is held, for a while on end.
+    void RuheAbwarten();
+    // The session that the recording run clicks.
+    void Vorspielen();
+
+    std::unique_ptr<TKlangaufzeichnung> Klaenge;
+    std::unique_ptr<TFehlerprotokoll> Fehler;
+    std::unique_ptr<TFensterFrm> Fenster;
+    std::unique_ptr<TLehrstunde> Lehrstunde;
+    QStringList Zeilen;
+    int Tiefe = 0;
+    std::vector<QMetaObject::Connection> Verbindungen;
+    std::function<void(const char* Schritt)> BeimSchritt;
+    std::function<void()> BeimWarten;
+};
+
+void TLehrstundeTest::Aufbauen(double Tempo)
+{
+    Zeit.SetTempo(Tempo);
+    Klaenge = std::make_unique<TKlangaufzeichnung>();
+    Fehler = std::make_unique<TFehlerprotokoll>();
+    Fenster = std::make_unique<TFensterFrm>();
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+    Zeilen.clear();
+    Tiefe = 0;
+    Verbindungen = {
+            connect(&Protokoll, &TProtokoll::Begonnen, this,
+                    [this](const char* Schritt) {
+                        ++Tiefe;
+                        Zeilen.append(QStringLiteral("%1 %2 beginnt")
+                                              .arg(Lehrstunde->Stand())
+                                              .arg(QLatin1String(Schritt)));
+                        if (BeimSchritt)
+                            BeimSchritt(Schritt);
+                    }),
+            connect(&Protokoll, &TProtokoll::Beendet, this,
+                    [this](const char* Schritt, const QString& Ergebnis) {
+                        --Tiefe;
+                        Zeilen.append(QStringLiteral("%1 %2 endet %3")
+                                              .arg(Lehrstunde->Stand())
+                                              .arg(QLatin1String(Schritt), Ergebnis));
+                    }),
+            connect(&Zeit, &TZeit::Gewartet, this,
+                    [this](TZeit::TWartephase Phase, std::int32_t, std::int32_t) {
+                        if (Phase == TZeit::TWartephase::Beginn && BeimWarten)
+                            BeimWarten();
+                    }),
+    };
+}
+
+void TLehrstundeTest::Abbauen()
+{
+    for (const auto& verbindung : Verbindungen)
+        disconnect(verbindung);
+    BeimSchritt = {};
+    BeimWarten = {};
+    const QStringList meldungen = Fehler ? Fehler->Meldungen : QStringList();
+    Lehrstunde.reset();
+    Fenster.reset();
+    Fehler.reset();
+    Klaenge.reset();
+    Zeit.SetTempo(1);
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(QLatin1Char('\n'))));
+}
+
+void TLehrstundeTest::cleanup()
+{
+    Abbauen();
+}
+
+void TLehrstundeTest::Klicken(QWidget& Ziel)
+{
+    QPoint stelle = Ziel.rect().center();
+    // A tariff takes its click on its circle and its text, not right of them.
+    if (qobject_cast<QRadioButton*>(&Ziel))
+        stelle.setX(10);
+    QTest::mouseClick(
+            Fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(Fenster.get(), stelle));
+}
+
+void TLehrstundeTest::RuheAbwarten()
+{
+    for (int ruhig = 0; ruhig < 20;) {
+        QTest::qWait(10);
+        ruhig = Tiefe == 0 && Lehrstunde->Wartend().isEmpty() ? ruhig + 1 : 0;
+    }
+}
+
+// The tariff, then 20 cents; 50 cents while the first coin rolls in, so that the sale ends with
+// change; 10 cents while the ticket slides out, and "C" while the change is laid out.
+void TLehrstundeTest::Vorspielen()
+{
+    int delays = 0;
+    bool fahrschein = false;
+    bool auslegen = false;
+    BeimSchritt = [&](const char* Schritt) {
+        const QLatin1String name(Schritt);
+        if (name == QLatin1String("FahrscheinAusgeben") && !fahrschein) {
+            fahrschein = true;
+            delays = 0;
+            BeimWarten = [&] {
+                if (++delays == 3)
+                    Klicken(Fenster->ZehnerBtn);
+            };
+        }
+        if (name == QLatin1String("Auslegen") && !auslegen) {
+            auslegen = true;
+            delays = 0;
+            BeimWarten = [&] {
+                if (++delays == 2)
+                    Klicken(Fenster->CancelSpBtn);
+            };
+        }
+    };
+    Klicken(*Fenster->TarifwaehlerRGrp.Item(1));
+    RuheAbwarten();
+    BeimWarten = [&] {
+        if (++delays == 30)
+            Klicken(Fenster->FuenfzigerBtn);
+    };
+    Klicken(Fenster->ZwanzigerBtn);
+    RuheAbwarten();
+    QVERIFY(fahrschein);
+    QVERIFY(auslegen);
+}
+
+void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll_data()
+{
+    QTest::addColumn<double>("Tempo");
+    QTest::addColumn<bool>("Anhalten");
+    QTest::newRow("dasselbe Tempo") << 10.0 << false;
+    QTest::newRow("langsamer") << 4.0 << false;
+    QTest::newRow("angehalten und schrittweise") << 10.0 << true;
+}
+
+void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
+{
+    QFETCH(double, Tempo);
+    QFETCH(bool, Anhalten);
+    Aufbauen(10);
+    std::vector<TSitzungsschritt> sitzung;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&sitzung](std::int64_t Einheit, const TEingabe& Eingabe) {
+                sitzung.push_back({Einheit, Eingabe});
+            });
+    Vorspielen();
+    const QStringList vorher = Zeilen;
+    const QStringList namen = [&sitzung] {
+        QStringList texte;
+        for (const TSitzungsschritt& schritt : sitzung)
+            texte.append(schritt.Eingabe.Text());
+        return texte;
+    }();
+    QCOMPARE(namen,
+            QStringList({"Klick Tarif: Hin und zurück, 50 Cent", "Klick 20 Cent", "Klick 50 Cent",
+                    "Klick 10 Cent", "Klick C – Abbrechen"}));
+    // The second coin came while the first rolled in, the third while the ticket slid out.
+    const auto beginn = [&](std::size_t Eingabe, const char* Schritt) {
+        return vorher.indexOf(QStringLiteral("%1 %2 beginnt")
+                                      .arg(sitzung[Eingabe].Einheit)
+                                      .arg(QLatin1String(Schritt)));
+    };
+    const auto erste = [&vorher](const char* Text) {
+        return vorher.indexOf(QRegularExpression(
+                QStringLiteral("\\d+ ") + QLatin1String(Text) + QStringLiteral(".*")));
+    };
+    QVERIFY(beginn(2, "FuenfzigerBtnClick") > beginn(1, "ZwanzigerBtnClick"));
+    QVERIFY(beginn(2, "FuenfzigerBtnClick") < erste("Rollen endet"));
+    QVERIFY(beginn(3, "ZehnerBtnClick") > erste("FahrscheinAusgeben beginnt"));
+    QVERIFY(beginn(3, "ZehnerBtnClick") < erste("FahrscheinAusgeben endet"));
+    Abbauen();
+
+    Aufbauen(Tempo);
+    int stops = 0;
+    if (Anhalten) {
+        // A stop point where the change is worked out, stepped from unit to unit; then a pause in
+        // the middle of a roll.
+        BeimSchritt = [&](const char* Schritt) {
+            if (QLatin1String(Schritt) != QLatin1String("Wechseln") || stops > 0)
+                return;
+            ++stops;
+            QTimer::singleShot(30, Lehrstunde.get(), &TLehrstunde::EineEinheit);
+            QTimer::singleShot(60, Lehrstunde.get(), &TLehrstunde::EineEinheit);
+            QTimer::singleShot(90, Lehrstunde.get(), &TLehrstunde::Weiter);
+            Lehrstunde->HaltHier();
+        };
+        int delays = 0;
+        BeimWarten = [&] {
+            if (++delays == 100) {
+                Lehrstunde->Anhalten();
+                QTimer::singleShot(200, Lehrstunde.get(), &TLehrstunde::Weiter);
+            }
+        };
+    }
+    Lehrstunde->Abspielen(sitzung);
+    QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
+    RuheAbwarten();
+    QCOMPARE(Zeilen, vorher);
+    QCOMPARE(stops, Anhalten ? 1 : 0);
+}
+
+// The machine is paused while a coin rolls in; what the test does meanwhile runs from the
+// pause's own event loop, as the view's buttons do.
+void TLehrstundeTest::angehaltenRuehrtSichNichtsUndEingabenWarten()
+{
+    Aufbauen(10);
+    std::vector<TSitzungsschritt> zugestellt;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&zugestellt](std::int64_t Einheit, const TEingabe& Eingabe) {
+                zugestellt.push_back({Einheit, Eingabe});
+            });
+    Klicken(*Fenster->TarifwaehlerRGrp.Item(2));
+    RuheAbwarten();
+    std::int64_t stand = -1;
+    std::int64_t standDanach = -2;
+    QImage front;
+    QImage frontDanach;
+    QStringList wartend;
+    std::size_t zugestelltDanach = 0;
+    int delays = 0;
+    BeimWarten = [&] {
+        if (++delays != 20)
+            return;
+        Lehrstunde->Anhalten();
+        // The pointer's own hover over the buttons is no move of the machine: the front is
+        // taken once the clicks are made.
+        QTimer::singleShot(50, this, [&] {
+            Klicken(Fenster->ZweiEuBtn);
+            Klicken(Fenster->FuenfzigerBtn);
+            wartend = Lehrstunde->Wartend();
+            stand = Lehrstunde->Stand();
+            front = Fenster->grab().toImage();
+        });
+        QTimer::singleShot(1050, this, [&] {
+            standDanach = Lehrstunde->Stand();
+            frontDanach = Fenster->grab().toImage();
+            zugestelltDanach = zugestellt.size();
+            Lehrstunde->Weiter();
+        });
+    };
+    Klicken(Fenster->EinEuBtn);
+    RuheAbwarten();
+    QCOMPARE(wartend, QStringList({"Klick 2 Euro", "Klick 50 Cent"}));
+    QCOMPARE(standDanach, stand);
+    QVERIFY(!front.isNull());
+    QVERIFY(frontDanach == front);
+    QCOMPARE(zugestelltDanach, std::size_t(2));
+    QCOMPARE(zugestellt.size(), std::size_t(4));
+    QCOMPARE(zugestellt[2].Eingabe.Text(), QStringLiteral("Klick 2 Euro"));
+    QCOMPARE(zugestellt[3].Eingabe.Text(), QStringLiteral("Klick 50 Cent"));
+    // Handed on where the clock stood, the second nested in the first one's roll.
+    QCOMPARE(zugestellt[2].Einheit, stand);
+    QCOMPARE(zugestellt[3].Einheit, stand);
+}
+
+void TLehrstundeTest::eineEinheitRuecktDieUhrUmEins()
+{
+    Aufbauen(10);
+    Klicken(*Fenster->TarifwaehlerRGrp.Item(0));
+    RuheAbwarten();
+    std::vector<std::int64_t> staende;
+    int delays = 0;
+    BeimWarten = [&] {
+        if (++delays != 5)
+            return;
+        Lehrstunde->Anhalten();
+        for (int schritt = 1; schritt <= 4; ++schritt)
+            QTimer::singleShot(40 * schritt, this, [&, schritt] {
+                QVERIFY(Lehrstunde->IstAngehalten());
+                staende.push_back(Lehrstunde->Stand());
+                if (schritt < 4)
+                    Lehrstunde->EineEinheit();
+                else
+                    Lehrstunde->Weiter();
+            });
+    };
+    Klicken(Fenster->ZehnerBtn);
+    RuheAbwarten();
+    QCOMPARE(staende.size(), std::size_t(4));
+    for (std::size_t i = 1; i < staende.size(); ++i)
+        QCOMPARE(staende[i], staende[i - 1] + 1);
+}
+
+void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()
+{
+    Aufbauen(10);
+    const QStringList ziele = TLehrstunde::Klickziele(*Fenster);
+    for (const char* name : {"10 Cent", "2 Euro", "Falsches 50-Cent-Stück", "C – Abbrechen",
+                 "Tarif: Einfach, 20 Cent", "Tarif: Tourist, 4 Euro", "Ausgabeschale",
+                 "Fahrschein"})
+        QVERIFY2(ziele.contains(QString::fromUtf8(name)), name);
+}
+
+QUENDRIX_TEST_MAIN(TLehrstundeTest)
+#include "tst_uLehrstunde.moc"
