@@ -361,8 +361,8 @@ void TLehrstunde::Senden(QObject& Empfaenger, QEvent& Ereignis)
     Durchlass = nullptr;
 }
 
-// A session's click: the left button pressed and released in the middle of the control, as the
-// window system hands a click to the window.
+// A session's click: the pointer moved to the middle of the control, and the left button pressed
+// and released there, as the window system hands a click to the window.
 void TLehrstunde::Klicken(const QString& Name)
 {
     QWindow* fenster = Fenster.windowHandle();
@@ -373,6 +373,9 @@ void TLehrstunde::Klicken(const QString& Name)
         return;
     const QPointF stelle = (*ziel)->mapTo(&Fenster, (*ziel)->rect().center());
     const QPointF global = Fenster.mapToGlobal(stelle);
+    QMouseEvent hin(
+            QEvent::MouseMove, stelle, stelle, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    Senden(*fenster, hin);
     QMouseEvent druck(QEvent::MouseButtonPress, stelle, stelle, global, Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
     FokusGeben(Fenster, druck);

@@ -35,6 +35,8 @@ private:
     void Abbauen();
     // Clicks as the mouse does, in the middle of the control.
     void Klicken(QWidget& Ziel);
+    // The front's pixels at rest.
+    QImage Front();
     // Waits until no step of the machine runs and none is held, for a while on end.
     void RuheAbwarten();
     // The session that the recording run clicks.
@@ -117,6 +119,13 @@ void TLehrstundeTest::Klicken(QWidget& Ziel)
             Fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(Fenster.get(), stelle));
 }
 
+QImage TLehrstundeTest::Front()
+{
+    // Where the pointer rests is no state of the machine: it is taken off the controls first.
+    QTest::mouseMove(Fenster->windowHandle(), QPoint(2, 2));
+    return Fenster->grab().toImage();
+}
+
 void TLehrstundeTest::RuheAbwarten()
 {
     for (int ruhig = 0; ruhig < 20;) {
@@ -184,6 +193,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             });
     Vorspielen();
     const QStringList vorher = Zeilen;
+    const auto klaenge = Klaenge->Klaenge;
+    const QImage front = Front();
     const QStringList namen = [&sitzung] {
         QStringList texte;
         for (const TSitzungsschritt& schritt : sitzung)
@@ -235,6 +246,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
+    QVERIFY(Klaenge->Klaenge == klaenge);
+    QVERIFY(Front() == front);
     QCOMPARE(stops, Anhalten ? 1 : 0);
 }
 
