@@ -28,9 +28,9 @@ QString Meldungstext(const std::exception& Fehler)
 class TBenutzeraktion : public QEvent
 {
 public:
-    explicit TBenutzeraktion(std::function<void()> Aktion)
+    explicit TBenutzeraktion(std::function<void()> NeueAktion)
         : QEvent(Typ())
-        , Aktion(std::move(Aktion))
+        , Aktion(std::move(NeueAktion))
     {
     }
 
@@ -66,9 +66,9 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::SetTitle(const QString& Titel)
+void TApplication::SetTitle(const QString& NeuerTitel)
 {
-    this->Titel = Titel;
+    Titel = NeuerTitel;
 }
 
 int TApplication::Run()

@@ -23,7 +23,7 @@ public:
     ~TApplication() override;
 
     QString Title() const { return Titel; }
-    void SetTitle(const QString& Titel);
+    void SetTitle(const QString& NeuerTitel);
 
     int Run();
     // Handles every event that is waiting and returns when none is left, without waiting.

@@ -195,8 +195,8 @@ bool AlsRootUnlesbar(const QString& Art)
 class TWaechter
 {
 public:
-    explicit TWaechter(const QString& Fall)
-        : Fall(Fall.toLocal8Bit())
+    explicit TWaechter(const QString& NeuerFall)
+        : Fall(NeuerFall.toLocal8Bit())
         , Faden([this] {
             const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(90);
             while (!Fertig && std::chrono::steady_clock::now() < ende)
