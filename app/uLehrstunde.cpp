@@ -53,8 +53,8 @@ QString Tastentext(Qt::Key Taste)
 }
 } // namespace
 
-TLehrstunde::TLehrstunde(TFensterFrm& Fenster)
-    : Fenster(Fenster)
+TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
+    : Fenster(NeuesFenster)
 {
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
@@ -124,10 +124,10 @@ QStringList TLehrstunde::Wartend() const
     return texte;
 }
 
-void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Schritte)
+void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Sitzung)
 {
     Fahrplan.assign(
-            std::make_move_iterator(Schritte.begin()), std::make_move_iterator(Schritte.end()));
+            std::make_move_iterator(Sitzung.begin()), std::make_move_iterator(Sitzung.end()));
     LeerlaufBeginnen();
 }
 
