@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,7 @@ private slots:
     void gespielteSitzungGibtDasselbeProtokoll();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
+    void tastenGehenDurchDieLehrstunde();
     void klickzieleTragenDieNamenDesVorlesers();
 
 private:
@@ -331,6 +333,46 @@ void TLehrstundeTest::eineEinheitRuecktDieUhrUmEins()
     QCOMPARE(staende.size(), std::size_t(4));
     for (std::size_t i = 1; i < staende.size(); ++i)
         QCOMPARE(staende[i], staende[i - 1] + 1);
+}
+
+// Keyboard operation through the lesson: Tab walks to a tariff and to a coin, Space clicks; the
+// keys are recorded by their names and play again to the same log.
+void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
+{
+    Aufbauen(10);
+    Fenster->SetTastaturbedienung(true);
+    std::vector<TSitzungsschritt> sitzung;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&sitzung](std::int64_t Einheit, const TEingabe& Eingabe) {
+                sitzung.push_back({Einheit, Eingabe});
+            });
+    const auto hin = [this](const QWidget* Ziel) {
+        for (int taste = 0; taste < 20 && QApplication::focusWidget() != Ziel; ++taste) {
+            QTest::keyClick(Fenster->windowHandle(), Qt::Key_Tab);
+            RuheAbwarten();
+        }
+        QCOMPARE(QApplication::focusWidget(), Ziel);
+        QTest::keyClick(Fenster->windowHandle(), Qt::Key_Space);
+        RuheAbwarten();
+    };
+    hin(Fenster->TarifwaehlerRGrp.Item(0));
+    QVERIFY(Fenster->TarifGewaehlt);
+    hin(&Fenster->ZwanzigerBtn);
+    QVERIFY(!Fenster->TarifGewaehlt);
+    const QStringList vorher = Zeilen;
+    QVERIFY(!sitzung.empty());
+    QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste"));
+    QVERIFY(std::any_of(sitzung.begin(), sitzung.end(), [](const TSitzungsschritt& schritt) {
+        return schritt.Eingabe.Text() == QStringLiteral("Taste Tab");
+    }));
+    Abbauen();
+
+    Aufbauen(10);
+    Fenster->SetTastaturbedienung(true);
+    Lehrstunde->Abspielen(sitzung);
+    QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
+    RuheAbwarten();
+    QCOMPARE(Zeilen, vorher);
 }
 
 void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()
