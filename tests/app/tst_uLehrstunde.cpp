@@ -6,6 +6,7 @@
 #include "uLehrstunde.h"
 #include "uProtokoll.h"
 #include "uZeit.h"
+#include <QAccessible>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -29,6 +30,7 @@ private slots:
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
     void tastenGehenDurchDieLehrstunde();
+    void vorleseraktionGehtDurchDieLehrstunde();
     void klickzieleTragenDieNamenDesVorlesers();
 
 private:
@@ -373,6 +375,29 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
+}
+
+// A screen reader's press action is the user's input like a click, and is named as the click.
+void TLehrstundeTest::vorleseraktionGehtDurchDieLehrstunde()
+{
+    Aufbauen(10);
+    QStringList zugestellt;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&zugestellt](
+                    std::int64_t, const TEingabe& Eingabe) { zugestellt.append(Eingabe.Text()); });
+    for (QWidget* ziel : {static_cast<QWidget*>(Fenster->TarifwaehlerRGrp.Item(0)),
+                 static_cast<QWidget*>(&Fenster->ZwanzigerBtn)}) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ziel);
+        QVERIFY(zugang && zugang->actionInterface());
+        const QStringList aktionen = zugang->actionInterface()->actionNames();
+        QVERIFY(!aktionen.isEmpty());
+        zugang->actionInterface()->doAction(aktionen.front());
+        RuheAbwarten();
+    }
+    QCOMPARE(zugestellt, QStringList({"Klick Tarif: Einfach, 20 Cent", "Klick 20 Cent"}));
+    // The coin's handler ran to its end.
+    QVERIFY(Zeilen.indexOf(QRegularExpression(QStringLiteral("\\d+ ZwanzigerBtnClick endet ")))
+            > 0);
 }
 
 void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()
