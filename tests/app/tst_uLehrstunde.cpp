@@ -172,6 +172,8 @@ void TLehrstundeTest::Vorspielen()
     };
     Klicken(Fenster->ZwanzigerBtn);
     RuheAbwarten();
+    BeimSchritt = {};
+    BeimWarten = {};
     QVERIFY(fahrschein);
     QVERIFY(auslegen);
 }
@@ -226,6 +228,7 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
 
     Aufbauen(Tempo);
     int stops = 0;
+    int delays = 0;
     if (Anhalten) {
         // A stop point where the change is worked out, stepped from unit to unit; then a pause in
         // the middle of a roll.
@@ -238,7 +241,6 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             QTimer::singleShot(90, Lehrstunde.get(), &TLehrstunde::Weiter);
             Lehrstunde->HaltHier();
         };
-        int delays = 0;
         BeimWarten = [&] {
             if (++delays == 100) {
                 Lehrstunde->Anhalten();
