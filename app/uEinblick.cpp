@@ -73,8 +73,8 @@ constexpr int Hoehe = 680;
 constexpr int Abstand = 8;
 } // namespace
 
-TEinblick::TEinblick(TFensterFrm& Fenster)
-    : Fenster(Fenster)
+TEinblick::TEinblick(TFensterFrm& NeuesFenster)
+    : Fenster(NeuesFenster)
 {
     Uhr.start();
     Aufbauen();

@@ -23,7 +23,7 @@ class TEinblick : public QWidget
     Q_OBJECT
 
 public:
-    explicit TEinblick(TFensterFrm& Fenster);
+    explicit TEinblick(TFensterFrm& NeuesFenster);
     ~TEinblick() override;
 
     // Shows the view beside the machine's window, on the side with more room, never over it.

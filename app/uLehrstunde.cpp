@@ -53,8 +53,8 @@ QString Tastentext(Qt::Key Taste)
 }
 } // namespace
 
-TLehrstunde::TLehrstunde(TFensterFrm& Fenster)
-    : Fenster(Fenster)
+TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
+    : Fenster(NeuesFenster)
 {
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
@@ -124,10 +124,10 @@ QStringList TLehrstunde::Wartend() const
     return texte;
 }
 
-void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Schritte)
+void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Sitzung)
 {
     Fahrplan.assign(
-            std::make_move_iterator(Schritte.begin()), std::make_move_iterator(Schritte.end()));
+            std::make_move_iterator(Sitzung.begin()), std::make_move_iterator(Sitzung.end()));
     LeerlaufBeginnen();
 }
 
@@ -361,8 +361,8 @@ void TLehrstunde::Senden(QObject& Empfaenger, QEvent& Ereignis)
     Durchlass = nullptr;
 }
 
-// A session's click: the left button pressed and released in the middle of the control, as the
-// window system hands a click to the window.
+// A session's click: the pointer moved to the middle of the control, and the left button pressed
+// and released there, as the window system hands a click to the window.
 void TLehrstunde::Klicken(const QString& Name)
 {
     QWindow* fenster = Fenster.windowHandle();
@@ -373,6 +373,9 @@ void TLehrstunde::Klicken(const QString& Name)
         return;
     const QPointF stelle = (*ziel)->mapTo(&Fenster, (*ziel)->rect().center());
     const QPointF global = Fenster.mapToGlobal(stelle);
+    QMouseEvent hin(
+            QEvent::MouseMove, stelle, stelle, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    Senden(*fenster, hin);
     QMouseEvent druck(QEvent::MouseButtonPress, stelle, stelle, global, Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
     FokusGeben(Fenster, druck);
