@@ -182,7 +182,7 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
     const QWindow* fenster = Fenster.windowHandle();
     if (!fenster || Empfaenger != fenster)
         return false;
-    if (typ == QEvent::Close) {
+    if (typ == QEvent::Close && !Geschlossen) {
         Schliessanfrage();
         Ereignis->ignore();
         return true;
@@ -346,6 +346,7 @@ void TLehrstunde::Zustellen(TGehalten& Eingabe)
             Tippen(Eingabe.Eingabe->Ziel);
             break;
         case TEingabe::TArt::Schliessen:
+            Geschlossen = true;
             Fenster.close();
             break;
         }

@@ -114,5 +114,8 @@ private:
     QString Gedrueckt;
     // The event being handed on now, which the filter lets pass.
     const QEvent* Durchlass = nullptr;
+    // A close request has reached the front: from then on a close of the window is the
+    // machine's own closing, or one that the machine going out of service ignores.
+    bool Geschlossen = false;
     QElapsedTimer Schrittuhr;
 };
