@@ -3,13 +3,13 @@
 #include "Installation.h"
 #include "uSitzung.h"
 
-TAufnahme::TAufnahme(const QString& Datei)
-    : Datei(Datei)
+TAufnahme::TAufnahme(const QString& Name)
+    : Datei(Name)
 {
-    this->Datei.Schreiben(QString::fromUtf8(Sitzungskennung));
-    this->Datei.Schreiben(QStringLiteral("# Aufgenommen von Quendrix %1: jede Zeile eine Eingabe, "
-                                         "zuerst die Einheit der Uhr, zu der sie ankam.")
-                                  .arg(QLatin1String(QuendrixVersion)));
+    Datei.Schreiben(QString::fromUtf8(Sitzungskennung));
+    Datei.Schreiben(QStringLiteral("# Aufgenommen von Quendrix %1: jede Zeile eine Eingabe, "
+                                   "zuerst die Einheit der Uhr, zu der sie ankam.")
+                            .arg(QLatin1String(QuendrixVersion)));
 }
 
 void TAufnahme::Schreiben(std::int64_t Einheit, const TEingabe& Eingabe)

@@ -13,8 +13,8 @@ class TAufnahme : public QObject
     Q_OBJECT
 
 public:
-    // Throws EDateifehler where Datei cannot be written.
-    explicit TAufnahme(const QString& Datei);
+    // Throws EDateifehler where the file Name cannot be written.
+    explicit TAufnahme(const QString& Name);
 
 public slots:
     void Schreiben(std::int64_t Einheit, const TEingabe& Eingabe);

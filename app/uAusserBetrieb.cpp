@@ -3,9 +3,9 @@
 #include "TApplication.h"
 #include <QWidget>
 
-TAusserBetrieb::TAusserBetrieb(QWidget& Fenster)
-    : Fenster(Fenster)
-    , Sperre(Fenster)
+TAusserBetrieb::TAusserBetrieb(QWidget& NeuesFenster)
+    : Fenster(NeuesFenster)
+    , Sperre(NeuesFenster)
 {
 }
 

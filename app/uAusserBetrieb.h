@@ -13,7 +13,7 @@ class QWidget;
 class TAusserBetrieb
 {
 public:
-    explicit TAusserBetrieb(QWidget& Fenster);
+    explicit TAusserBetrieb(QWidget& NeuesFenster);
     ~TAusserBetrieb();
     TAusserBetrieb(const TAusserBetrieb&) = delete;
     TAusserBetrieb& operator=(const TAusserBetrieb&) = delete;

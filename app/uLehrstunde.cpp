@@ -88,8 +88,8 @@ QString Tastentext(Qt::Key Taste)
 }
 } // namespace
 
-TLehrstunde::TLehrstunde(TFensterFrm& Fenster)
-    : Fenster(Fenster)
+TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
+    : Fenster(NeuesFenster)
 {
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
@@ -159,10 +159,10 @@ QStringList TLehrstunde::Wartend() const
     return texte;
 }
 
-void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Schritte)
+void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Sitzung)
 {
     Fahrplan.assign(
-            std::make_move_iterator(Schritte.begin()), std::make_move_iterator(Schritte.end()));
+            std::make_move_iterator(Sitzung.begin()), std::make_move_iterator(Sitzung.end()));
     LeerlaufBeginnen();
 }
 
@@ -217,7 +217,7 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
     const QWindow* fenster = Fenster.windowHandle();
     if (!fenster || Empfaenger != fenster)
         return false;
-    if (typ == QEvent::Close) {
+    if (typ == QEvent::Close && !Geschlossen) {
         Schliessanfrage();
         Ereignis->ignore();
         return true;
@@ -387,6 +387,7 @@ void TLehrstunde::Zustellen(TGehalten& Eingabe)
             Tippen(Eingabe.Eingabe->Ziel);
             break;
         case TEingabe::TArt::Schliessen:
+            Geschlossen = true;
             Fenster.close();
             break;
         }
@@ -402,8 +403,8 @@ void TLehrstunde::Senden(QObject& Empfaenger, QEvent& Ereignis)
     Durchlass = nullptr;
 }
 
-// A session's click: the left button pressed and released in the middle of the control, as the
-// window system hands a click to the window.
+// A session's click: the pointer moved to the middle of the control, and the left button pressed
+// and released there, as the window system hands a click to the window.
 void TLehrstunde::Klicken(const QString& Name)
 {
     QWindow* fenster = Fenster.windowHandle();
@@ -414,6 +415,9 @@ void TLehrstunde::Klicken(const QString& Name)
         return;
     const QPointF stelle = (*ziel)->mapTo(&Fenster, (*ziel)->rect().center());
     const QPointF global = Fenster.mapToGlobal(stelle);
+    QMouseEvent hin(
+            QEvent::MouseMove, stelle, stelle, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    Senden(*fenster, hin);
     QMouseEvent druck(QEvent::MouseButtonPress, stelle, stelle, global, Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
     FokusGeben(Fenster, druck);

@@ -30,7 +30,7 @@ class TLehrstunde : public QObject
     Q_OBJECT
 
 public:
-    explicit TLehrstunde(TFensterFrm& Fenster);
+    explicit TLehrstunde(TFensterFrm& NeuesFenster);
     ~TLehrstunde() override;
 
     // The machine's clock in delay units since the lesson began.
@@ -50,8 +50,8 @@ public:
     // The input held for the front, in its order, as TEingabe::Text names it.
     QStringList Wartend() const;
 
-    // Plays Fahrplan into the front, each input at its unit, with the real input besides.
-    void Abspielen(std::vector<TSitzungsschritt> Fahrplan);
+    // Plays Sitzung into the front, each input at its unit, with the real input besides.
+    void Abspielen(std::vector<TSitzungsschritt> Sitzung);
     // A close request from outside the window system, as the close box makes it.
     void Schliessanfrage();
 
@@ -114,5 +114,8 @@ private:
     QString Gedrueckt;
     // The event being handed on now, which the filter lets pass.
     const QEvent* Durchlass = nullptr;
+    // A close request has reached the front: from then on a close of the window is the
+    // machine's own closing, or one that the machine going out of service ignores.
+    bool Geschlossen = false;
     QElapsedTimer Schrittuhr;
 };

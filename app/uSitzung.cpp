@@ -37,9 +37,9 @@ TEinheit Einheit(QStringView Text)
 class TLeser
 {
 public:
-    TLeser(const QString& Datei, const QStringList& Klickziele)
-        : Datei(Datei)
-        , Klickziele(Klickziele)
+    TLeser(const QString& Name, const QStringList& Ziele)
+        : Datei(Name)
+        , Klickziele(Ziele)
     {
     }
 

@@ -61,15 +61,15 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
 class TZugang : public QObject
 {
 public:
-    explicit TZugang(TFensterFrm& Fenster)
-        : QObject(&Fenster)
-        , Fenster(Fenster)
-        , Klappe(Fenster.AusgabeklappePnl)
-        , Schale(Fenster.AusgabeImg)
-        , Schein(Fenster.FscheinPnl)
-        , Bezeichnung(Fenster.FSBezeichnungLbl)
-        , Preis(Fenster.FSPreisLbl)
-        , Ansage(*new TAnsage(&Fenster))
+    explicit TZugang(TFensterFrm& NeuesFenster)
+        : QObject(&NeuesFenster)
+        , Fenster(NeuesFenster)
+        , Klappe(NeuesFenster.AusgabeklappePnl)
+        , Schale(NeuesFenster.AusgabeImg)
+        , Schein(NeuesFenster.FscheinPnl)
+        , Bezeichnung(NeuesFenster.FSBezeichnungLbl)
+        , Preis(NeuesFenster.FSPreisLbl)
+        , Ansage(*new TAnsage(&NeuesFenster))
     {
         Ansage.setObjectName(QStringLiteral("Ansage"));
         SchaleBeschreiben();

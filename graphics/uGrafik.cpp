@@ -6,12 +6,13 @@
 QPointer<TImage> Zeichenflaeche;
 TZeichenblatt* AktuellesBlatt = nullptr;
 
-void TFigur::SetKoordinaten(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2)
+void TFigur::SetKoordinaten(
+        std::int32_t NeuesX1, std::int32_t NeuesY1, std::int32_t NeuesX2, std::int32_t NeuesY2)
 {
-    this->X1 = X1;
-    this->Y1 = Y1;
-    this->X2 = X2;
-    this->Y2 = Y2;
+    X1 = NeuesX1;
+    Y1 = NeuesY1;
+    X2 = NeuesX2;
+    Y2 = NeuesY2;
 }
 
 std::int32_t TFigur::GetX() const

@@ -15,7 +15,8 @@ class TImage;
 class TFigur : public TObject
 {
 public:
-    virtual void SetKoordinaten(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
+    virtual void SetKoordinaten(
+            std::int32_t NeuesX1, std::int32_t NeuesY1, std::int32_t NeuesX2, std::int32_t NeuesY2);
     virtual std::int32_t GetX() const;
     virtual std::int32_t GetY() const;
     virtual void SetLinienfarbe(TColor Farbe);

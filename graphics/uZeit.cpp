@@ -37,9 +37,9 @@ void EchtePause(TZeit& Uhr, std::int32_t n, std::chrono::nanoseconds Einheit)
 class TWartebericht
 {
 public:
-    TWartebericht(TZeit& Uhr, std::int32_t n)
-        : Uhr(Uhr)
-        , n(n)
+    TWartebericht(TZeit& NeueUhr, std::int32_t Einheiten)
+        : Uhr(NeueUhr)
+        , n(Einheiten)
     {
         emit Uhr.Gewartet(TZeit::TWartephase::Beginn, n, n);
     }
@@ -117,14 +117,14 @@ void TZeit::Stoppen()
     Dauer = Subtrahieren(Stoppzeit, Startzeit);
 }
 
-void TZeit::SetTaktgeber(TTaktgeber Taktgeber)
+void TZeit::SetTaktgeber(TTaktgeber NeuerTaktgeber)
 {
-    this->Taktgeber = std::move(Taktgeber);
+    Taktgeber = std::move(NeuerTaktgeber);
 }
 
-void TZeit::SetPause(TPause Pause)
+void TZeit::SetPause(TPause NeuePause)
 {
-    this->Pause = std::move(Pause);
+    Pause = std::move(NeuePause);
 }
 
 void TZeit::SetTempo(double Faktor)

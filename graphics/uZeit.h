@@ -34,12 +34,12 @@ public:
 
     // The system's tick count in milliseconds since its start.
     using TTaktgeber = std::function<std::uint32_t()>;
-    void SetTaktgeber(TTaktgeber Taktgeber);
+    void SetTaktgeber(TTaktgeber NeuerTaktgeber);
 
     // What one call of Warten(n) does once its argument is checked. Tests replace it, for
     // instance to let a unit last no time at all; an empty one restores the real pause.
     using TPause = std::function<void(std::int32_t n)>;
-    void SetPause(TPause Pause);
+    void SetPause(TPause NeuePause);
     const TPause& GetPause() const { return Pause; }
 
     // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.

@@ -11,10 +11,10 @@ std::uint16_t TFahrschein::GetPreis() const
     return Preis;
 }
 
-void TFahrschein::SetDaten(const QString& Bezeichnung, std::uint16_t Preis)
+void TFahrschein::SetDaten(const QString& NeueBezeichnung, std::uint16_t NeuerPreis)
 {
-    this->Bezeichnung = Bezeichnung;
-    this->Preis = Preis;
+    Bezeichnung = NeueBezeichnung;
+    Preis = NeuerPreis;
 }
 
 void TarifUebernehmen(TFahrschein& Fahrschein, int Index)

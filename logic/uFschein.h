@@ -12,7 +12,7 @@ class TFahrschein : public TObject
 public:
     virtual QString GetBezeichnung() const;
     virtual std::uint16_t GetPreis() const;
-    void SetDaten(const QString& Bezeichnung, std::uint16_t Preis);
+    void SetDaten(const QString& NeueBezeichnung, std::uint16_t NeuerPreis);
 
 private:
     std::uint16_t Preis = 0;

@@ -5,7 +5,6 @@
 #include "uFalscherFuffziger.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
-#include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
@@ -26,7 +25,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 25.75,
                 .Bildname = "2-eu",
                 .Ablage = TAblage {48, 75, 123, 73},
-                .Vorbild = &ZweiEuro,
+                .Wechselgeld = true,
                 .Knopf = {"ZweiEuBtn", "ZweiEuBtnClick", {520, 416, 49, 49}, 0, 4}},
         {.IstArt = IstEin<TEinEuro>,
                 .Neu = Neu<TEinEuro>,
@@ -35,7 +34,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 23.25,
                 .Bildname = "1-eu",
                 .Ablage = TAblage {52, 69, 70, 68},
-                .Vorbild = &EinEuro,
+                .Wechselgeld = true,
                 .Knopf = {"EinEuBtn", "EinEuBtnClick", {472, 424, 41, 41}, 5, 1}},
         {.IstArt = IstEin<TFuenfziger>,
                 .Neu = Neu<TFuenfziger>,
@@ -44,7 +43,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 24.25,
                 .Bildname = "50-cent",
                 .Ablage = TAblage {52, 72, 70, 68},
-                .Vorbild = &Fuenfziger,
+                .Wechselgeld = true,
                 .Knopf = {"FuenfzigerBtn", "FuenfzigerBtnClick", {424, 424, 41, 41}, 5, 3}},
         {.IstArt = IstEin<TZwanziger>,
                 .Neu = Neu<TZwanziger>,
@@ -53,7 +52,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 22.25,
                 .Bildname = "20-cent",
                 .Ablage = TAblage {58, 66, 66, 65},
-                .Vorbild = &Zwanziger,
+                .Wechselgeld = true,
                 .Knopf = {"ZwanzigerBtn", "ZwanzigerBtnClick", {336, 432, 33, 33}, 12, 2}},
         {.IstArt = IstEin<TZehner>,
                 .Neu = Neu<TZehner>,
@@ -62,7 +61,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 19.75,
                 .Bildname = "10-cent",
                 .Ablage = TAblage {63, 60, 60, 60},
-                .Vorbild = &Zehner,
+                .Wechselgeld = true,
                 .Knopf = {"ZehnerBtn", "ZehnerBtnClick", {296, 432, 33, 33}, 18, 0}},
         {.IstArt = IstEin<TFuenfer>,
                 .Neu = Neu<TFuenfer>,
@@ -71,7 +70,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 21.25,
                 .Bildname = "5-cent",
                 .Ablage = TAblage {57, 63, 66, 63},
-                .Vorbild = &Fuenfer,
+                .Wechselgeld = true,
                 .Knopf = {"FuenferBtn", "FuenferBtnClick", {256, 432, 33, 33}, 11, 5}},
         {.IstArt = IstEin<TFalscherFuffziger>,
                 .Neu = Neu<TFalscherFuffziger>,
@@ -80,7 +79,7 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Durchmesser = 24.0,
                 .Bildname = "50-cent-falsch",
                 .Ablage = std::nullopt,
-                .Vorbild = nullptr,
+                .Wechselgeld = false,
                 .Knopf = {"FFuffzigBtn", "FFuffzigBtnClick", {376, 424, 41, 41}, 0, 6}},
 };
 } // namespace

@@ -47,14 +47,14 @@ struct TMuenzart
     const char* Bildname;
     // None for the counterfeit, which the tray never lays out.
     std::optional<TAblage> Ablage;
-    // The prototype from which change of this kind is made; none where no change is paid.
-    std::shared_ptr<TMuenze>* Vorbild;
+    // Whether change is paid in this kind: the coin handler then holds a prototype of it, whose
+    // picture loads as the handler is made.
+    bool Wechselgeld;
     TMuenzknopfart Knopf;
 };
 
 // Every kind, the largest value first as change is paid, the counterfeit last. Adding a kind
-// is a row here, a class and a picture; a kind in which change is paid also names its
-// prototype.
+// is a row here, a class and a picture.
 extern const std::span<const TMuenzart> Muenzarten;
 
 // The counterfeit is the kind that the check refuses and the tray never lays out.

@@ -4,9 +4,9 @@
 #include "uProtokoll.h"
 #include "uZeit.h"
 
-TMuenze::TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei)
-    : Wert(Wert)
-    , Durchmesser(Durchmesser)
+TMuenze::TMuenze(std::uint8_t NeuerWert, double NeuerDurchmesser, const QString& Bilddatei)
+    : Wert(NeuerWert)
+    , Durchmesser(NeuerDurchmesser)
 {
     LadeBild(Bilddatei);
 }

@@ -36,7 +36,7 @@ public:
 
 protected:
     // A coin of a kind: the picture exists before the kind's picture file is loaded into it.
-    TMuenze(std::uint8_t Wert, double Durchmesser, const QString& Bilddatei);
+    TMuenze(std::uint8_t NeuerWert, double NeuerDurchmesser, const QString& Bilddatei);
     explicit TMuenze(const TMuenzart& Art);
 
 private:

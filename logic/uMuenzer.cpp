@@ -7,19 +7,22 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uZeit.h"
-
-std::shared_ptr<TMuenze> Fuenfer;
-std::shared_ptr<TMuenze> Zehner;
-std::shared_ptr<TMuenze> Zwanziger;
-std::shared_ptr<TMuenze> Fuenfziger;
-std::shared_ptr<TMuenze> EinEuro;
-std::shared_ptr<TMuenze> ZweiEuro;
+#include <vector>
 
 // Each is the name of the operation below that tells the step.
 const std::array<const char*, 7> Muenzerschritte = {"Pruefen", "Annehmen", "Wechseln", "Auslegen",
         "Abbrechen", "Zurueckweisen", "AusgabeLeeren"};
 
 namespace {
+// One place for each row of the coin table, in its order; those of kinds in which no change is
+// paid stay empty.
+std::vector<std::shared_ptr<TMuenze>> Vorbilder;
+
+std::size_t Platz(const TMuenzart& Art)
+{
+    return std::size_t(&Art - Muenzarten.data());
+}
+
 const TAblage* AblageFuer(const TMuenze& Muenze)
 {
     const TMuenzart* art = MuenzartVon(Muenze);
@@ -36,7 +39,7 @@ std::shared_ptr<TMuenze> MuenzeUnterCursor(TListe& Liste)
 std::shared_ptr<TMuenze> NeueMuenzeWie(const TMuenze& Vorbild)
 {
     for (const TMuenzart& art : Muenzarten)
-        if (art.Vorbild && art.IstArt(&Vorbild))
+        if (art.Wechselgeld && art.IstArt(&Vorbild))
             return art.Neu();
     return nullptr;
 }
@@ -51,12 +54,20 @@ QString Werte(const TListe& Liste)
 }
 } // namespace
 
+const std::shared_ptr<TMuenze>& Vorbild(const TMuenzart& Art)
+{
+    static const std::shared_ptr<TMuenze> keines;
+    return Platz(Art) < Vorbilder.size() ? Vorbilder[Platz(Art)] : keines;
+}
+
 TMuenzer::TMuenzer()
 {
-    // One of each good kind in the order of their values, the 5-cent coin first.
+    // One of each kind in which change is paid, in the order of their values, the 5-cent coin
+    // first; each replaces the one that the handler before made.
+    Vorbilder.resize(Muenzarten.size());
     for (auto art = Muenzarten.rbegin(); art != Muenzarten.rend(); ++art)
-        if (art->Vorbild)
-            *art->Vorbild = art->Neu();
+        if (art->Wechselgeld)
+            Vorbilder[Platz(*art)] = art->Neu();
 }
 
 void TMuenzer::Leeren()
@@ -124,12 +135,12 @@ void TMuenzer::Wechseln()
     AusgabeGeaendert();
     std::int32_t rest = Rueckgeld();
     for (const TMuenzart& art : Muenzarten) {
-        if (!art.Vorbild)
+        if (!art.Wechselgeld)
             continue;
         const std::int32_t wert = art.Wert;
         const std::int32_t anzahl = rest / wert;
         for (std::int32_t i = 0; i < anzahl; ++i)
-            Ausgabe.Anhaengen(NeueMuenzeWie(**art.Vorbild));
+            Ausgabe.Anhaengen(NeueMuenzeWie(*Vorbild(art)));
         rest = Subtrahieren(rest, Multiplizieren(anzahl, wert));
     }
     if (Protokoll.Gehoert())

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TMuenze;
+struct TMuenzart;
 
 // The coin handler's steps as it tells them to the log, for those who stop at one.
 extern const std::array<const char*, 7> Muenzerschritte;
@@ -61,10 +62,6 @@ private:
     std::uint32_t Ausgabestand = 0;
 };
 
-// The prototypes from which Wechseln takes the kind of each coin it pays.
-extern std::shared_ptr<TMuenze> Fuenfer;
-extern std::shared_ptr<TMuenze> Zehner;
-extern std::shared_ptr<TMuenze> Zwanziger;
-extern std::shared_ptr<TMuenze> Fuenfziger;
-extern std::shared_ptr<TMuenze> EinEuro;
-extern std::shared_ptr<TMuenze> ZweiEuro;
+// The prototype of a kind in which change is paid, from which Wechseln takes the kind of each
+// coin it pays; the latest handler made it. None for the other kinds, and before any handler.
+const std::shared_ptr<TMuenze>& Vorbild(const TMuenzart& Art);

@@ -9,8 +9,8 @@ bool TProtokoll::Gehoert() const
     return isSignalConnected(QMetaMethod::fromSignal(&TProtokoll::Beendet));
 }
 
-TProtokollschritt::TProtokollschritt(const char* Schritt)
-    : Schritt(Schritt)
+TProtokollschritt::TProtokollschritt(const char* NeuerSchritt)
+    : Schritt(NeuerSchritt)
 {
     emit Protokoll.Begonnen(Schritt);
 }

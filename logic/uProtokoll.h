@@ -27,12 +27,12 @@ extern TProtokoll Protokoll;
 class TProtokollschritt
 {
 public:
-    explicit TProtokollschritt(const char* Schritt);
+    explicit TProtokollschritt(const char* NeuerSchritt);
     ~TProtokollschritt();
     TProtokollschritt(const TProtokollschritt&) = delete;
     TProtokollschritt& operator=(const TProtokollschritt&) = delete;
 
-    void SetErgebnis(const QString& Ergebnis) { this->Ergebnis = Ergebnis; }
+    void SetErgebnis(const QString& NeuesErgebnis) { Ergebnis = NeuesErgebnis; }
     // The answer of a check, told as the step's result and passed on.
     bool Antwort(bool Ja);
 

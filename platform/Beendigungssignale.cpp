@@ -22,8 +22,8 @@ extern "C" void SignalEmpfangen(int)
 }
 } // namespace
 
-TBeendigungssignale::TBeendigungssignale(std::function<void()> Beenden)
-    : Beenden(std::move(Beenden))
+TBeendigungssignale::TBeendigungssignale(std::function<void()> Beendigung)
+    : Beenden(std::move(Beendigung))
 {
     if (Ereignisdatei >= 0)
         throw Exception(QStringLiteral("Die Beendigungssignale sind schon abgefangen."));

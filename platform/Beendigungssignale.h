@@ -15,7 +15,7 @@ class QSocketNotifier;
 class TBeendigungssignale : public QObject
 {
 public:
-    explicit TBeendigungssignale(std::function<void()> Beenden);
+    explicit TBeendigungssignale(std::function<void()> Beendigung);
     ~TBeendigungssignale() override;
     TBeendigungssignale(const TBeendigungssignale&) = delete;
     TBeendigungssignale& operator=(const TBeendigungssignale&) = delete;

@@ -25,8 +25,8 @@ bool IstEingabe(const QEvent& Ereignis)
 }
 } // namespace
 
-TEingabesperre::TEingabesperre(QWidget& Fenster)
-    : Fenster(Fenster)
+TEingabesperre::TEingabesperre(QWidget& NeuesFenster)
+    : Fenster(NeuesFenster)
 {
     GesperrteFenster.push_back(&Fenster);
     QCoreApplication::instance()->installEventFilter(this);

@@ -11,7 +11,7 @@ class QWidget;
 class TEingabesperre : public QObject
 {
 public:
-    explicit TEingabesperre(QWidget& Fenster);
+    explicit TEingabesperre(QWidget& NeuesFenster);
     ~TEingabesperre() override;
     TEingabesperre(const TEingabesperre&) = delete;
     TEingabesperre& operator=(const TEingabesperre&) = delete;

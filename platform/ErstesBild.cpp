@@ -9,9 +9,9 @@ namespace {
 class TErstesBild : public QObject
 {
 public:
-    TErstesBild(QWidget& Fenster, std::function<void()> Tun)
+    TErstesBild(QWidget& Fenster, std::function<void()> Aufgabe)
         : QObject(&Fenster)
-        , Tun(std::move(Tun))
+        , Tun(std::move(Aufgabe))
     {
         Fenster.installEventFilter(this);
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exception.h"
 
-Exception::Exception(const QString& Meldung)
-    : Meldung(Meldung)
-    , MeldungUtf8(Meldung.toUtf8())
+Exception::Exception(const QString& NeueMeldung)
+    : Meldung(NeueMeldung)
+    , MeldungUtf8(NeueMeldung.toUtf8())
 {
 }
 
@@ -17,8 +17,8 @@ EIntOverflow::EIntOverflow()
 {
 }
 
-EDateifehler::EDateifehler(const QString& Meldung, const QString& Grund)
-    : Exception(Meldung)
+EDateifehler::EDateifehler(const QString& NeueMeldung, const QString& Grund)
+    : Exception(NeueMeldung)
     , Ursache(Grund)
 {
 }

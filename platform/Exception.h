@@ -8,7 +8,7 @@
 class Exception : public std::exception
 {
 public:
-    explicit Exception(const QString& Meldung);
+    explicit Exception(const QString& NeueMeldung);
 
     const QString& Message() const { return Meldung; }
     const char* what() const noexcept override { return MeldungUtf8.constData(); }
@@ -37,7 +37,7 @@ public:
 class EDateifehler : public Exception
 {
 public:
-    EDateifehler(const QString& Meldung, const QString& Grund);
+    EDateifehler(const QString& NeueMeldung, const QString& Grund);
 
     const QString& Grund() const { return Ursache; }
 

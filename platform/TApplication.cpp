@@ -47,9 +47,9 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::SetTitle(const QString& Titel)
+void TApplication::SetTitle(const QString& NeuerTitel)
 {
-    this->Titel = Titel;
+    Titel = NeuerTitel;
 }
 
 int TApplication::Run()
@@ -139,10 +139,10 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     return ergebnis;
 }
 
-TBenutzeraktion::TBenutzeraktion(std::function<void()> Aktion, QWidget* Ziel)
+TBenutzeraktion::TBenutzeraktion(std::function<void()> NeueAktion, QWidget* NeuesZiel)
     : QEvent(Typ())
-    , Aktion(std::move(Aktion))
-    , Ziel(Ziel)
+    , Aktion(std::move(NeueAktion))
+    , Ziel(NeuesZiel)
 {
 }
 

@@ -17,7 +17,7 @@ class TWecker;
 class TBenutzeraktion : public QEvent
 {
 public:
-    explicit TBenutzeraktion(std::function<void()> Aktion, QWidget* Ziel = nullptr);
+    explicit TBenutzeraktion(std::function<void()> NeueAktion, QWidget* NeuesZiel = nullptr);
     static QEvent::Type Typ();
 
     std::function<void()> Aktion;
@@ -36,7 +36,7 @@ public:
     ~TApplication() override;
 
     QString Title() const { return Titel; }
-    void SetTitle(const QString& Titel);
+    void SetTitle(const QString& NeuerTitel);
 
     int Run();
     // Handles every event that is waiting and returns when none is left, without waiting.

@@ -52,23 +52,23 @@ qint64 BenoetigteGroesse(const QByteArray& Inhalt)
 }
 } // namespace
 
-void TBitmap::SetWidth(int Breite)
+void TBitmap::SetWidth(int NeueBreite)
 {
-    SetGroesse(Breite, Height());
+    SetGroesse(NeueBreite, Height());
 }
 
-void TBitmap::SetHeight(int Hoehe)
+void TBitmap::SetHeight(int NeueHoehe)
 {
-    SetGroesse(Width(), Hoehe);
+    SetGroesse(Width(), NeueHoehe);
 }
 
-void TBitmap::SetGroesse(int Breite, int Hoehe)
+void TBitmap::SetGroesse(int NeueBreite, int NeueHoehe)
 {
-    if (Breite == this->Breite && Hoehe == this->Hoehe)
+    if (NeueBreite == Breite && NeueHoehe == Hoehe)
         return;
-    this->Breite = std::max(Breite, 0);
-    this->Hoehe = std::max(Hoehe, 0);
-    if (this->Breite == 0 || this->Hoehe == 0) {
+    Breite = std::max(NeueBreite, 0);
+    Hoehe = std::max(NeueHoehe, 0);
+    if (Breite == 0 || Hoehe == 0) {
         Bild = QImage();
         return;
     }

@@ -17,8 +17,8 @@ public:
 
     int Width() const { return Breite; }
     int Height() const { return Hoehe; }
-    void SetWidth(int Breite);
-    void SetHeight(int Hoehe);
+    void SetWidth(int NeueBreite);
+    void SetHeight(int NeueHoehe);
 
     // Names may use `\` as the separator; they are read relative to the working directory.
     void LoadFromFile(const QString& Dateiname);
@@ -28,7 +28,7 @@ public:
     const QImage& Image() const { return Bild; }
 
 private:
-    void SetGroesse(int Breite, int Hoehe);
+    void SetGroesse(int NeueBreite, int NeueHoehe);
 
     // A bitmap may have one side before the other; it holds pixels once both are set.
     int Breite = 0;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-TCanvas::TCanvas(TImage& Bild)
-    : Bild(Bild)
+TCanvas::TCanvas(TImage& NeuesBild)
+    : Bild(NeuesBild)
 {
 }
 

@@ -27,7 +27,7 @@ struct TBrush
 class TCanvas
 {
 public:
-    explicit TCanvas(TImage& Bild);
+    explicit TCanvas(TImage& NeuesBild);
 
     // A one-pixel border in the pen colour around an inside in the brush colour, over the
     // columns L to R - 1 and the rows T to B - 1.

@@ -18,9 +18,9 @@ TPanel::TPanel(QWidget* Eltern)
 {
 }
 
-void TPanel::SetColor(TColor Farbe)
+void TPanel::SetColor(TColor NeueFarbe)
 {
-    this->Farbe = Farbe;
+    Farbe = NeueFarbe;
     update();
 }
 

@@ -18,7 +18,7 @@ public:
     explicit TPanel(QWidget* Eltern = nullptr);
 
     TColor Color() const { return Farbe; }
-    void SetColor(TColor Farbe);
+    void SetColor(TColor NeueFarbe);
     void SetCaption(const QString& Text);
     void SetBevelInner(TBevelCut Art);
     void SetBevelWidth(int Breite);

@@ -34,9 +34,9 @@ void TRadioGroup::SetItems(const QStringList& Texte)
     Anordnen();
 }
 
-QRadioButton* TRadioGroup::Item(int Index) const
+QRadioButton* TRadioGroup::Item(int Nummer) const
 {
-    return Index >= 0 && Index < int(Knoepfe.size()) ? Knoepfe[Index] : nullptr;
+    return Nummer >= 0 && Nummer < int(Knoepfe.size()) ? Knoepfe[Nummer] : nullptr;
 }
 
 void TRadioGroup::SetEingabeKlickt(bool Ein)
@@ -45,11 +45,9 @@ void TRadioGroup::SetEingabeKlickt(bool Ein)
         static_cast<TRadioItem*>(knopf)->SetEingabeKlickt(Ein);
 }
 
-void TRadioGroup::SetItemIndex(int Index)
+void TRadioGroup::SetItemIndex(int NeuerIndex)
 {
-    if (!Item(Index))
-        Index = -1;
-    this->Index = Index;
+    Index = Item(NeuerIndex) ? NeuerIndex : -1;
     // An exclusive group keeps one button checked; unchecking all needs it open for a moment.
     Gruppe->setExclusive(false);
     for (int i = 0; i < int(Knoepfe.size()); ++i)
@@ -57,11 +55,11 @@ void TRadioGroup::SetItemIndex(int Index)
     Gruppe->setExclusive(true);
 }
 
-void TRadioGroup::Gewaehlt(int Index)
+void TRadioGroup::Gewaehlt(int NeuerIndex)
 {
-    if (Index == this->Index)
+    if (NeuerIndex == Index)
         return;
-    this->Index = Index;
+    Index = NeuerIndex;
     emit Click();
 }
 

@@ -37,8 +37,8 @@ public:
 
     void SetItems(const QStringList& Texte);
     int ItemIndex() const { return Index; }
-    void SetItemIndex(int Index);
-    QRadioButton* Item(int Index) const;
+    void SetItemIndex(int NeuerIndex);
+    QRadioButton* Item(int Nummer) const;
     // Lets Enter click every item, as Space does.
     void SetEingabeKlickt(bool Ein);
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     void Anordnen();
-    void Gewaehlt(int Index);
+    void Gewaehlt(int NeuerIndex);
 
     // Both belong to the group box, as Qt's object tree holds them.
     QButtonGroup* Gruppe;

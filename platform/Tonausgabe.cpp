@@ -20,8 +20,8 @@ constexpr pa_sample_spec Format {PA_SAMPLE_FLOAT32NE, TTonausgabe::Abtastrate, 1
 class TSperre
 {
 public:
-    explicit TSperre(pa_threaded_mainloop* Schleife)
-        : Schleife(Schleife)
+    explicit TSperre(pa_threaded_mainloop* NeueSchleife)
+        : Schleife(NeueSchleife)
     {
         pa_threaded_mainloop_lock(Schleife);
     }

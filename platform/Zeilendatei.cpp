@@ -55,18 +55,18 @@ EDateifehler Oeffnungsfehler(const QString& Dateiname, const QString& Grund)
 }
 } // namespace
 
-TZeilendatei::TZeilendatei(const QString& Dateiname)
-    : Dateiname(Dateiname)
+TZeilendatei::TZeilendatei(const QString& Name)
+    : Dateiname(Name)
     // Without a wait for a reader, so that a pipe is refused and never blocks the start; emptied
     // only once it is known to be an ordinary file.
-    , Deskriptor(::open(QFile::encodeName(Dateiname).constData(),
+    , Deskriptor(::open(QFile::encodeName(Name).constData(),
               O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644))
 {
     // The destructor does not run for an object that its constructor leaves by a throw.
     const auto scheitern = [&](const QString& Grund) {
         if (Deskriptor >= 0)
             ::close(Deskriptor);
-        throw Oeffnungsfehler(Dateiname, Grund);
+        throw Oeffnungsfehler(Name, Grund);
     };
     if (Deskriptor < 0)
         scheitern(Oeffnungsgrund(errno));

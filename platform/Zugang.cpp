@@ -32,12 +32,12 @@ public:
     using TReaktion = bool (*)(const QWidget& Steuerelement);
     using TKlick = void (*)(QWidget& Steuerelement);
 
-    TDrueckbarZugang(QWidget* Steuerelement, QAccessible::Role Rolle, const QString& Aktion,
-            TReaktion Reagiert, TKlick Klick)
+    TDrueckbarZugang(QWidget* Steuerelement, QAccessible::Role Rolle, const QString& NeueAktion,
+            TReaktion Reaktion, TKlick NeuerKlick)
         : QAccessibleWidget(Steuerelement, Rolle)
-        , Aktion(Aktion)
-        , Reagiert(Reagiert)
-        , Klick(Klick)
+        , Aktion(NeueAktion)
+        , Reagiert(Reaktion)
+        , Klick(NeuerKlick)
     {
     }
 
@@ -83,9 +83,9 @@ private:
 class TKnopfZugang : public TDrueckbarZugang
 {
 public:
-    TKnopfZugang(QAbstractButton* Knopf, QAccessible::Role Rolle, const QString& Aktion)
+    TKnopfZugang(QAbstractButton* Knopf, QAccessible::Role Rolle, const QString& NeueAktion)
         : TDrueckbarZugang(
-                Knopf, Rolle, Aktion, [](const QWidget&) { return true; },
+                Knopf, Rolle, NeueAktion, [](const QWidget&) { return true; },
                 [](QWidget& knopf) {
                     if (knopf.focusPolicy() & Qt::ClickFocus)
                         knopf.setFocus(Qt::MouseFocusReason);

@@ -53,9 +53,9 @@ struct TZahlen
 class TAffe
 {
 public:
-    explicit TAffe(quint64 Samen)
-        : Samen(Samen)
-        , Zufall(Samen)
+    explicit TAffe(quint64 NeuerSamen)
+        : Samen(NeuerSamen)
+        , Zufall(NeuerSamen)
     {
         Pause.BeimWarten = [this](std::int32_t n) { ImWarten(n); };
     }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +60,7 @@ QString Bildpfad(const TMuenzart& Art)
     return QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(Art.Bildname));
 }
 
-// The picture of each kind of coin, and the counterfeit's among them.
+// The picture of each kind of coin.
 QStringList Muenzbilder()
 {
     QStringList bilder;
@@ -68,16 +69,24 @@ QStringList Muenzbilder()
     return bilder;
 }
 
-QString Falschgeldbild()
+// The kind whose picture this is, where the picture loads only once the kind's button is
+// clicked: a kind in which no change is paid has no prototype that loads it at the start.
+// None for the pictures that load at the start and for every other file.
+const TMuenzart* SpaetGeladen(const QString& Datei)
 {
     for (const TMuenzart& art : Muenzarten)
-        if (IstFalschgeld(art))
-            return Bildpfad(art);
-    return {};
+        if (!art.Wechselgeld && Bildpfad(art) == Datei)
+            return &art;
+    return nullptr;
+}
+
+// Where a click on the kind's button lands, in the window's coordinates.
+QPoint Knopfmitte(const TMuenzart& Art)
+{
+    return Art.Knopf.Ort.center();
 }
 
 const QStringList Bilder = Muenzbilder();
-const QString Falschgeld = Falschgeldbild();
 const QString Modul = QLatin1String(KlangmodulDatei);
 const QString KeinBild = QStringLiteral("ist kein gültiges Bild");
 // A sanitized build needs more time to start and to close.
@@ -195,8 +204,8 @@ bool AlsRootUnlesbar(const QString& Art)
 class TWaechter
 {
 public:
-    explicit TWaechter(const QString& Fall)
-        : Fall(Fall.toLocal8Bit())
+    explicit TWaechter(const QString& NeuerFall)
+        : Fall(NeuerFall.toLocal8Bit())
         , Faden([this] {
             const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(90);
             while (!Fertig && std::chrono::steady_clock::now() < ende)
@@ -244,9 +253,8 @@ TErgebnis ImProzess(const QString& Datei)
         return ergebnis;
     }
     fenster->show();
-    if (Datei == Falschgeld)
-        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
-                fenster->FFuffzigBtn.mapTo(fenster.get(), fenster->FFuffzigBtn.rect().center()));
+    if (const TMuenzart* art = SpaetGeladen(Datei))
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, Knopfmitte(*art));
     fenster->close();
     ergebnis.Meldungen = fehler.Meldungen;
     ergebnis.Zeilen = fenster->BAnleitungMmo.Lines();
@@ -311,9 +319,9 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
     for (const QString& bild : Bilder) {
         if (!gewaehlt(bild))
             continue;
-        // Without a picture of a good kind the machine cannot start; the counterfeit's is
-        // loaded only when its button is clicked, and that click is lost.
-        const int status = bild == Falschgeld ? 0 : 1;
+        // Without a picture that loads at the start the machine cannot start; one that loads
+        // only when its button is clicked loses that click.
+        const int status = SpaetGeladen(bild) ? 0 : 1;
         for (const QString& art : beide
                         + QStringList {"PNG unter BMP-Namen", "Kopf 50000 x 50000", "Kopf 0 x 0",
                                 "Kopf mit negativer Breite",
@@ -455,8 +463,10 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet()
         const QString fenster = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "), Zeitgrenze);
         QVERIFY(!fenster.isEmpty());
         QThread::msleep(300);
-        if (datei == Falschgeld) {
-            Werkzeug({"xdotool", "mousemove", "--window", fenster, "396", "444", "click", "1"});
+        if (const TMuenzart* muenzart = SpaetGeladen(datei)) {
+            const QPoint mitte = Knopfmitte(*muenzart);
+            Werkzeug({"xdotool", "mousemove", "--window", fenster, QString::number(mitte.x()),
+                    QString::number(mitte.y()), "click", "1"});
             meldungSchliessen();
         }
         // A sale sounds its tones; a silent machine keeps their time.

@@ -195,9 +195,9 @@ struct TZeilenhoerer
 class TBeimEreignis : public QObject
 {
 public:
-    TBeimEreignis(QObject& Objekt, QEvent::Type Art, std::function<void()> Aufruf)
-        : Art(Art)
-        , Aufruf(std::move(Aufruf))
+    TBeimEreignis(QObject& Objekt, QEvent::Type NeueArt, std::function<void()> NeuerAufruf)
+        : Art(NeueArt)
+        , Aufruf(std::move(NeuerAufruf))
     {
         Objekt.installEventFilter(this);
     }

@@ -95,8 +95,8 @@ bool ZeigtNurFarbe(TImage& Bild, TColor Farbe)
 class TMalprotokoll : public QObject
 {
 public:
-    explicit TMalprotokoll(TFensterFrm& Fenster)
-        : Fenster(Fenster)
+    explicit TMalprotokoll(TFensterFrm& NeuesFenster)
+        : Fenster(NeuesFenster)
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(&Zeit, &TZeit::Gewartet, this,

@@ -6,10 +6,12 @@
 #include "uLehrstunde.h"
 #include "uProtokoll.h"
 #include "uZeit.h"
+#include <QAccessible>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,8 @@ private slots:
     void gespielteSitzungGibtDasselbeProtokoll();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
+    void tastenGehenDurchDieLehrstunde();
+    void vorleseraktionGehtDurchDieLehrstunde();
     void klickzieleTragenDieNamenDesVorlesers();
 
 private:
@@ -35,6 +39,8 @@ private:
     void Abbauen();
     // Clicks as the mouse does, in the middle of the control.
     void Klicken(QWidget& Ziel);
+    // The front's pixels at rest.
+    QImage Front();
     // Waits until no step of the machine runs and none is held, for a while on end.
     void RuheAbwarten();
     // The session that the recording run clicks.
@@ -117,6 +123,13 @@ void TLehrstundeTest::Klicken(QWidget& Ziel)
             Fenster->windowHandle(), Qt::LeftButton, {}, Ziel.mapTo(Fenster.get(), stelle));
 }
 
+QImage TLehrstundeTest::Front()
+{
+    // Where the pointer rests is no state of the machine: it is taken off the controls first.
+    QTest::mouseMove(Fenster->windowHandle(), QPoint(2, 2));
+    return Fenster->grab().toImage();
+}
+
 void TLehrstundeTest::RuheAbwarten()
 {
     for (int ruhig = 0; ruhig < 20;) {
@@ -159,6 +172,8 @@ void TLehrstundeTest::Vorspielen()
     };
     Klicken(Fenster->ZwanzigerBtn);
     RuheAbwarten();
+    BeimSchritt = {};
+    BeimWarten = {};
     QVERIFY(fahrschein);
     QVERIFY(auslegen);
 }
@@ -184,6 +199,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             });
     Vorspielen();
     const QStringList vorher = Zeilen;
+    const auto klaenge = Klaenge->Klaenge;
+    const QImage front = Front();
     const QStringList namen = [&sitzung] {
         QStringList texte;
         for (const TSitzungsschritt& schritt : sitzung)
@@ -211,6 +228,7 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
 
     Aufbauen(Tempo);
     int stops = 0;
+    int delays = 0;
     if (Anhalten) {
         // A stop point where the change is worked out, stepped from unit to unit; then a pause in
         // the middle of a roll.
@@ -223,7 +241,6 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             QTimer::singleShot(90, Lehrstunde.get(), &TLehrstunde::Weiter);
             Lehrstunde->HaltHier();
         };
-        int delays = 0;
         BeimWarten = [&] {
             if (++delays == 100) {
                 Lehrstunde->Anhalten();
@@ -235,6 +252,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
+    QVERIFY(Klaenge->Klaenge == klaenge);
+    QVERIFY(Front() == front);
     QCOMPARE(stops, Anhalten ? 1 : 0);
 }
 
@@ -318,6 +337,69 @@ void TLehrstundeTest::eineEinheitRuecktDieUhrUmEins()
     QCOMPARE(staende.size(), std::size_t(4));
     for (std::size_t i = 1; i < staende.size(); ++i)
         QCOMPARE(staende[i], staende[i - 1] + 1);
+}
+
+// Keyboard operation through the lesson: Tab walks to a tariff and to a coin, Space clicks; the
+// keys are recorded by their names and play again to the same log.
+void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
+{
+    Aufbauen(10);
+    Fenster->SetTastaturbedienung(true);
+    std::vector<TSitzungsschritt> sitzung;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&sitzung](std::int64_t Einheit, const TEingabe& Eingabe) {
+                sitzung.push_back({Einheit, Eingabe});
+            });
+    const auto hin = [this](const QWidget* Ziel) {
+        for (int taste = 0; taste < 20 && QApplication::focusWidget() != Ziel; ++taste) {
+            QTest::keyClick(Fenster->windowHandle(), Qt::Key_Tab);
+            RuheAbwarten();
+        }
+        QCOMPARE(QApplication::focusWidget(), Ziel);
+        QTest::keyClick(Fenster->windowHandle(), Qt::Key_Space);
+        RuheAbwarten();
+    };
+    hin(Fenster->TarifwaehlerRGrp.Item(0));
+    QVERIFY(Fenster->TarifGewaehlt);
+    hin(&Fenster->ZwanzigerBtn);
+    QVERIFY(!Fenster->TarifGewaehlt);
+    const QStringList vorher = Zeilen;
+    QVERIFY(!sitzung.empty());
+    QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste"));
+    QVERIFY(std::any_of(sitzung.begin(), sitzung.end(), [](const TSitzungsschritt& schritt) {
+        return schritt.Eingabe.Text() == QStringLiteral("Taste Tab");
+    }));
+    Abbauen();
+
+    Aufbauen(10);
+    Fenster->SetTastaturbedienung(true);
+    Lehrstunde->Abspielen(sitzung);
+    QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
+    RuheAbwarten();
+    QCOMPARE(Zeilen, vorher);
+}
+
+// A screen reader's press action is the user's input like a click, and is named as the click.
+void TLehrstundeTest::vorleseraktionGehtDurchDieLehrstunde()
+{
+    Aufbauen(10);
+    QStringList zugestellt;
+    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+            [&zugestellt](
+                    std::int64_t, const TEingabe& Eingabe) { zugestellt.append(Eingabe.Text()); });
+    for (QWidget* ziel : {static_cast<QWidget*>(Fenster->TarifwaehlerRGrp.Item(0)),
+                 static_cast<QWidget*>(&Fenster->ZwanzigerBtn)}) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ziel);
+        QVERIFY(zugang && zugang->actionInterface());
+        const QStringList aktionen = zugang->actionInterface()->actionNames();
+        QVERIFY(!aktionen.isEmpty());
+        zugang->actionInterface()->doAction(aktionen.front());
+        RuheAbwarten();
+    }
+    QCOMPARE(zugestellt, QStringList({"Klick Tarif: Einfach, 20 Cent", "Klick 20 Cent"}));
+    // The coin's handler ran to its end.
+    QVERIFY(Zeilen.indexOf(QRegularExpression(QStringLiteral("\\d+ ZwanzigerBtnClick endet ")))
+            > 0);
 }
 
 void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()

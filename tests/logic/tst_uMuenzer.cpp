@@ -5,9 +5,11 @@
 #include "TImage.h"
 #include "Testhilfe.h"
 #include "uEinEuro.h"
+#include "uFalscherFuffziger.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
 #include "uGrafik.h"
+#include "uMuenzarten.h"
 #include "uMuenzer.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
@@ -65,6 +67,14 @@ QString ArtVon(const TObject* Muenze)
     if (IstEin<TFuenfer>(Muenze))
         return QStringLiteral("TFuenfer");
     return QStringLiteral("?");
+}
+
+// The prototypes of the six kinds in which change is paid, the 5-cent coin's first.
+TMuenzen Vorbilder()
+{
+    return {Vorbild(Muenzart<TFuenfer>()), Vorbild(Muenzart<TZehner>()),
+            Vorbild(Muenzart<TZwanziger>()), Vorbild(Muenzart<TFuenfziger>()),
+            Vorbild(Muenzart<TEinEuro>()), Vorbild(Muenzart<TZweiEuro>())};
 }
 
 QStringList ArtenIn(TListe& Liste)
@@ -212,13 +222,14 @@ void tst_uMuenzer::neuerMuenzerHatLeereListenUndVorbilder()
     QVERIFY(muenzer.Ausgabe.IstLeer());
     QCOMPARE(muenzer.GetRestbetrag(), 0);
 
-    const QStringList vorbilder
-            = {ArtVon(Fuenfer.get()), ArtVon(Zehner.get()), ArtVon(Zwanziger.get()),
-                    ArtVon(Fuenfziger.get()), ArtVon(EinEuro.get()), ArtVon(ZweiEuro.get())};
+    QStringList vorbilder;
+    for (const auto& vorbild : Vorbilder())
+        vorbilder << ArtVon(vorbild.get());
     const QStringList erwartet = {QStringLiteral("TFuenfer"), QStringLiteral("TZehner"),
             QStringLiteral("TZwanziger"), QStringLiteral("TFuenfziger"), QStringLiteral("TEinEuro"),
             QStringLiteral("TZweiEuro")};
     QCOMPARE(vorbilder, erwartet);
+    QVERIFY(!Vorbild(Muenzart<TFalscherFuffziger>()));
 }
 
 void tst_uMuenzer::pruefenNimmtNurGuteArtenMitNennmass_data()
@@ -398,8 +409,9 @@ void tst_uMuenzer::wechselnGibtGroessteMuenzenZuerst()
     QCOMPARE(ArtenIn(muenzer.Ausgabe), arten);
     const TMuenzen gezahlt = Inhalt(muenzer.Ausgabe);
     for (std::size_t i = 0; i < gezahlt.size(); ++i) {
-        for (const auto& alt :
-                TMuenzen {frueher, Fuenfer, Zehner, Zwanziger, Fuenfziger, EinEuro, ZweiEuro})
+        TMuenzen alte = Vorbilder();
+        alte.push_back(frueher);
+        for (const auto& alt : alte)
             QVERIFY(gezahlt[i] != alt);
         for (std::size_t j = 0; j < i; ++j)
             QVERIFY(gezahlt[i] != gezahlt[j]);

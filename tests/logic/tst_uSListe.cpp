@@ -10,8 +10,8 @@ namespace {
 class TEintrag : public TObject
 {
 public:
-    explicit TEintrag(QChar Name)
-        : Name(Name)
+    explicit TEintrag(QChar NeuerName)
+        : Name(NeuerName)
     {
     }
     QChar Name;
