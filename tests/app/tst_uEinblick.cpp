@@ -10,6 +10,7 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QAccessible>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -514,6 +515,8 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
         QVERIFY2(zehn.contains(zeile), zehn.constData());
     // Paused, one unit, and the stop at the lay-out of "C".
     QCOMPARE(stehen, (std::vector<int> {0, 0, 3}));
+    qInfo("Protokoll: %lld Zeilen, SHA-256 %s", qlonglong(zehn.count('\n')),
+            QCryptographicHash::hash(zehn, QCryptographicHash::Sha256).toHex().constData());
     // Line by line first, so that a difference names its line.
     const auto zeilen
             = [](const QByteArray& Inhalt) { return QString::fromUtf8(Inhalt).split('\n'); };
