@@ -10,6 +10,7 @@
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QAccessible>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -514,8 +515,16 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
         QVERIFY2(zehn.contains(zeile), zehn.constData());
     // Paused, one unit, and the stop at the lay-out of "C".
     QCOMPARE(stehen, (std::vector<int> {0, 0, 3}));
-    QCOMPARE(lesen(QStringLiteral("vier.txt")), zehn);
-    QCOMPARE(lesen(QStringLiteral("angehalten.txt")), zehn);
+    qInfo("Protokoll: %lld Zeilen, SHA-256 %s", qlonglong(zehn.count('\n')),
+            QCryptographicHash::hash(zehn, QCryptographicHash::Sha256).toHex().constData());
+    // Line by line first, so that a difference names its line.
+    const auto zeilen
+            = [](const QByteArray& Inhalt) { return QString::fromUtf8(Inhalt).split('\n'); };
+    for (const QString& name : {QStringLiteral("vier.txt"), QStringLiteral("angehalten.txt")}) {
+        const QByteArray inhalt = lesen(name);
+        QCOMPARE(zeilen(inhalt), zeilen(zehn));
+        QCOMPARE(inhalt, zehn);
+    }
 }
 
 // The list of the coin handler's steps that the view stops at names steps that the log tells.
