@@ -2,15 +2,19 @@
 #include "Beendigungssignale.h"
 #include "Bildschirmprobe.h"
 #include "ErstesBild.h"
+#include "Exception.h"
 #include "Klang.h"
 #include "Standardkanaele.h"
 #include "Symboltext.h"
 #include "TApplication.h"
 #include "Vorleserstatus.h"
+#include "uAufnahme.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLehrstunde.h"
+#include "uSitzung.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
 #include <QIcon>
@@ -18,6 +22,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 void SymbolSetzen()
@@ -26,6 +31,20 @@ void SymbolSetzen()
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));
     QApplication::setWindowIcon(symbol);
+}
+
+// Opens the files that the command line names, before the window shows: where one cannot be
+// used, its message goes to standard error and the result is false.
+template<typename Oeffnen>
+bool DateienOeffnen(Oeffnen&& oeffnen)
+{
+    try {
+        oeffnen();
+        return true;
+    } catch (const Exception& fehler) {
+        std::fprintf(stderr, "quendrix: %s\n", fehler.Message().toLocal8Bit().constData());
+        return false;
+    }
 }
 } // namespace
 
@@ -75,10 +94,38 @@ int main(int argc, char** argv)
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
+    // The files that the command line names are opened before the window shows, and one that
+    // cannot be used ends the program; the session is read first, so that a bad one leaves the
+    // file of a recording as it was.
+    std::vector<TSitzungsschritt> fahrplan;
+    std::unique_ptr<TAufnahme> aufnahme;
+    if (!DateienOeffnen([&] {
+            if (!befehlszeile.Abspielen.isEmpty())
+                fahrplan = SitzungLesen(befehlszeile.Abspielen, TLehrstunde::Klickziele(*fenster));
+            if (!befehlszeile.Aufnehmen.isEmpty())
+                aufnahme = std::make_unique<TAufnahme>(befehlszeile.Aufnehmen);
+        }))
+        return 2;
+    // The lesson holds the machine's clock and input only when asked for; without it the
+    // machine runs as it always has.
+    std::unique_ptr<TLehrstunde> lehrstunde;
+    if (befehlszeile.Lehrstunde()) {
+        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
+        if (befehlszeile.Anhalten)
+            lehrstunde->Anhalten();
+        if (aufnahme)
+            QObject::connect(lehrstunde.get(), &TLehrstunde::Zugestellt, aufnahme.get(),
+                    &TAufnahme::Schreiben);
+    }
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
-    // of service as its close box does.
-    const TBeendigungssignale signale([&fenster] { fenster->close(); });
+    // of service as its close box does; under the lesson at the unit where the clock stands.
+    const TBeendigungssignale signale([&fenster, &lehrstunde] {
+        if (lehrstunde)
+            lehrstunde->Schliessanfrage();
+        else
+            fenster->close();
+    });
     // The sound output and the icon wait for the first frame, which needs neither.
     NachDemErstenBild(*fenster, [] {
         KlangVorbereiten();
@@ -90,5 +137,7 @@ int main(int argc, char** argv)
         einblick = std::make_unique<TEinblick>(*fenster);
         einblick->Zeigen();
     }
+    if (!befehlszeile.Abspielen.isEmpty())
+        lehrstunde->Abspielen(std::move(fahrplan));
     return anwendung.Run();
 }
