@@ -8,6 +8,7 @@
 #include "Symboltext.h"
 #include "TApplication.h"
 #include "Vorleserstatus.h"
+#include "uAufnahme.h"
 #include "uBefehlszeile.h"
 #include "uDatenordner.h"
 #include "uEinblick.h"
@@ -15,6 +16,7 @@
 #include "uLehrstunde.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
+#include "uSitzung.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
 #include <QIcon>
@@ -22,6 +24,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 void SymbolSetzen()
@@ -30,6 +33,20 @@ void SymbolSetzen()
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-32.png"));
     symbol.addFile(QStringLiteral(":/glyphen/quendrix-128.png"));
     QApplication::setWindowIcon(symbol);
+}
+
+// Opens the files that the command line names, before the window shows: where one cannot be
+// used, its message goes to standard error and the result is false.
+template<typename Oeffnen>
+bool DateienOeffnen(Oeffnen&& oeffnen)
+{
+    try {
+        oeffnen();
+        return true;
+    } catch (const Exception& fehler) {
+        std::fprintf(stderr, "quendrix: %s\n", fehler.Message().toLocal8Bit().constData());
+        return false;
+    }
 }
 } // namespace
 
@@ -79,28 +96,38 @@ int main(int argc, char** argv)
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
-    // The lesson's clock and its hold on the front, only where one of its options asks for it.
+    // The lesson holds the machine's clock and input only when asked for; without it the
+    // machine runs as it always has. Its log's lines serve the view and the log's file, each at
+    // its unit on the lesson's clock.
     std::unique_ptr<TLehrstunde> lehrstunde;
-    if (befehlszeile.Einblick || !befehlszeile.Aufnehmen.isEmpty()
-            || !befehlszeile.Abspielen.isEmpty() || !befehlszeile.Protokoll.isEmpty())
-        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
-    // The log's lines, for the view and the log's file, each at its unit on the lesson's clock.
     std::unique_ptr<TProtokollzeilen> zeilen;
-    if (lehrstunde)
+    if (befehlszeile.Lehrstunde()) {
+        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
         zeilen = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde->Stand(); });
-    // A log that cannot be written is refused before the window opens.
-    std::unique_ptr<TProtokolldatei> protokolldatei;
-    if (!befehlszeile.Protokoll.isEmpty()) {
-        try {
-            protokolldatei = std::make_unique<TProtokolldatei>(*zeilen, befehlszeile.Protokoll);
-        } catch (const EDateifehler& fehler) {
-            std::fprintf(stderr, "quendrix: %s\n", fehler.what());
-            return 2;
-        }
     }
+    // The files that the command line names are opened before the window shows, and one that
+    // cannot be used ends the program; the session is read first, so that a bad one leaves the
+    // file of a recording as it was.
+    std::vector<TSitzungsschritt> fahrplan;
+    std::unique_ptr<TAufnahme> aufnahme;
+    std::unique_ptr<TProtokolldatei> protokolldatei;
+    if (!DateienOeffnen([&] {
+            if (!befehlszeile.Abspielen.isEmpty())
+                fahrplan = SitzungLesen(befehlszeile.Abspielen, TLehrstunde::Klickziele(*fenster));
+            if (!befehlszeile.Aufnehmen.isEmpty())
+                aufnahme = std::make_unique<TAufnahme>(befehlszeile.Aufnehmen);
+            if (!befehlszeile.Protokoll.isEmpty())
+                protokolldatei = std::make_unique<TProtokolldatei>(*zeilen, befehlszeile.Protokoll);
+        }))
+        return 2;
+    if (aufnahme)
+        QObject::connect(
+                lehrstunde.get(), &TLehrstunde::Zugestellt, aufnahme.get(), &TAufnahme::Schreiben);
+    if (befehlszeile.Anhalten)
+        lehrstunde->Anhalten();
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
-    // of service as its close box does.
+    // of service as its close box does; under the lesson at the unit where the clock stands.
     const TBeendigungssignale signale([&fenster, &lehrstunde] {
         if (lehrstunde)
             lehrstunde->Schliessanfrage();
@@ -118,7 +145,7 @@ int main(int argc, char** argv)
         einblick = std::make_unique<TEinblick>(*fenster, *zeilen, lehrstunde.get());
         einblick->Zeigen();
     }
-    if (befehlszeile.Anhalten)
-        lehrstunde->Anhalten();
+    if (!befehlszeile.Abspielen.isEmpty())
+        lehrstunde->Abspielen(std::move(fahrplan));
     return anwendung.Run();
 }

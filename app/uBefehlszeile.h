@@ -18,6 +18,14 @@ struct TBefehlszeile
     QString Aufnehmen;
     QString Abspielen;
     QString Protokoll;
+
+    // The lesson's clock and hold on the input are wanted: the view, a pause, a session or
+    // the log.
+    bool Lehrstunde() const
+    {
+        return Einblick || Anhalten || !Aufnehmen.isEmpty() || !Abspielen.isEmpty()
+                || !Protokoll.isEmpty();
+    }
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;
     // One unit of delay lasts 1/Tempo ms.

@@ -33,7 +33,7 @@ TEinheit Einheit(QStringView Text)
     return einheit;
 }
 
-// Reads the lines after the version line, one input each.
+// Reads a session line by line: the version line first, then one input a line.
 class TLeser
 {
 public:

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program's command line, as a user types it: what it prints where, and its exit status.
@@ -14,8 +16,17 @@ private slots:
     void hilfeNenntJedeOption();
     void unschreibbareAusgabeEndetMitFehler_data();
     void unschreibbareAusgabeEndetMitFehler();
+    void unbrauchbareSitzungEndetVorDemFenster_data();
+    void unbrauchbareSitzungEndetVorDemFenster();
+    void sitzungSpieltBisZumSchliessen_data();
+    void sitzungSpieltBisZumSchliessen();
 
 private:
+    // Starts the program on the offscreen platform in its own folder, where it finds its
+    // pictures, with Ordner as its private run-time folder and no sound server.
+    void OhneBildschirmStarten(
+            QProcess& Prozess, const QTemporaryDir& Ordner, const QStringList& Argumente) const;
+
     QString Programm;
 };
 
@@ -23,6 +34,20 @@ void TBefehlszeileTest::initTestCase()
 {
     Programm = QString::fromLocal8Bit(qgetenv("QUENDRIX_PROGRAMM"));
     QVERIFY(QFileInfo(Programm).isExecutable());
+}
+
+void TBefehlszeileTest::OhneBildschirmStarten(
+        QProcess& Prozess, const QTemporaryDir& Ordner, const QStringList& Argumente) const
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Else Qt's warning about a missing run-time folder would stand beside the messages.
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), Ordner.path());
+    umgebung.insert(QStringLiteral("PULSE_SERVER"),
+            QStringLiteral("unix:") + Ordner.filePath(QStringLiteral("kein-server")));
+    Prozess.setProcessEnvironment(umgebung);
+    Prozess.setWorkingDirectory(QFileInfo(Programm).absolutePath());
+    Prozess.start(Programm, Argumente);
 }
 
 void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
@@ -187,6 +212,133 @@ void TBefehlszeileTest::unschreibbareAusgabeEndetMitFehler()
     QCOMPARE(QString::fromUtf8(programm.readAllStandardError()),
             QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben: Auf dem Gerät ist "
                            "kein Platz mehr.\n"));
+}
+
+void TBefehlszeileTest::unbrauchbareSitzungEndetVorDemFenster_data()
+{
+    // In the arguments, SITZUNG and AUFNAHME stand for files in the test's folder and FEHLT for
+    // a folder that is not there; each file holds its column's text, is a folder where that
+    // says "Verzeichnis", and is not there where it is empty.
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("sitzung");
+    QTest::addColumn<QString>("aufnahme");
+    QTest::addColumn<QString>("meldung");
+
+    const QString kopf = QStringLiteral("Quendrix-Sitzung 1\n");
+    const QString abspielen = QStringLiteral("Die Sitzung „SITZUNG“ lässt sich nicht abspielen: ");
+    const QStringList beide {"--abspielen", "SITZUNG", "--aufnehmen", "AUFNAHME"};
+    QTest::newRow("session missing") << QStringList {"--abspielen", "SITZUNG"} << ""
+                                     << "" << abspielen + "Sie ist nicht vorhanden.";
+    QTest::newRow("session a folder")
+            << QStringList {"--abspielen", "SITZUNG", "--einblick"} << "Verzeichnis"
+            << "" << abspielen + "Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("a control the front lacks, a recording kept")
+            << beide
+            << kopf + "0 Klick Tarif: Einfach, 20 Cent\n100 Klick 10 Cent\n200 Klick 60 Cent\n"
+            << "bleibt\n"
+            << abspielen + "Zeile 4 nennt kein Steuerelement der Front: „60 Cent“.";
+    QTest::newRow("a unit back, paused")
+            << QStringList {"--anhalten", "--abspielen", "SITZUNG", "--tempo", "5"}
+            << kopf + "100 Klick 50 Cent\n# x\n99 Schliessen\n"
+            << "" << abspielen + "Zeile 4 geht in der Zeit zurück: Einheit 99 nach Einheit 100.";
+    QTest::newRow("a recording into a folder") << beide << kopf << "Verzeichnis"
+                                               << "Die Datei „AUFNAHME“ kann nicht geschrieben "
+                                                  "werden: Sie ist keine gewöhnliche Datei.";
+    QTest::newRow("a recording into a folder that is missing")
+            << QStringList {"--aufnehmen", "FEHLT/aufnahme.txt"} << ""
+            << ""
+            << "Die Datei „FEHLT/aufnahme.txt“ kann nicht geschrieben werden: Ihr Ordner ist nicht "
+               "vorhanden.";
+}
+
+// A session or a recording that cannot be used ends the program with status 2 and its German
+// message alone, before the window opens, and leaves a recording's file as it was.
+void TBefehlszeileTest::unbrauchbareSitzungEndetVorDemFenster()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, sitzung);
+    QFETCH(QString, aufnahme);
+    QFETCH(QString, meldung);
+
+    QTemporaryDir ordner;
+    const auto pfade = [&](QString Text) {
+        return Text
+                .replace(QStringLiteral("SITZUNG"), ordner.filePath(QStringLiteral("stunde.txt")))
+                .replace(
+                        QStringLiteral("AUFNAHME"), ordner.filePath(QStringLiteral("aufnahme.txt")))
+                .replace(QStringLiteral("FEHLT"), ordner.filePath(QStringLiteral("fehlt")));
+    };
+    const auto anlegen = [](const QString& Name, const QString& Inhalt) {
+        if (Inhalt == QLatin1String("Verzeichnis"))
+            return QDir().mkdir(Name);
+        QFile datei(Name);
+        return Inhalt.isEmpty()
+                || (datei.open(QIODevice::WriteOnly) && datei.write(Inhalt.toUtf8()) >= 0);
+    };
+    QVERIFY(anlegen(pfade(QStringLiteral("SITZUNG")), sitzung));
+    QVERIFY(anlegen(pfade(QStringLiteral("AUFNAHME")), aufnahme));
+    for (QString& argument : argumente)
+        argument = pfade(argument);
+
+    QProcess programm;
+    OhneBildschirmStarten(programm, ordner, argumente);
+    QVERIFY(programm.waitForFinished(20000));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()),
+            QStringLiteral("quendrix: ") + pfade(meldung) + u'\n');
+    QCOMPARE(programm.readAllStandardOutput(), QByteArray());
+    QCOMPARE(programm.exitCode(), 2);
+    if (aufnahme == QLatin1String("bleibt\n")) {
+        QFile datei(pfade(QStringLiteral("AUFNAHME")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("bleibt\n"));
+    }
+}
+
+void TBefehlszeileTest::sitzungSpieltBisZumSchliessen_data()
+{
+    QTest::addColumn<QStringList>("optionen");
+    QTest::newRow("tempo 5") << QStringList {"--tempo", "5"};
+    QTest::newRow("tempo 10 with the view") << QStringList {"--tempo", "10", "--einblick"};
+    QTest::newRow("tempo 2 by the keys") << QStringList {"--tempo", "2", "--tastatur"};
+}
+
+// A session names the real front's controls and keys, plays into it at its units, and ends the
+// program with status 0 at its close request; recorded meanwhile, it comes out as it went in.
+void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
+{
+    QFETCH(QStringList, optionen);
+
+    const QByteArray eingaben = "0 Klick Tarif: Einfach, 20 Cent\n"
+                                "100 Klick 10 Cent\n"
+                                "400 Klick 10 Cent\n"
+                                "1000 Taste Umschalt+Tab\n"
+                                "1010 Klick Ausgabeschale\n"
+                                "1200 Schliessen\n";
+    QTemporaryDir ordner;
+    const QString sitzung = ordner.filePath(QStringLiteral("stunde.txt"));
+    const QString aufnahme = ordner.filePath(QStringLiteral("aufnahme.txt"));
+    {
+        QFile datei(sitzung);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(
+                "Quendrix-Sitzung 1\n# zwei Münzen, die zweite im Rollen der ersten\n" + eingaben);
+    }
+
+    QProcess programm;
+    OhneBildschirmStarten(programm, ordner,
+            QStringList {"--abspielen", sitzung, "--aufnehmen", aufnahme} + optionen);
+    QVERIFY(programm.waitForFinished(30000));
+    const QString gemeldet = QString::fromUtf8(programm.readAllStandardError());
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(programm.exitCode() == 0, qPrintable(gemeldet));
+    QVERIFY2(!gemeldet.contains(QStringLiteral("quendrix:")), qPrintable(gemeldet));
+
+    QFile datei(aufnahme);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readLine(), QByteArray("Quendrix-Sitzung 1\n"));
+    QVERIFY(datei.readLine().startsWith("# "));
+    QCOMPARE(datei.readAll(), eingaben);
 }
 
 QTEST_GUILESS_MAIN(TBefehlszeileTest)
