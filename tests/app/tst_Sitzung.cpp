@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Testhilfe.h"
+#include "Xsitzung.h"
+#include "uFenster.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A session with the real program under a private X server, clicked as a user clicks: a coin
+// nested in a roll, one in the ticket's slide, "C" in a lay-out and a close request in a roll,
+// recorded with its log; played again at three tempos, and with the view open, paused and
+// stepped from its keys, it gives the same log and the same sounds, byte for byte, and ends by
+// its close request.
+class TSitzungTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gespielteSitzungGleichtDerAufgenommenen();
+
+private:
+    // The program started beside the sound module that writes the sounds down.
+    std::unique_ptr<QProcess> Starten(const QString& Name, const QStringList& Argumente);
+    // How many lines of the log tell Text.
+    int Zaehlen(const QString& Name, const QString& Text) const;
+    // Waits until the log holds Anzahl lines that tell Text.
+    bool Abwarten(const QString& Name, const QString& Text, int Anzahl);
+    void Klicken(const QString& Fenster, QPoint Stelle);
+    // The program's end by itself, with status 0.
+    void EndeAbwarten(QProcess& Lauf);
+    QByteArray Inhalt(const QString& Datei) const;
+
+    QTemporaryDir Ordner;
+    QString Programm;
+    // Where the front's controls lie in its window.
+    QPoint Tarif;
+    QPoint Zwanzig;
+    QPoint Fuenfzig;
+    QPoint Zehn;
+    QPoint ZweiEuro;
+    QPoint Abbrechen;
+};
+
+namespace {
+constexpr int Zeitgrenze = 60000;
+const QString Fenstertitel = QStringLiteral("^Quendrix - V. 4.1 ");
+
+QPoint Mitte(const TFensterFrm& Fenster, const QWidget& Steuerelement)
+{
+    return Steuerelement.mapTo(&Fenster, Steuerelement.rect().center());
+}
+} // namespace
+
+void TSitzungTest::initTestCase()
+{
+    QVERIFY(Ordner.isValid());
+    // The sound module is looked for beside the program, the pictures in the working folder.
+    Programm = Ordner.filePath(QStringLiteral("quendrix"));
+    QVERIFY(QFile::copy(QStringLiteral(QUENDRIX_PROGRAMM), Programm));
+    QVERIFY(QFile::copy(QStringLiteral(KLANGSCHREIBER), Ordner.filePath("quendrix-klang.so")));
+    const TFensterFrm fenster;
+    const QRadioButton& tarif = *fenster.TarifwaehlerRGrp.Item(1);
+    Tarif = tarif.mapTo(&fenster, QPoint(10, tarif.height() / 2));
+    Zwanzig = Mitte(fenster, fenster.ZwanzigerBtn);
+    Fuenfzig = Mitte(fenster, fenster.FuenfzigerBtn);
+    Zehn = Mitte(fenster, fenster.ZehnerBtn);
+    ZweiEuro = Mitte(fenster, fenster.ZweiEuBtn);
+    Abbrechen = Mitte(fenster, fenster.CancelSpBtn);
+}
+
+std::unique_ptr<QProcess> TSitzungTest::Starten(const QString& Name, const QStringList& Argumente)
+{
+    auto programm = std::make_unique<QProcess>();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("QUENDRIX_KLAENGE"), Ordner.filePath(Name + ".klaenge"));
+    programm->setProcessEnvironment(umgebung);
+    programm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programm->start(Programm,
+            QStringList({"--protokoll", Ordner.filePath(Name + ".protokoll")}) + Argumente);
+    return programm;
+}
+
+int TSitzungTest::Zaehlen(const QString& Name, const QString& Text) const
+{
+    const QRegularExpression zeile(
+            QStringLiteral("^\\d+\\t *%1$").arg(QRegularExpression::escape(Text)),
+            QRegularExpression::MultilineOption);
+    return int(QString::fromUtf8(Inhalt(Ordner.filePath(Name + ".protokoll"))).count(zeile));
+}
+
+bool TSitzungTest::Abwarten(const QString& Name, const QString& Text, int Anzahl)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!uhr.hasExpired(Zeitgrenze)) {
+        if (Zaehlen(Name, Text) >= Anzahl)
+            return true;
+        QTest::qWait(5);
+    }
+    return false;
+}
+
+void TSitzungTest::Klicken(const QString& Fenster, QPoint Stelle)
+{
+    Werkzeug({"xdotool", "mousemove", "--window", Fenster, QString::number(Stelle.x()),
+            QString::number(Stelle.y()), "click", "1"});
+}
+
+void TSitzungTest::EndeAbwarten(QProcess& Lauf)
+{
+    const bool geendet = Lauf.waitForFinished(Zeitgrenze);
+    if (!geendet) {
+        Lauf.kill();
+        Lauf.waitForFinished();
+    }
+    QVERIFY2(geendet, "the program does not end by itself");
+    QCOMPARE(Lauf.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Lauf.exitCode(), 0);
+}
+
+QByteArray TSitzungTest::Inhalt(const QString& Datei) const
+{
+    QFile datei(Datei);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void TSitzungTest::gespielteSitzungGleichtDerAufgenommenen()
+{
+    const QString sitzung = Ordner.filePath(QStringLiteral("sitzung.txt"));
+    {
+        const auto aufnahme = Starten("aufnahme", {"--tempo", "0.5", "--aufnehmen", sitzung});
+        const QString fenster = FensterSuchen(Fenstertitel, Zeitgrenze);
+        QVERIFY(!fenster.isEmpty());
+        // Clicks Stelle, and once the log tells Text once more, Danach.
+        const auto klickenBis = [&](QPoint Stelle, const QString& Text) {
+            const int bisher = Zaehlen("aufnahme", Text);
+            Klicken(fenster, Stelle);
+            return Abwarten("aufnahme", Text, bisher + 1);
+        };
+        QVERIFY(klickenBis(Tarif, "TarifwaehlerRGrpClick endet"));
+        QVERIFY(klickenBis(Zwanzig, "Rollen beginnt"));
+        QVERIFY(klickenBis(Fuenfzig, "FahrscheinAusgeben beginnt"));
+        QVERIFY(klickenBis(Zehn, "ZwanzigerBtnClick endet"));
+        // Coins without a tariff, given back by "C", and "C" again while they are laid out.
+        QVERIFY(klickenBis(ZweiEuro, "ZweiEuBtnClick endet"));
+        QVERIFY(klickenBis(Abbrechen, "Auslegen beginnt"));
+        QVERIFY(klickenBis(Abbrechen, "CancelSpBtnClick endet"));
+        QVERIFY(Abwarten("aufnahme", "CancelSpBtnClick endet", 2));
+        QVERIFY(klickenBis(Zwanzig, "Rollen beginnt"));
+        QVERIFY(Schliessanfrage(fenster.toULong()));
+        EndeAbwarten(*aufnahme);
+    }
+    const QByteArray protokoll = Inhalt(Ordner.filePath("aufnahme.protokoll"));
+    const QByteArray klaenge = Inhalt(Ordner.filePath("aufnahme.klaenge"));
+    const QString text = QString::fromUtf8(protokoll);
+    qInfo("The session:\n%s", Inhalt(sitzung).constData());
+    // Each click came where it was meant: inside the step that ran when it was made.
+    for (const char* verschachtelt : {"FuenfzigerBtnClick beginnt", "ZehnerBtnClick beginnt",
+                 "CancelSpBtnClick beginnt", "FormClose beginnt"})
+        QVERIFY2(text.contains(QRegularExpression(
+                         QStringLiteral("^\\d+\\t {2,}%1$").arg(QLatin1String(verschachtelt)),
+                         QRegularExpression::MultilineOption)),
+                verschachtelt);
+    QVERIFY(!klaenge.isEmpty());
+
+    const struct
+    {
+        const char* Name;
+        QStringList Argumente;
+        bool Schritte;
+    } laeufe[] = {
+            {"langsam", {"--tempo", "0.5"}, false},
+            {"normal", {}, false},
+            {"schnell", {"--tempo", "5"}, false},
+            {"angehalten", {"--tempo", "5", "--anhalten"}, true},
+    };
+    qInfo("%s  aufnahme.protokoll",
+            QCryptographicHash::hash(protokoll, QCryptographicHash::Sha256).toHex().constData());
+    for (const auto& [name, argumente, schritte] : laeufe) {
+        const auto lauf = Starten(name, QStringList({"--abspielen", sitzung}) + argumente);
+        if (schritte) {
+            // Started paused: ten single units from the view's keys, then on to the end.
+            const QString sicht = FensterSuchen(QStringLiteral("^Einblick$"), Zeitgrenze);
+            QVERIFY(!sicht.isEmpty());
+            // The view's keys are its own: they reach it where it has the keyboard's focus.
+            Werkzeug({"xdotool", "windowfocus", "--sync", sicht});
+            for (int einheit = 0; einheit < 10; ++einheit)
+                Werkzeug({"xdotool", "key", "F10"});
+            Werkzeug({"xdotool", "key", "F5"});
+        }
+        EndeAbwarten(*lauf);
+        const QByteArray gespielt = Inhalt(Ordner.filePath(QLatin1String(name) + ".protokoll"));
+        qInfo("%s  %s.protokoll",
+                QCryptographicHash::hash(gespielt, QCryptographicHash::Sha256).toHex().constData(),
+                name);
+        QVERIFY2(gespielt == protokoll, name);
+        QVERIFY2(Inhalt(Ordner.filePath(QLatin1String(name) + ".klaenge")) == klaenge, name);
+    }
+}
+
+QUENDRIX_TEST_MAIN(TSitzungTest)
+#include "tst_Sitzung.moc"
