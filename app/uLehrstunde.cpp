@@ -36,41 +36,6 @@ void FokusGeben(QWidget& Fenster, const QMouseEvent& Druck)
         }
 }
 
-// A press or release held as it came. In Qt 6.4 a mouse event's point shares its data with the
-// pointing device's current point, which every later event of the device changes: a copy of the
-// event, delivered later, would arrive where the pointer went since, and a release would miss its
-// button. So the values are kept, and the event is made anew when it is delivered.
-class TGehalteneMaus : public QEvent
-{
-public:
-    explicit TGehalteneMaus(const QMouseEvent& Maus)
-        : QEvent(Maus.type())
-        , Lage(Maus.position())
-        , Szene(Maus.scenePosition())
-        , Global(Maus.globalPosition())
-        , Knopf(Maus.button())
-        , Knoepfe(Maus.buttons())
-        , Umschalter(Maus.modifiers())
-        , Geraet(Maus.pointingDevice())
-    {
-    }
-
-    std::unique_ptr<QMouseEvent> Neu() const
-    {
-        return std::make_unique<QMouseEvent>(
-                type(), Lage, Szene, Global, Knopf, Knoepfe, Umschalter, Geraet);
-    }
-
-private:
-    QPointF Lage;
-    QPointF Szene;
-    QPointF Global;
-    Qt::MouseButton Knopf;
-    Qt::MouseButtons Knoepfe;
-    Qt::KeyboardModifiers Umschalter;
-    const QPointingDevice* Geraet;
-};
-
 // The text that a key types, for those controls that read it rather than the key.
 QString Tastentext(Qt::Key Taste)
 {
@@ -95,13 +60,14 @@ TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
     Leerlaufwecker.setSingleShot(true);
     Leerlaufwecker.setTimerType(Qt::PreciseTimer);
     connect(&Leerlaufwecker, &QTimer::timeout, this, &TLehrstunde::Leerlauf);
+    PauseVorher = Zeit.GetPause();
     Zeit.SetPause([this](std::int32_t n) { Warten(n); });
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 TLehrstunde::~TLehrstunde()
 {
-    Zeit.SetPause({});
+    Zeit.SetPause(std::move(PauseVorher));
 }
 
 std::int64_t TLehrstunde::Stand() const
@@ -168,7 +134,7 @@ void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Sitzung)
 
 void TLehrstunde::Schliessanfrage()
 {
-    Halten({TEingabe {TEingabe::TArt::Schliessen, {}}, {}, {}, {}});
+    Halten({TEingabe {TEingabe::TArt::Schliessen, {}}, {}, {}, {}, {}});
     // Out of service ends a pause: the machine must not stand between the user and the end.
     if (Angehalten)
         Weiter();
@@ -211,7 +177,7 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
         std::optional<TEingabe> eingabe;
         if (const QString name = Steuerelementname(*aktion.Ziel); !name.isEmpty())
             eingabe = TEingabe {TEingabe::TArt::Klick, name};
-        Halten({eingabe, {}, std::move(aktion.Aktion), aktion.Ziel});
+        Halten({eingabe, {}, {}, std::move(aktion.Aktion), aktion.Ziel});
         return true;
     }
     const QWindow* fenster = Fenster.windowHandle();
@@ -223,9 +189,11 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
         return true;
     }
     if (IstMaustaste(typ)) {
+        const auto& maus = static_cast<const QMouseEvent&>(*Ereignis);
         Halten({Klickname(*Ereignis),
-                std::make_unique<TGehalteneMaus>(static_cast<const QMouseEvent&>(*Ereignis)), {},
-                {}});
+                TMaustaste {typ, maus.position(), maus.scenePosition(), maus.globalPosition(),
+                        maus.button(), maus.buttons(), maus.modifiers(), maus.pointingDevice()},
+                {}, {}, {}});
         return true;
     }
     if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
@@ -233,7 +201,7 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
         if (typ == QEvent::KeyPress)
             if (const auto name = Tastenname(static_cast<const QKeyEvent&>(*Ereignis)))
                 eingabe = TEingabe {TEingabe::TArt::Taste, *name};
-        Halten({eingabe, std::unique_ptr<QEvent>(Ereignis->clone()), {}, {}});
+        Halten({eingabe, {}, std::unique_ptr<QEvent>(Ereignis->clone()), {}, {}});
         return true;
     }
     return false;
@@ -303,7 +271,7 @@ void TLehrstunde::Punkt(std::int32_t n, std::int32_t Rest)
         if (Application->IstRuhenBeendet())
             return;
         while (!Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand) {
-            Halten({Fahrplan.front().Eingabe, {}, {}, {}});
+            Halten({Fahrplan.front().Eingabe, {}, {}, {}, {}});
             Fahrplan.pop_front();
         }
         if (Gehalten.empty())
@@ -325,22 +293,31 @@ void TLehrstunde::Stehen()
 // While no handler runs, what is due is handed on at once; a session's input waits for its unit.
 void TLehrstunde::Leerlauf()
 {
+    // Only what is held as this turn begins: what handing it on holds anew waits for the next
+    // turn of the event loop, so that no input keeps the program from its other events.
+    std::size_t bisher = Gehalten.size();
     while (Ruht()) {
         if (!Fahrplan.empty() && Fahrplan.front().Einheit <= Stand()) {
             // At its unit exactly, however late the timer woke.
             Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
             Leerlaufzeit.start();
-            Gehalten.push_back({Fahrplan.front().Eingabe, {}, {}, {}});
+            Gehalten.push_back({Fahrplan.front().Eingabe, {}, {}, {}, {}});
             Fahrplan.pop_front();
+            ++bisher;
         }
-        if (Gehalten.empty())
+        if (Gehalten.empty() || bisher == 0)
             break;
+        --bisher;
         TGehalten eingabe = std::move(Gehalten.front());
         Gehalten.pop_front();
         Zustellen(eingabe);
     }
     if (!Ruht())
         return;
+    if (!Gehalten.empty()) {
+        Leerlaufwecker.start(0);
+        return;
+    }
     // A step that started no handler ends here, with the clock on its unit.
     if (Schritte > 0) {
         LeerlaufBeenden();
@@ -365,16 +342,17 @@ void TLehrstunde::Zustellen(TGehalten& Eingabe)
         emit Geaendert();
         emit Zugestellt(Uhrstand, *Eingabe.Eingabe);
     }
-    if (Eingabe.Ereignis) {
-        if (QWindow* fenster = Fenster.windowHandle()) {
-            if (IstMaustaste(Eingabe.Ereignis->type())) {
-                const auto maus = static_cast<const TGehalteneMaus&>(*Eingabe.Ereignis).Neu();
-                FokusGeben(Fenster, *maus);
-                Senden(*fenster, *maus);
-            } else {
-                Senden(*fenster, *Eingabe.Ereignis);
-            }
-        }
+    QWindow* fenster = Fenster.windowHandle();
+    if (Eingabe.Maus) {
+        const TMaustaste& m = *Eingabe.Maus;
+        QMouseEvent maus(
+                m.Typ, m.Lage, m.Szene, m.Global, m.Knopf, m.Knoepfe, m.Umschalter, m.Geraet);
+        FokusGeben(Fenster, maus);
+        if (fenster)
+            Senden(*fenster, maus);
+    } else if (Eingabe.Taste) {
+        if (fenster)
+            Senden(*fenster, *Eingabe.Taste);
     } else if (Eingabe.Aktion) {
         TBenutzeraktion aktion(std::move(Eingabe.Aktion), Eingabe.Ziel);
         Senden(*Application, aktion);

@@ -2,7 +2,9 @@
 #pragma once
 #include "uEingabe.h"
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -13,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-class QEvent;
+class QPointingDevice;
 class QWidget;
 class TFensterFrm;
 
@@ -73,10 +75,26 @@ protected:
 private:
     // One input on its way to the front: the window system's event as it came, an action of
     // assistive technology, or an input of a session that is made when it is due.
+    // A press or release of the mouse, kept as its values. In Qt 6.4 a mouse event's point
+    // shares its data with the pointing device's current point, which every later event of the
+    // device changes: a copy, delivered later, would arrive where the pointer went since, and a
+    // release would miss its button. The event is made anew when it is handed on.
+    struct TMaustaste
+    {
+        QEvent::Type Typ;
+        QPointF Lage;
+        QPointF Szene;
+        QPointF Global;
+        Qt::MouseButton Knopf;
+        Qt::MouseButtons Knoepfe;
+        Qt::KeyboardModifiers Umschalter;
+        const QPointingDevice* Geraet;
+    };
     struct TGehalten
     {
         std::optional<TEingabe> Eingabe;
-        std::unique_ptr<QEvent> Ereignis;
+        std::optional<TMaustaste> Maus;
+        std::unique_ptr<QEvent> Taste;
         std::function<void()> Aktion;
         QPointer<QWidget> Ziel;
     };
@@ -118,4 +136,6 @@ private:
     // machine's own closing, or one that the machine going out of service ignores.
     bool Geschlossen = false;
     QElapsedTimer Schrittuhr;
+    // The delay's pause before the lesson took it over, back once the lesson ends.
+    std::function<void(std::int32_t n)> PauseVorher;
 };
