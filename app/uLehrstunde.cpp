@@ -74,7 +74,12 @@ std::int64_t TLehrstunde::Stand() const
 {
     if (!Ruht())
         return Uhrstand;
-    return Uhrstand + Leerlaufzeit.nsecsElapsed() / std::max<qint64>(1, Zeit.GetEinheit().count());
+    const std::int64_t stand = Uhrstand
+            + Leerlaufzeit.nsecsElapsed() / std::max<qint64>(1, Zeit.GetEinheit().count());
+    // While no handler runs, the clock waits for a session's next input at its unit.
+    if (!Fahrplan.empty() && Fahrplan.front().Einheit >= Uhrstand)
+        return std::min(stand, Fahrplan.front().Einheit);
+    return stand;
 }
 
 void TLehrstunde::Anhalten()
@@ -97,8 +102,10 @@ void TLehrstunde::Weiter()
 
 void TLehrstunde::EineEinheit()
 {
-    // While no delay runs, nothing fills the unit: it passes at once.
-    if (Angehalten && Verzoegerungen == 0 && Zustellungen == 0)
+    // While no delay runs, nothing fills the unit: it passes at once, unless a session's input is
+    // due where the clock stands, which comes first.
+    const bool faellig = !Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand;
+    if (Angehalten && Verzoegerungen == 0 && Zustellungen == 0 && !faellig)
         ++Uhrstand;
     Angehalten = false;
     Schritte = 1;

@@ -28,6 +28,7 @@ private slots:
     void gespielteSitzungGibtDasselbeProtokoll_data();
     void gespielteSitzungGibtDasselbeProtokoll();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
+    void schrittKommtNichtAnEingabeVorbei();
     void eineEinheitRuecktDieUhrUmEins();
     void tastenGehenDurchDieLehrstunde();
     void vorleseraktionGehtDurchDieLehrstunde();
@@ -230,8 +231,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     int stops = 0;
     int delays = 0;
     if (Anhalten) {
-        // A stop point where the change is worked out, stepped from unit to unit; then a pause in
-        // the middle of a roll.
+        // A stop point where the change is worked out, stepped from unit to unit; a pause in the
+        // middle of a roll.
         BeimSchritt = [&](const char* Schritt) {
             if (QLatin1String(Schritt) != QLatin1String("Wechseln") || stops > 0)
                 return;
@@ -247,6 +248,13 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
                 QTimer::singleShot(200, Lehrstunde.get(), &TLehrstunde::Weiter);
             }
         };
+        // Started paused, as the program's option starts it, and stepped past the first input's
+        // unit while no handler runs.
+        Lehrstunde->Anhalten();
+        const int schritte = int(sitzung.front().Einheit) + 3;
+        for (int schritt = 1; schritt <= schritte; ++schritt)
+            QTimer::singleShot(5 * schritt, Lehrstunde.get(), &TLehrstunde::EineEinheit);
+        QTimer::singleShot(5 * schritte + 20, Lehrstunde.get(), &TLehrstunde::Weiter);
     }
     Lehrstunde->Abspielen(sitzung);
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
@@ -309,6 +317,27 @@ void TLehrstundeTest::angehaltenRuehrtSichNichtsUndEingabenWarten()
     // Handed on where the clock stood, the second nested in the first one's roll.
     QCOMPARE(zugestellt[2].Einheit, stand);
     QCOMPARE(zugestellt[3].Einheit, stand);
+}
+
+// Started paused, a single step while no handler runs first hands on what is due where the
+// clock stands: the session's input comes at its unit, not one later.
+void TLehrstundeTest::schrittKommtNichtAnEingabeVorbei()
+{
+    Aufbauen(10);
+    Lehrstunde->Anhalten();
+    Lehrstunde->Abspielen({{0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent")}},
+            {2, {TEingabe::TArt::Klick, QStringLiteral("10 Cent")}}});
+    QTest::qWait(20);
+    QVERIFY(Zeilen.isEmpty());
+    Lehrstunde->EineEinheit();
+    QTest::qWait(20);
+    QCOMPARE(Zeilen.value(0), QStringLiteral("0 TarifwaehlerRGrpClick beginnt"));
+    QCOMPARE(Lehrstunde->Stand(), std::int64_t(0));
+    QVERIFY(Lehrstunde->IstAngehalten());
+    Lehrstunde->Weiter();
+    RuheAbwarten();
+    QVERIFY2(Zeilen.contains(QStringLiteral("2 ZehnerBtnClick beginnt")),
+            qPrintable(Zeilen.join(QLatin1Char('\n'))));
 }
 
 void TLehrstundeTest::eineEinheitRuecktDieUhrUmEins()
