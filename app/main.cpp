@@ -48,6 +48,49 @@ bool DateienOeffnen(Oeffnen&& oeffnen)
         return false;
     }
 }
+// What the lesson's options ask for: the lesson with its log's lines, and the files that the
+// command line names.
+struct TUnterricht
+{
+    std::unique_ptr<TLehrstunde> Lehrstunde;
+    std::unique_ptr<TProtokollzeilen> Zeilen;
+    std::vector<TSitzungsschritt> Fahrplan;
+    std::unique_ptr<TAufnahme> Aufnahme;
+    std::unique_ptr<TProtokolldatei> Protokolldatei;
+};
+
+// The lesson holds the machine's clock and input only when asked for; without it the machine
+// runs as it always has. Its log's lines serve the view and the log's file, each at its unit on
+// the lesson's clock. The files are opened before the window shows, and one that cannot be used
+// ends the program: false. The session is read first, so that a bad one leaves the file of a
+// recording as it was.
+bool UnterrichtEinrichten(
+        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
+{
+    if (!Befehlszeile.Lehrstunde())
+        return true;
+    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(Fenster);
+    TLehrstunde& lehrstunde = *Unterricht.Lehrstunde;
+    Unterricht.Zeilen
+            = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
+    if (!DateienOeffnen([&] {
+            if (!Befehlszeile.Abspielen.isEmpty())
+                Unterricht.Fahrplan
+                        = SitzungLesen(Befehlszeile.Abspielen, TLehrstunde::Klickziele(Fenster));
+            if (!Befehlszeile.Aufnehmen.isEmpty())
+                Unterricht.Aufnahme = std::make_unique<TAufnahme>(Befehlszeile.Aufnehmen);
+            if (!Befehlszeile.Protokoll.isEmpty())
+                Unterricht.Protokolldatei = std::make_unique<TProtokolldatei>(
+                        *Unterricht.Zeilen, Befehlszeile.Protokoll);
+        }))
+        return false;
+    if (Unterricht.Aufnahme)
+        QObject::connect(&lehrstunde, &TLehrstunde::Zugestellt, Unterricht.Aufnahme.get(),
+                &TAufnahme::Schreiben);
+    if (Befehlszeile.Anhalten)
+        lehrstunde.Anhalten();
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,39 +139,13 @@ int main(int argc, char** argv)
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
-    // The lesson holds the machine's clock and input only when asked for; without it the
-    // machine runs as it always has. Its log's lines serve the view and the log's file, each at
-    // its unit on the lesson's clock.
-    std::unique_ptr<TLehrstunde> lehrstunde;
-    std::unique_ptr<TProtokollzeilen> zeilen;
-    if (befehlszeile.Lehrstunde()) {
-        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
-        zeilen = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde->Stand(); });
-    }
-    // The files that the command line names are opened before the window shows, and one that
-    // cannot be used ends the program; the session is read first, so that a bad one leaves the
-    // file of a recording as it was.
-    std::vector<TSitzungsschritt> fahrplan;
-    std::unique_ptr<TAufnahme> aufnahme;
-    std::unique_ptr<TProtokolldatei> protokolldatei;
-    if (!DateienOeffnen([&] {
-            if (!befehlszeile.Abspielen.isEmpty())
-                fahrplan = SitzungLesen(befehlszeile.Abspielen, TLehrstunde::Klickziele(*fenster));
-            if (!befehlszeile.Aufnehmen.isEmpty())
-                aufnahme = std::make_unique<TAufnahme>(befehlszeile.Aufnehmen);
-            if (!befehlszeile.Protokoll.isEmpty())
-                protokolldatei = std::make_unique<TProtokolldatei>(*zeilen, befehlszeile.Protokoll);
-        }))
+    TUnterricht unterricht;
+    if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;
-    if (aufnahme)
-        QObject::connect(
-                lehrstunde.get(), &TLehrstunde::Zugestellt, aufnahme.get(), &TAufnahme::Schreiben);
-    if (befehlszeile.Anhalten)
-        lehrstunde->Anhalten();
     fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
     // of service as its close box does; under the lesson at the unit where the clock stands.
-    const TBeendigungssignale signale([&fenster, &lehrstunde] {
+    const TBeendigungssignale signale([&fenster, &lehrstunde = unterricht.Lehrstunde] {
         if (lehrstunde)
             lehrstunde->Schliessanfrage();
         else
@@ -142,10 +159,11 @@ int main(int argc, char** argv)
     // The view watches the window and shows the log's lines, which both outlive it.
     std::unique_ptr<TEinblick> einblick;
     if (befehlszeile.Einblick) {
-        einblick = std::make_unique<TEinblick>(*fenster, *zeilen, lehrstunde.get());
+        einblick = std::make_unique<TEinblick>(
+                *fenster, *unterricht.Zeilen, unterricht.Lehrstunde.get());
         einblick->Zeigen();
     }
     if (!befehlszeile.Abspielen.isEmpty())
-        lehrstunde->Abspielen(std::move(fahrplan));
+        unterricht.Lehrstunde->Abspielen(std::move(unterricht.Fahrplan));
     return anwendung.Run();
 }
