@@ -259,7 +259,12 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
     tastenLbl->setObjectName(QStringLiteral("TastenLbl"));
     tastenLbl->setWordWrap(true);
     Spalte.addWidget(tastenLbl);
+    HaltAufbauen(Spalte);
+}
 
+// The stop points, and the input that waits for the clock.
+void TEinblick::HaltAufbauen(QBoxLayout& Spalte)
+{
     const struct
     {
         QCheckBox* Feld;

@@ -72,6 +72,7 @@ private:
     void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
     void SteuerungAufbauen(QBoxLayout& Spalte);
+    void HaltAufbauen(QBoxLayout& Spalte);
     void Abmelden();
     void Auffrischen();
     void LehrstundeZeigen();
