@@ -197,7 +197,7 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
     }
     if (IstMaustaste(typ)) {
         const auto& maus = static_cast<const QMouseEvent&>(*Ereignis);
-        Halten({Klickname(*Ereignis),
+        Halten({Klickname(maus),
                 TMaustaste {typ, maus.position(), maus.scenePosition(), maus.globalPosition(),
                         maus.button(), maus.buttons(), maus.modifiers(), maus.pointingDevice()},
                 {}, {}, {}});
@@ -216,16 +216,15 @@ bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
 
 // A click as the window system counts it: the left button pressed over a control and released
 // over the same one.
-std::optional<TEingabe> TLehrstunde::Klickname(const QEvent& Ereignis)
+std::optional<TEingabe> TLehrstunde::Klickname(const QMouseEvent& Maus)
 {
-    const auto& maus = static_cast<const QMouseEvent&>(Ereignis);
-    if (maus.button() != Qt::LeftButton)
+    if (Maus.button() != Qt::LeftButton)
         return std::nullopt;
     QString name;
-    for (const QWidget* w = Fenster.childAt(maus.position().toPoint());
+    for (const QWidget* w = Fenster.childAt(Maus.position().toPoint());
             w && w != &Fenster && name.isEmpty(); w = w->parentWidget())
         name = Steuerelementname(*w);
-    if (maus.type() != QEvent::MouseButtonRelease) {
+    if (Maus.type() != QEvent::MouseButtonRelease) {
         Gedrueckt = name;
         return std::nullopt;
     }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QMouseEvent;
 class QPointingDevice;
 class QWidget;
 class TFensterFrm;
@@ -108,7 +109,7 @@ private:
     void Klicken(const QString& Name);
     void Tippen(const QString& Name);
     void Halten(TGehalten Eingabe);
-    std::optional<TEingabe> Klickname(const QEvent& Ereignis);
+    std::optional<TEingabe> Klickname(const QMouseEvent& Maus);
     bool Ruht() const;
     void LeerlaufBeenden();
     void LeerlaufBeginnen();

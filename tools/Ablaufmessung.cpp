@@ -11,11 +11,11 @@
 #include "Verbrauch.h"
 #include "Warteprotokoll.h"
 #include "uEinblick.h"
-#include "uLehrstunde.h"
-#include "uProtokollzeilen.h"
 #include "uFenster.h"
+#include "uLehrstunde.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uProtokollzeilen.h"
 #include <algorithm>
 
 namespace {
