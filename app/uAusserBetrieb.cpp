@@ -9,19 +9,9 @@ TAusserBetrieb::TAusserBetrieb(QWidget& NeuesFenster)
 {
 }
 
-TAusserBetrieb::~TAusserBetrieb()
-{
-    if (!Laeuft)
-        return;
-    SetKlangausgabe(KlangVorher);
-    Application->SetRuhenBeendet(false);
-}
-
 void TAusserBetrieb::Auslaufen()
 {
-    Laeuft = true;
     Fenster.setUpdatesEnabled(false);
-    KlangVorher = GetKlangausgabe();
-    SetKlangausgabe(&Stumm);
-    Application->SetRuhenBeendet(true);
+    Stummschaltung.emplace(SetKlangausgabe(&Stumm));
+    Ruhenende.emplace(Application->SetRuhenBeendet(true));
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "Eingabesperre.h"
+#include "Haken.h"
 #include "Klang.h"
+#include <optional>
 
 class QWidget;
 
@@ -14,7 +16,6 @@ class TAusserBetrieb
 {
 public:
     explicit TAusserBetrieb(QWidget& NeuesFenster);
-    ~TAusserBetrieb();
     TAusserBetrieb(const TAusserBetrieb&) = delete;
     TAusserBetrieb& operator=(const TAusserBetrieb&) = delete;
 
@@ -32,6 +33,7 @@ private:
     QWidget& Fenster;
     TEingabesperre Sperre;
     TStumm Stumm;
-    bool Laeuft = false;
-    TKlangausgabe* KlangVorher = nullptr;
+    // Set once it runs out, and in force until it ends; after Stumm, which they must not outlive.
+    std::optional<THaken<TKlangausgabe*>::TWache> Stummschaltung;
+    std::optional<THaken<bool>::TWache> Ruhenende;
 };

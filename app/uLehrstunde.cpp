@@ -55,19 +55,13 @@ QString Tastentext(Qt::Key Taste)
 
 TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
     : Fenster(NeuesFenster)
+    , Pausenwache(Zeit.SetPause([this](std::int32_t n) { Warten(n); }))
 {
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
     Leerlaufwecker.setTimerType(Qt::PreciseTimer);
     connect(&Leerlaufwecker, &QTimer::timeout, this, &TLehrstunde::Leerlauf);
-    PauseVorher = Zeit.GetPause();
-    Zeit.SetPause([this](std::int32_t n) { Warten(n); });
     QCoreApplication::instance()->installEventFilter(this);
-}
-
-TLehrstunde::~TLehrstunde()
-{
-    Zeit.SetPause(std::move(PauseVorher));
 }
 
 std::int64_t TLehrstunde::Stand() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include "uEingabe.h"
+#include "uZeit.h"
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
@@ -34,7 +36,6 @@ class TLehrstunde : public QObject
 
 public:
     explicit TLehrstunde(TFensterFrm& NeuesFenster);
-    ~TLehrstunde() override;
 
     // The machine's clock in delay units since the lesson began.
     std::int64_t Stand() const;
@@ -137,6 +138,7 @@ private:
     // machine's own closing, or one that the machine going out of service ignores.
     bool Geschlossen = false;
     QElapsedTimer Schrittuhr;
-    // The delay's pause before the lesson took it over, back once the lesson ends.
-    std::function<void(std::int32_t n)> PauseVorher;
+    // The lesson's hold on the delay's pause. Last, so that it ends first as the lesson ends,
+    // before anything that Warten uses.
+    THaken<TZeit::TPause>::TWache Pausenwache;
 };

@@ -93,8 +93,8 @@ void TZeit::Warten(std::int32_t n)
     if (Application && Application->IstRuhenBeendet())
         return;
     const TWartebericht bericht(*this, n);
-    if (Pause)
-        Pause(n);
+    if (const TPause& pause = Pause.Wert())
+        pause(n);
     else
         EchtePause(*this, n, Einheit);
 }
@@ -122,9 +122,9 @@ void TZeit::SetTaktgeber(TTaktgeber NeuerTaktgeber)
     Taktgeber = std::move(NeuerTaktgeber);
 }
 
-void TZeit::SetPause(TPause NeuePause)
+THaken<TZeit::TPause>::TWache TZeit::SetPause(TPause NeuePause)
 {
-    Pause = std::move(NeuePause);
+    return Pause.Setzen(std::move(NeuePause));
 }
 
 void TZeit::SetTempo(double Faktor)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include "TObject.h"
 #include <QObject>
 #include <QString>
@@ -36,11 +37,10 @@ public:
     using TTaktgeber = std::function<std::uint32_t()>;
     void SetTaktgeber(TTaktgeber NeuerTaktgeber);
 
-    // What one call of Warten(n) does once its argument is checked. Tests replace it, for
-    // instance to let a unit last no time at all; an empty one restores the real pause.
+    // What one call of Warten(n) does once its argument is checked, while the guard lives. Tests
+    // replace it, for instance to let a unit last no time at all; an empty one is the real pause.
     using TPause = std::function<void(std::int32_t n)>;
-    void SetPause(TPause NeuePause);
-    const TPause& GetPause() const { return Pause; }
+    [[nodiscard]] THaken<TPause>::TWache SetPause(TPause NeuePause);
 
     // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
     void SetTempo(double Faktor);
@@ -62,7 +62,7 @@ private:
     std::int32_t Stoppzeit = 0;
     std::int32_t Dauer = 0;
     TTaktgeber Taktgeber;
-    TPause Pause;
+    THaken<TPause> Pause;
     std::chrono::nanoseconds Einheit = std::chrono::milliseconds(1);
 };
 

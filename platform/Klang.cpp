@@ -9,7 +9,8 @@
 #include <thread>
 
 namespace {
-TKlangausgabe* EingesetzteAusgabe = nullptr;
+// Lives as long as the program.
+THaken<TKlangausgabe*> EingesetzteAusgabe;
 
 // Where the module cannot be loaded the machine stays silent and keeps its rhythm.
 class TStille : public TKlangausgabe
@@ -50,8 +51,8 @@ std::shared_future<TKlangausgabe*>& Desktop()
 
 TKlangausgabe& Ausgabe()
 {
-    if (EingesetzteAusgabe)
-        return *EingesetzteAusgabe;
+    if (TKlangausgabe* eingesetzt = EingesetzteAusgabe.Wert())
+        return *eingesetzt;
     return *Desktop().get();
 }
 } // namespace
@@ -71,12 +72,7 @@ void SysUtils::Beep()
     Ausgabe().Standardklang();
 }
 
-void SetKlangausgabe(TKlangausgabe* Ausgabe)
+THaken<TKlangausgabe*>::TWache SetKlangausgabe(TKlangausgabe* Ausgabe)
 {
-    EingesetzteAusgabe = Ausgabe;
-}
-
-TKlangausgabe* GetKlangausgabe()
-{
-    return EingesetzteAusgabe;
+    return EingesetzteAusgabe.Setzen(Ausgabe);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include <cstdint>
 
 // Where the machine's sounds go: the desktop's sound server, or a recorder in the tests.
@@ -26,8 +27,6 @@ void Beep();
 // wait for it. Without this call the first sound loads it.
 void KlangVorbereiten();
 
-// Sends every further sound to Ausgabe, which the caller keeps alive; nullptr restores the
-// desktop's sound output.
-void SetKlangausgabe(TKlangausgabe* Ausgabe);
-// The output set last, or nullptr for the desktop's.
-TKlangausgabe* GetKlangausgabe();
+// While the guard lives every sound goes to Ausgabe, which lives at least as long; nullptr
+// stands for the desktop's sound output.
+[[nodiscard]] THaken<TKlangausgabe*>::TWache SetKlangausgabe(TKlangausgabe* Ausgabe);

@@ -89,17 +89,17 @@ void TApplication::Ruhen(
         behandelt = bisher;
         if (const auto jetzt = Uhr::now(); Schritt && jetzt < frist)
             Schritt(frist - jetzt);
-    } while (!RuhenBeendet && Uhr::now() < frist);
+    } while (!IstRuhenBeendet() && Uhr::now() < frist);
     // A sleep that out of service ended early leaves no deadline to go on from.
-    if (RuhenBeendet)
+    if (IstRuhenBeendet())
         TiefeAuf(ebene).Frist.reset();
     else
         TiefeAuf(ebene).Frist = frist;
 }
 
-void TApplication::SetRuhenBeendet(bool Beendet)
+THaken<bool>::TWache TApplication::SetRuhenBeendet(bool Beendet)
 {
-    RuhenBeendet = Beendet;
+    return RuhenBeendet.Setzen(Beendet);
 }
 
 TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)
@@ -112,15 +112,15 @@ TApplication::TTiefe& TApplication::TiefeAuf(std::size_t Tiefe)
 void TApplication::ShowException(const std::exception& Fehler)
 {
     const QString meldung = Meldungstext(Fehler);
-    if (Fehlerbericht)
-        Fehlerbericht(meldung);
+    if (const TFehlerbericht& bericht = Fehlerbericht.Wert())
+        bericht(meldung);
     else
         QMessageBox::critical(activeWindow(), Titel, meldung);
 }
 
-void TApplication::SetFehlerbericht(TFehlerbericht Bericht)
+THaken<TApplication::TFehlerbericht>::TWache TApplication::SetFehlerbericht(TFehlerbericht Bericht)
 {
-    Fehlerbericht = std::move(Bericht);
+    return Fehlerbericht.Setzen(std::move(Bericht));
 }
 
 bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)

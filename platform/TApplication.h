@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -52,10 +53,10 @@ public:
     using TSchritt = std::function<void(std::chrono::nanoseconds Rest)>;
     void Ruhen(std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss = {},
             const TSchritt& Schritt = {});
-    // While set, every sleep ends at once, the one running included, and handles no more
-    // events: what still runs once the machine is out of service winds down.
-    void SetRuhenBeendet(bool Beendet);
-    bool IstRuhenBeendet() const { return RuhenBeendet; }
+    // While true is in force, every sleep ends at once, the one running included, and handles no
+    // more events: what still runs once the machine is out of service winds down.
+    [[nodiscard]] THaken<bool>::TWache SetRuhenBeendet(bool Beendet);
+    bool IstRuhenBeendet() const { return RuhenBeendet.Wert(); }
 
     // The standard report of an unhandled error: a message box with the error's text.
     void ShowException(const std::exception& Fehler);
@@ -71,9 +72,9 @@ public:
         }
     }
     using TFehlerbericht = std::function<void(const QString& Meldung)>;
-    // Tests record the reports instead of opening a modal box; an empty one restores the box.
-    void SetFehlerbericht(TFehlerbericht Bericht);
-    const TFehlerbericht& GetFehlerbericht() const { return Fehlerbericht; }
+    // Tests record the reports instead of opening a modal box while the guard lives; an empty
+    // one is the box.
+    [[nodiscard]] THaken<TFehlerbericht>::TWache SetFehlerbericht(TFehlerbericht Bericht);
 
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
 
@@ -108,10 +109,10 @@ private:
     TTiefe& TiefeAuf(std::size_t Tiefe);
 
     QString Titel;
-    TFehlerbericht Fehlerbericht;
+    THaken<TFehlerbericht> Fehlerbericht;
     // How deep event handling is nested.
     int Ebene = 0;
-    bool RuhenBeendet = false;
+    THaken<bool> RuhenBeendet;
     std::vector<TTiefe> Tiefen;
 };
 

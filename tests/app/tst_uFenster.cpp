@@ -850,18 +850,14 @@ void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
     Klicken(Fenster->ZehnerBtn);
     Klicken(Fenster->ZwanzigerBtn);
     Klicken(Fenster->CancelSpBtn);
-    const TZeit::TPause ohneVerzoegerung = Zeit.GetPause();
-    Zeit.SetPause({});
+    const auto echtePause = Zeit.SetPause({});
     std::optional<std::chrono::steady_clock::time_point> hinweisEnde;
     const QMetaObject::Connection beobachter = QObject::connect(
             &Zeit, &TZeit::Gewartet, [&](TZeit::TWartephase Phase, std::int32_t n, std::int32_t) {
                 if (n == Schliessverzoegerung && Phase == TZeit::TWartephase::Ende)
                     hinweisEnde = std::chrono::steady_clock::now();
             });
-    const auto zurueck = qScopeGuard([&] {
-        Zeit.SetPause(ohneVerzoegerung);
-        QObject::disconnect(beobachter);
-    });
+    const auto zurueck = qScopeGuard([&] { QObject::disconnect(beobachter); });
     // As the window system's request comes: as the user's input, whose handler's time the
     // interrupted pause does not count.
     QTimer::singleShot(
@@ -896,7 +892,7 @@ void TFensterTest::fehlerImAuslaufenLaesstAusserBetriebStehen()
             ohneBilder.emplace(leer.path());
         }
     };
-    Application->SetFehlerbericht([this](const QString& Meldung) {
+    const auto bericht = Application->SetFehlerbericht([this](const QString& Meldung) {
         Fehler->Meldungen.append(Meldung);
         TApplication::ProcessMessages();
     });

@@ -326,9 +326,13 @@ void TZeitTest::beendetesWartenHinterlaesstKeineFrist()
 {
     const TEinheit einheit(LangeEinheit);
     vereinzeln(LangeEinheit);
-    QTimer::singleShot(LangeEinheit / 4, [] { Application->SetRuhenBeendet(true); });
+    std::optional<THaken<bool>::TWache> beendet;
+    // Ends before the guard does, and with it a timer that the delay did not reach.
+    const QObject ausloeser;
+    QTimer::singleShot(LangeEinheit / 4, &ausloeser,
+            [&beendet] { beendet.emplace(Application->SetRuhenBeendet(true)); });
     Zeit.Warten(10);
-    Application->SetRuhenBeendet(false);
+    beendet.reset();
 
     const auto beginn = Uhr::now();
     Zeit.Warten(1);

@@ -2,14 +2,8 @@
 #include "Klangaufzeichnung.h"
 
 TKlangaufzeichnung::TKlangaufzeichnung()
-    : Vorher(GetKlangausgabe())
+    : Wache(SetKlangausgabe(this))
 {
-    SetKlangausgabe(this);
-}
-
-TKlangaufzeichnung::~TKlangaufzeichnung()
-{
-    SetKlangausgabe(Vorher);
 }
 
 void TKlangaufzeichnung::Ton(std::uint32_t Frequenz, std::uint32_t Dauer)

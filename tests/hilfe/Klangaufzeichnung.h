@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include "Klang.h"
 #include <cstdint>
 #include <vector>
@@ -16,13 +17,12 @@ struct TKlang
 };
 
 // Records every sound instead of playing it, and takes no time: tests install it for their
-// lifetime and read what the machine would have sounded. Afterwards the output before it
-// sounds again.
+// lifetime and read what the machine would have sounded. Afterwards it leaves no trace on the
+// sound output.
 class TKlangaufzeichnung : public TKlangausgabe
 {
 public:
     TKlangaufzeichnung();
-    ~TKlangaufzeichnung() override;
     TKlangaufzeichnung(const TKlangaufzeichnung&) = delete;
     TKlangaufzeichnung& operator=(const TKlangaufzeichnung&) = delete;
 
@@ -32,5 +32,5 @@ public:
     std::vector<TKlang> Klaenge;
 
 private:
-    TKlangausgabe* Vorher;
+    THaken<TKlangausgabe*>::TWache Wache;
 };

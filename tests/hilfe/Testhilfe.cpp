@@ -7,30 +7,19 @@
 #include <unistd.h>
 
 TOhneVerzoegerung::TOhneVerzoegerung()
-    : Vorher(Zeit.GetPause())
-{
-    Zeit.SetPause([this](std::int32_t n) {
+    : Wache(Zeit.SetPause([this](std::int32_t n) {
         Wartezeiten.push_back(n);
         TApplication::ProcessMessages();
         if (BeimWarten)
             BeimWarten(n);
-    });
-}
-
-TOhneVerzoegerung::~TOhneVerzoegerung()
+    }))
 {
-    Zeit.SetPause(Vorher);
 }
 
 TFehlerprotokoll::TFehlerprotokoll()
-    : Vorher(Application->GetFehlerbericht())
+    : Wache(Application->SetFehlerbericht(
+            [this](const QString& Meldung) { Meldungen.append(Meldung); }))
 {
-    Application->SetFehlerbericht([this](const QString& Meldung) { Meldungen.append(Meldung); });
-}
-
-TFehlerprotokoll::~TFehlerprotokoll()
-{
-    Application->SetFehlerbericht(Vorher);
 }
 
 TArbeitsverzeichnis::TArbeitsverzeichnis(const QString& Pfad)

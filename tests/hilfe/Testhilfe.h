@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Haken.h"
 #include "TApplication.h"
 #include "uZeit.h"
 #include <QString>
@@ -25,12 +26,11 @@
 
 // While it lives, one unit of Zeit.Warten lasts no time: every call handles the pending events
 // once and is recorded with its n. Beim Warten, when set, runs inside each call, where a
-// handler nested in the delay would run. Afterwards the pause before it is in force again.
+// handler nested in the delay would run. Afterwards it leaves no trace on the pause.
 class TOhneVerzoegerung
 {
 public:
     TOhneVerzoegerung();
-    ~TOhneVerzoegerung();
     TOhneVerzoegerung(const TOhneVerzoegerung&) = delete;
     TOhneVerzoegerung& operator=(const TOhneVerzoegerung&) = delete;
 
@@ -38,23 +38,23 @@ public:
     std::function<void(std::int32_t n)> BeimWarten;
 
 private:
-    TZeit::TPause Vorher;
+    // Last, so that it ends before what the pause records into.
+    THaken<TZeit::TPause>::TWache Wache;
 };
 
 // While it lives, the standard report records each error's text instead of opening a box;
-// afterwards the report before it is in force again.
+// afterwards it leaves no trace on the report.
 class TFehlerprotokoll
 {
 public:
     TFehlerprotokoll();
-    ~TFehlerprotokoll();
     TFehlerprotokoll(const TFehlerprotokoll&) = delete;
     TFehlerprotokoll& operator=(const TFehlerprotokoll&) = delete;
 
     QStringList Meldungen;
 
 private:
-    TApplication::TFehlerbericht Vorher;
+    THaken<TApplication::TFehlerbericht>::TWache Wache;
 };
 
 // While it lives, the working directory is Pfad; afterwards it is the one before again, also
