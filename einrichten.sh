@@ -13,6 +13,8 @@ pakete=(
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
     # tests: a screen, a sound server, screenshots
     xvfb xauth x11-utils xdotool imagemagick libx11-dev pulseaudio pulseaudio-utils dbus
+    # tests: a window manager for the real program used as a user uses it
+    openbox
     # tests: a screen reader's view over AT-SPI, and Orca itself with speech that needs no sound
     # card (libao's null driver), its log read through a terminal of its own (script)
     at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0

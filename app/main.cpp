@@ -54,7 +54,7 @@ struct TUnterricht
 {
     std::unique_ptr<TLehrstunde> Lehrstunde;
     std::unique_ptr<TProtokollzeilen> Zeilen;
-    std::vector<TSitzungsschritt> Fahrplan;
+    TSitzung Sitzung;
     std::unique_ptr<TAufnahme> Aufnahme;
     std::unique_ptr<TProtokolldatei> Protokolldatei;
 };
@@ -75,17 +75,21 @@ bool UnterrichtEinrichten(
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
             if (!Befehlszeile.Abspielen.isEmpty())
-                Unterricht.Fahrplan
-                        = SitzungLesen(Befehlszeile.Abspielen, TLehrstunde::Klickziele(Fenster));
+                Unterricht.Sitzung = SitzungLesen(Befehlszeile.Abspielen,
+                        TLehrstunde::Klickziele(Fenster), TLehrstunde::Steuerelemente(Fenster));
+            // A session recorded under keyboard operation plays under it.
+            if (Unterricht.Sitzung.Tastatur)
+                Fenster.SetTastaturbedienung(true);
             if (!Befehlszeile.Aufnehmen.isEmpty())
-                Unterricht.Aufnahme = std::make_unique<TAufnahme>(Befehlszeile.Aufnehmen);
+                Unterricht.Aufnahme = std::make_unique<TAufnahme>(
+                        Befehlszeile.Aufnehmen, Fenster.Tastaturbedienung());
             if (!Befehlszeile.Protokoll.isEmpty())
                 Unterricht.Protokolldatei = std::make_unique<TProtokolldatei>(
                         *Unterricht.Zeilen, Befehlszeile.Protokoll);
         }))
         return false;
     if (Unterricht.Aufnahme)
-        QObject::connect(&lehrstunde, &TLehrstunde::Zugestellt, Unterricht.Aufnahme.get(),
+        QObject::connect(&lehrstunde, &TLehrstunde::Genommen, Unterricht.Aufnahme.get(),
                 &TAufnahme::Schreiben);
     if (Befehlszeile.Anhalten)
         lehrstunde.Anhalten();
@@ -132,14 +136,16 @@ int main(int argc, char** argv)
     }
     // The task bar shows the application's title; the caption stays the window's own.
     SymboltextSetzen(*fenster, anwendung.Title());
-    // Keyboard operation when asked for, and while the desktop's screen reader runs.
+    // Keyboard operation when asked for, for a session recorded under it, and while the
+    // desktop's screen reader runs.
     TVorleserstatus vorleser;
-    const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser] {
-        fenster->SetTastaturbedienung(befehlszeile.Tastatur || vorleser.Ein());
+    TUnterricht unterricht;
+    const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser, &unterricht] {
+        fenster->SetTastaturbedienung(
+                befehlszeile.Tastatur || unterricht.Sitzung.Tastatur || vorleser.Ein());
     };
     tastaturSetzen();
     QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
-    TUnterricht unterricht;
     if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;
     fenster->show();
@@ -164,6 +170,6 @@ int main(int argc, char** argv)
         einblick->Zeigen();
     }
     if (!befehlszeile.Abspielen.isEmpty())
-        unterricht.Lehrstunde->Abspielen(std::move(unterricht.Fahrplan));
+        unterricht.Lehrstunde->Abspielen(unterricht.Sitzung);
     return anwendung.Run();
 }

@@ -3,10 +3,12 @@
 #include "Installation.h"
 #include "uSitzung.h"
 
-TAufnahme::TAufnahme(const QString& Name)
+TAufnahme::TAufnahme(const QString& Name, bool Tastatur)
     : Datei(Name)
 {
     Datei.Schreiben(QString::fromUtf8(Sitzungskennung));
+    if (Tastatur)
+        Datei.Schreiben(QString::fromUtf8(Tastaturzeile));
     Datei.Schreiben(QStringLiteral("# Aufgenommen von Quendrix %1: jede Zeile eine Eingabe, "
                                    "zuerst die Einheit der Uhr, zu der sie ankam.")
                             .arg(QLatin1String(QuendrixVersion)));

@@ -3,9 +3,9 @@
 #include "TApplication.h"
 #include <QWidget>
 
-TAusserBetrieb::TAusserBetrieb(QWidget& NeuesFenster)
+TAusserBetrieb::TAusserBetrieb(QWidget& NeuesFenster, TEingangstuer& Tuer)
     : Fenster(NeuesFenster)
-    , Sperre(NeuesFenster)
+    , Riegel(Tuer.Verschliessen())
 {
 }
 

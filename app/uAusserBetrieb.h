@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Eingabesperre.h"
+#include "Eingangstuer.h"
 #include "Haken.h"
 #include "Klang.h"
 #include <optional>
 
 class QWidget;
 
-// What out of service means for the rest of the run. From its creation on no input of any kind
-// reaches the window. Once the closing sequence has shown its notice, Auslaufen lets what that
-// sequence interrupted run to its end without a pause: every delay ends at once, the one
-// running included, no sound is made, and the window paints nothing more, so that it shows the
-// out-of-service state until it closes.
+// What out of service means for the rest of the run. From its creation on the window's door is
+// locked: no input of any kind reaches the window. Once the closing sequence has shown its
+// notice, Auslaufen lets what that sequence interrupted run to its end without a pause: every delay
+// ends at once, the one running included, no sound is made, and the window paints nothing more, so
+// that it shows the out-of-service state until it closes.
 class TAusserBetrieb
 {
 public:
-    explicit TAusserBetrieb(QWidget& NeuesFenster);
+    TAusserBetrieb(QWidget& NeuesFenster, TEingangstuer& Tuer);
     TAusserBetrieb(const TAusserBetrieb&) = delete;
     TAusserBetrieb& operator=(const TAusserBetrieb&) = delete;
 
@@ -31,7 +31,7 @@ private:
     };
 
     QWidget& Fenster;
-    TEingabesperre Sperre;
+    TEingangstuer::TBereich Riegel;
     TStumm Stumm;
     // Set once it runs out, and in force until it ends; after Stumm, which they must not outlive.
     std::optional<THaken<TKlangausgabe*>::TWache> Stummschaltung;

@@ -7,6 +7,7 @@ namespace {
 const QString Klickwort = QStringLiteral("Klick");
 const QString Tastenwort = QStringLiteral("Taste");
 const QString Schliesswort = QStringLiteral("Schliessen");
+const QString Aufwort = QStringLiteral(" auf ");
 
 // The keys that move the focus over the front or click what has it.
 struct TTaste
@@ -34,7 +35,7 @@ QString TEingabe::Text() const
     case TArt::Klick:
         return Klickwort + QLatin1Char(' ') + Ziel;
     case TArt::Taste:
-        return Tastenwort + QLatin1Char(' ') + Ziel;
+        return Tastenwort + QLatin1Char(' ') + Ziel + (Auf.isEmpty() ? QString() : Aufwort + Auf);
     case TArt::Schliessen:
         break;
     }
@@ -44,17 +45,22 @@ QString TEingabe::Text() const
 std::optional<TEingabe> TEingabe::Lesen(const QString& Text)
 {
     if (Text == Schliesswort)
-        return TEingabe {TArt::Schliessen, {}};
+        return TEingabe {TArt::Schliessen, {}, {}};
     const qsizetype luecke = Text.indexOf(QLatin1Char(' '));
     if (luecke <= 0 || luecke + 1 == Text.size())
         return std::nullopt;
     const QString wort = Text.left(luecke);
     const QString ziel = Text.mid(luecke + 1);
     if (wort == Klickwort)
-        return TEingabe {TArt::Klick, ziel};
-    if (wort == Tastenwort && TasteMitNamen(ziel))
-        return TEingabe {TArt::Taste, ziel};
-    return std::nullopt;
+        return TEingabe {TArt::Klick, ziel, {}};
+    if (wort != Tastenwort)
+        return std::nullopt;
+    const qsizetype auf = ziel.indexOf(Aufwort);
+    const QString taste = auf < 0 ? ziel : ziel.left(auf);
+    const QString steuerelement = auf < 0 ? QString() : ziel.mid(auf + Aufwort.size());
+    if (!TasteMitNamen(taste) || (auf >= 0 && steuerelement.isEmpty()))
+        return std::nullopt;
+    return TEingabe {TArt::Taste, taste, steuerelement};
 }
 
 std::optional<QString> Tastenname(const QKeyEvent& Ereignis)

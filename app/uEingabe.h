@@ -15,8 +15,11 @@ struct TEingabe
     TArt Art = TArt::Schliessen;
     // The control's or the key's name; empty for a close request.
     QString Ziel;
+    // The control that a key acts on, which takes the focus first; empty for whatever has it.
+    QString Auf;
 
-    // "Klick 50 Cent", "Taste Tab", "Schliessen": as the view lists it and a session writes it.
+    // "Klick 50 Cent", "Taste Tab", "Taste Leertaste auf 10 Cent", "Schliessen": as the view
+    // lists it and a session writes it.
     QString Text() const;
     // The input that Text wrote, or nothing where the text names no input of this kind.
     static std::optional<TEingabe> Lesen(const QString& Text);

@@ -305,13 +305,16 @@ void TFensterFrm::Aufbauen()
     TarifwaehlerRGrp.setFocus();
 
     connect(&AusgabeImg, &TImage::Click, this,
-            [this] { Behandeln([this] { AusgabeImgClick(); }); });
+            [this] { Behandeln(AusgabeImg, [this] { AusgabeImgClick(); }); });
     connect(&FscheinPnl, &TPanel::Click, this,
-            [this] { Behandeln([this] { FscheinPnlClick(); }); });
-    connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this,
-            [this] { Behandeln([this] { TarifwaehlerRGrpClick(); }); });
+            [this] { Behandeln(FscheinPnl, [this] { FscheinPnlClick(); }); });
+    // The tariff that was chosen took the click.
+    connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
+        Behandeln(*TarifwaehlerRGrp.Item(TarifwaehlerRGrp.ItemIndex()),
+                [this] { TarifwaehlerRGrpClick(); });
+    });
     connect(&CancelSpBtn, &QAbstractButton::clicked, this,
-            [this] { Behandeln([this] { CancelSpBtnClick(); }); });
+            [this] { Behandeln(CancelSpBtn, [this] { CancelSpBtnClick(); }); });
 }
 
 void TFensterFrm::MuenzknoepfeAufbauen()
@@ -321,8 +324,9 @@ void TFensterFrm::MuenzknoepfeAufbauen()
         knopf.Knopf.SetGlyph(
                 QImage(QStringLiteral(":/glyphen/%1.png").arg(QLatin1String(knopf.Art.Bildname))));
         // The button's kind is bound here once, so that a click looks nothing up.
-        connect(&knopf.Knopf, &QAbstractButton::clicked, this,
-                [this, &art = knopf.Art] { Behandeln([this, &art] { MuenzknopfKlick(art); }); });
+        connect(&knopf.Knopf, &QAbstractButton::clicked, this, [this, &knopf] {
+            Behandeln(knopf.Knopf, [this, &art = knopf.Art] { MuenzknopfKlick(art); });
+        });
     }
 }
 
@@ -511,6 +515,7 @@ void TFensterFrm::FalschgeldAbweisen()
 // goes to the first control of the layout's tab order and Shift+Tab to the last.
 bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
+    Tuer.Nehmen(*this);
     if (Tastatur)
         return TastaturfokusWeitergeben(Tastaturfront(*this), Vorwaerts);
     if (focusWidget() && focusWidget() != this)
@@ -528,20 +533,21 @@ void TFensterFrm::SetTastaturbedienung(bool Ein)
     TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
 }
 
-void TFensterFrm::Behandeln(const std::function<void()>& Handler)
+void TFensterFrm::Behandeln(QWidget& Steuerelement, const std::function<void()>& Handler)
 {
     // Out of service the machine takes no more input, however it comes.
-    if (!AusserBetrieb)
-        Ausfuehren(Handler);
+    if (!Tuer.IstVerschlossen())
+        Ausfuehren(Steuerelement, Handler);
 }
 
-void TFensterFrm::Ausfuehren(const std::function<void()>& Handler)
+void TFensterFrm::Ausfuehren(QWidget& Steuerelement, const std::function<void()>& Handler)
 {
-    ++LaufendeHandler;
-    Application->Behandeln(Handler);
-    Application->HandlerBeendet();
-    --LaufendeHandler;
-    if (LaufendeHandler == 0 && AusserBetrieb)
+    {
+        const TEingangstuer::TBereich handler = Tuer.Handler(Steuerelement);
+        Application->Behandeln(Handler);
+        Application->HandlerBeendet();
+    }
+    if (Tuer.Handlertiefe() == 0 && AusserBetrieb)
         close();
 }
 
@@ -552,11 +558,11 @@ void TFensterFrm::Ausfuehren(const std::function<void()>& Handler)
 void TFensterFrm::closeEvent(QCloseEvent* Schliessen)
 {
     if (!AusserBetrieb) {
-        AusserBetrieb = std::make_unique<TAusserBetrieb>(*this);
-        Ausfuehren([this] { FormClose(); });
+        AusserBetrieb = std::make_unique<TAusserBetrieb>(*this, Tuer);
+        Ausfuehren(*this, [this] { FormClose(); });
         AusserBetrieb->Auslaufen();
     }
-    Schliessen->setAccepted(LaufendeHandler == 0);
+    Schliessen->setAccepted(Tuer.Handlertiefe() == 0);
 }
 
 // Takes the machine out of service. A notice that cannot be read is reported, and the machine

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Eingangstuer.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
@@ -54,6 +55,9 @@ public:
     TMemo& BAnleitungMmo;
     TSplitter& Splitter1;
 
+    // The one way in for the user's input to the front.
+    TEingangstuer Tuer {*this};
+
     // The coin buttons from left to right, one for each kind of coin, with the kind it inserts.
     struct TMuenzknopf
     {
@@ -104,11 +108,12 @@ protected:
     bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
-    // Runs one of the window's event handlers, unless the machine is out of service.
-    void Behandeln(const std::function<void()>& Handler);
+    // Runs one of the window's event handlers for the input that Steuerelement took, unless
+    // the machine is out of service.
+    void Behandeln(QWidget& Steuerelement, const std::function<void()>& Handler);
     // Runs a handler and reports the error it lets out. A close request that came meanwhile
     // closes the window once the outermost handler has returned.
-    void Ausfuehren(const std::function<void()>& Handler);
+    void Ausfuehren(QWidget& Steuerelement, const std::function<void()>& Handler);
     void Aufbauen();
     void MuenzknoepfeAufbauen();
     // What a coin button does: a new coin of its kind is inserted and, unless it is the
@@ -128,7 +133,6 @@ private:
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
 
-    int LaufendeHandler = 0;
     // Set once a close request has taken the machine out of service.
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;
     bool Tastatur = false;

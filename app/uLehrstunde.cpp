@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLehrstunde.h"
 #include "TApplication.h"
+#include "Zugang.h"
 #include "uFenster.h"
+#include "uSitzung.h"
 #include "uZeit.h"
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QRadioButton>
 #include <QWindow>
 #include <algorithm>
@@ -15,26 +17,11 @@ namespace {
 // How often a running delay tells its units left: about as often as a screen can show.
 constexpr qint64 Berichtsabstand = 50;
 
-bool IstMaustaste(QEvent::Type Typ)
+template<typename... Faelle>
+struct TFaelle : Faelle...
 {
-    return Typ == QEvent::MouseButtonPress || Typ == QEvent::MouseButtonRelease
-            || Typ == QEvent::MouseButtonDblClick;
-}
-
-// A press that is handed on is no longer the window system's own, and Qt gives the focus by a
-// click only for those: it is given here as Qt gives it, to the first control under the pointer,
-// from the innermost out, that takes the focus by a click.
-void FokusGeben(QWidget& Fenster, const QMouseEvent& Druck)
-{
-    if (Druck.type() == QEvent::MouseButtonRelease)
-        return;
-    for (QWidget* w = Fenster.childAt(Druck.position().toPoint()); w && w != &Fenster;
-            w = w->parentWidget())
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            w->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-}
+    using Faelle::operator()...;
+};
 
 // The text that a key types, for those controls that read it rather than the key.
 QString Tastentext(Qt::Key Taste)
@@ -51,17 +38,51 @@ QString Tastentext(Qt::Key Taste)
         return {};
     }
 }
+
+QWidget* SteuerelementNamens(const TFensterFrm& Fenster, const QString& Name)
+{
+    const QList<QWidget*> teile = Fenster.findChildren<QWidget*>();
+    const auto ziel = std::find_if(teile.begin(), teile.end(),
+            [&Name](const QWidget* w) { return TLehrstunde::Steuerelementname(*w) == Name; });
+    return ziel == teile.end() ? nullptr : *ziel;
+}
+
+// The control with a click of its own that a click at Stelle of the window would reach first.
+QString KlickzielBei(const TFensterFrm& Fenster, QPoint Stelle)
+{
+    for (const QWidget* w = Fenster.childAt(Stelle); w && w != &Fenster; w = w->parentWidget())
+        if (HatKlick(*w))
+            return TLehrstunde::Steuerelementname(*w);
+    return {};
+}
+
+QStringList Namen(const TFensterFrm& Fenster, bool (*Passt)(const QWidget& Steuerelement))
+{
+    QStringList namen;
+    for (const QWidget* steuerelement : Fenster.findChildren<QWidget*>())
+        if (const QString name = TLehrstunde::Steuerelementname(*steuerelement);
+                !name.isEmpty() && Passt(*steuerelement) && !namen.contains(name))
+            namen.append(name);
+    return namen;
+}
 } // namespace
 
 TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
     : Fenster(NeuesFenster)
+    , Tuer(NeuesFenster.Tuer)
+    , Halt(Tuer.Halt([this](const TEingang&) { return Haelt(); }))
     , Pausenwache(Zeit.SetPause([this](std::int32_t n) { Warten(n); }))
 {
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
     Leerlaufwecker.setTimerType(Qt::PreciseTimer);
     connect(&Leerlaufwecker, &QTimer::timeout, this, &TLehrstunde::Leerlauf);
-    QCoreApplication::instance()->installEventFilter(this);
+    connect(&Tuer, &TEingangstuer::Genommen, this, &TLehrstunde::Nehmen);
+    connect(&Tuer, &TEingangstuer::HandlerZurueck, this, &TLehrstunde::LeerlaufBeginnen);
+    connect(&Tuer, &TEingangstuer::Geaendert, this, [this] {
+        Schlussbemerken();
+        emit Geaendert();
+    });
 }
 
 std::int64_t TLehrstunde::Stand() const
@@ -78,7 +99,7 @@ std::int64_t TLehrstunde::Stand() const
 
 void TLehrstunde::Anhalten()
 {
-    if (Angehalten)
+    if (Angehalten || Endet())
         return;
     LeerlaufBeenden();
     Angehalten = true;
@@ -96,10 +117,12 @@ void TLehrstunde::Weiter()
 
 void TLehrstunde::EineEinheit()
 {
+    if (Endet())
+        return;
     // While no delay runs, nothing fills the unit: it passes at once, unless a session's input is
     // due where the clock stands, which comes first.
     const bool faellig = !Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand;
-    if (Angehalten && Verzoegerungen == 0 && Zustellungen == 0 && !faellig)
+    if (Angehalten && Verzoegerungen == 0 && Tuer.Handlertiefe() == 0 && !faellig)
         ++Uhrstand;
     Angehalten = false;
     Schritte = 1;
@@ -109,7 +132,7 @@ void TLehrstunde::EineEinheit()
 
 void TLehrstunde::HaltHier()
 {
-    if (Application->IstRuhenBeendet())
+    if (Application->IstRuhenBeendet() || Endet())
         return;
     LeerlaufBeenden();
     Angehalten = true;
@@ -120,25 +143,43 @@ void TLehrstunde::HaltHier()
 QStringList TLehrstunde::Wartend() const
 {
     QStringList texte;
-    for (const TGehalten& eingabe : Gehalten)
-        if (eingabe.Eingabe)
-            texte.append(eingabe.Eingabe->Text());
+    const auto klick = [&texte](const QString& Name) {
+        if (!Name.isEmpty())
+            texte.append(TEingabe {TEingabe::TArt::Klick, Name, {}}.Text());
+    };
+    for (const TEingang& eingang : Tuer.Wartend())
+        std::visit(TFaelle {
+                           [&](const TMaustaste& m) {
+                               if (m.Typ == QEvent::MouseButtonRelease)
+                                   klick(KlickzielBei(Fenster, m.Lage.toPoint()));
+                           },
+                           [&](const TTastendruck& t) {
+                               const QKeyEvent taste(t.Typ, t.Taste, t.Umschalter);
+                               if (const auto name = Tastenname(taste);
+                                       name && t.Typ == QEvent::KeyPress)
+                                   texte.append(TEingabe {TEingabe::TArt::Taste, *name, {}}.Text());
+                           },
+                           [&](const TSchliessanfrage&) { texte.append(TEingabe {}.Text()); },
+                           [&](const TAktion& a) {
+                               if (a.Ziel && HatKlick(*a.Ziel))
+                                   klick(Steuerelementname(*a.Ziel));
+                           },
+                   },
+                eingang);
     return texte;
 }
 
-void TLehrstunde::Abspielen(std::vector<TSitzungsschritt> Sitzung)
+void TLehrstunde::Abspielen(const TSitzung& Sitzung)
 {
-    Fahrplan.assign(
-            std::make_move_iterator(Sitzung.begin()), std::make_move_iterator(Sitzung.end()));
+    Sitzungsversion = Sitzung.Version;
+    Fahrplan.assign(Sitzung.Schritte.begin(), Sitzung.Schritte.end());
     LeerlaufBeginnen();
 }
 
 void TLehrstunde::Schliessanfrage()
 {
-    Halten({TEingabe {TEingabe::TArt::Schliessen, {}}, {}, {}, {}, {}});
-    // Out of service ends a pause: the machine must not stand between the user and the end.
-    if (Angehalten)
-        Weiter();
+    Tuer.Einreichen(TSchliessanfrage {});
+    Schlussbemerken();
 }
 
 QString TLehrstunde::Steuerelementname(const QWidget& Steuerelement)
@@ -156,87 +197,133 @@ QString TLehrstunde::Steuerelementname(const QWidget& Steuerelement)
 
 QStringList TLehrstunde::Klickziele(const TFensterFrm& Fenster)
 {
-    QStringList namen;
-    for (const QWidget* steuerelement : Fenster.findChildren<QWidget*>())
-        if (const QString name = Steuerelementname(*steuerelement);
-                !name.isEmpty() && !namen.contains(name))
-            namen.append(name);
-    return namen;
+    return Namen(Fenster, HatKlick);
 }
 
-bool TLehrstunde::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
+QStringList TLehrstunde::Steuerelemente(const TFensterFrm& Fenster)
 {
-    if (Ereignis == Durchlass) {
-        Durchlass = nullptr;
-        return false;
-    }
-    const QEvent::Type typ = Ereignis->type();
-    if (Empfaenger == Application && typ == TBenutzeraktion::Typ()) {
-        auto& aktion = static_cast<TBenutzeraktion&>(*Ereignis);
-        if (!aktion.Ziel || aktion.Ziel->window() != &Fenster)
-            return false;
-        std::optional<TEingabe> eingabe;
-        if (const QString name = Steuerelementname(*aktion.Ziel); !name.isEmpty())
-            eingabe = TEingabe {TEingabe::TArt::Klick, name};
-        Halten({eingabe, {}, {}, std::move(aktion.Aktion), aktion.Ziel});
-        return true;
-    }
-    const QWindow* fenster = Fenster.windowHandle();
-    if (!fenster || Empfaenger != fenster)
-        return false;
-    if (typ == QEvent::Close && !Geschlossen) {
-        Schliessanfrage();
-        Ereignis->ignore();
-        return true;
-    }
-    if (IstMaustaste(typ)) {
-        const auto& maus = static_cast<const QMouseEvent&>(*Ereignis);
-        Halten({Klickname(maus),
-                TMaustaste {typ, maus.position(), maus.scenePosition(), maus.globalPosition(),
-                        maus.button(), maus.buttons(), maus.modifiers(), maus.pointingDevice()},
-                {}, {}, {}});
-        return true;
-    }
-    if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
-        std::optional<TEingabe> eingabe;
-        if (typ == QEvent::KeyPress)
-            if (const auto name = Tastenname(static_cast<const QKeyEvent&>(*Ereignis)))
-                eingabe = TEingabe {TEingabe::TArt::Taste, *name};
-        Halten({eingabe, {}, std::unique_ptr<QEvent>(Ereignis->clone()), {}, {}});
-        return true;
-    }
-    return false;
+    return Namen(Fenster, [](const QWidget&) { return true; });
 }
 
-// A click as the window system counts it: the left button pressed over a control and released
-// over the same one.
-std::optional<TEingabe> TLehrstunde::Klickname(const QMouseEvent& Maus)
+bool TLehrstunde::Haelt() const
 {
-    if (Maus.button() != Qt::LeftButton)
-        return std::nullopt;
-    QString name;
-    for (const QWidget* w = Fenster.childAt(Maus.position().toPoint());
-            w && w != &Fenster && name.isEmpty(); w = w->parentWidget())
-        name = Steuerelementname(*w);
-    if (Maus.type() != QEvent::MouseButtonRelease) {
-        Gedrueckt = name;
-        return std::nullopt;
-    }
-    const bool klick = !name.isEmpty() && name == Gedrueckt;
-    Gedrueckt.clear();
-    if (!klick)
-        return std::nullopt;
-    return TEingabe {TEingabe::TArt::Klick, name};
+    return !Ruht() && Einlasstiefe != Verzoegerungen;
 }
 
-void TLehrstunde::Halten(TGehalten Eingabe)
+// What a control of the front took is what a session holds: the key that reached it, with the
+// control that had the focus, the close request, or else a click on the control itself.
+void TLehrstunde::Nehmen(QWidget& Steuerelement)
 {
-    const bool benannt = Eingabe.Eingabe.has_value();
-    Gehalten.push_back(std::move(Eingabe));
-    if (benannt)
-        emit Geaendert();
-    if (Ruht())
-        Leerlaufwecker.start(0);
+    // The handler about to run keeps the clock where it stands.
+    if (Ruht()) {
+        Uhrstand = Stand();
+        Leerlaufzeit.start();
+    }
+    if (const std::optional<TEingabe> eingabe = Eingabe(Steuerelement))
+        emit Genommen(Uhrstand, *eingabe);
+}
+
+std::optional<TEingabe> TLehrstunde::Eingabe(QWidget& Steuerelement) const
+{
+    const QEvent* ereignis = Application->LaufendeEingabe();
+    const QEvent::Type typ = ereignis ? ereignis->type() : QEvent::None;
+    const bool taste = typ == QEvent::KeyPress || typ == QEvent::KeyRelease;
+    const std::optional<QString> name
+            = taste ? Tastenname(static_cast<const QKeyEvent&>(*ereignis)) : std::nullopt;
+    if (&Steuerelement == &Fenster) {
+        // The window itself takes the close request, and Tab as it walks the focus on.
+        if (typ == QEvent::Close)
+            return TEingabe {};
+        if (name && (*name == QLatin1String("Tab") || *name == QLatin1String("Umschalt+Tab")))
+            return TEingabe {TEingabe::TArt::Taste, *name, {}};
+        return std::nullopt;
+    }
+    if (!taste)
+        return TEingabe {TEingabe::TArt::Klick, Steuerelementname(Steuerelement), {}};
+    if (!name)
+        return std::nullopt;
+    const auto* fokus = qobject_cast<const QWidget*>(Application->EingabeEmpfaenger());
+    return TEingabe {TEingabe::TArt::Taste, *name, fokus ? Steuerelementname(*fokus) : QString()};
+}
+
+// A session's input goes in as the user's would: a click by the control's own click, a key to
+// the control it acted on, the close request as the close box makes it. The first version
+// clicked a control in its middle, as the mouse does.
+void TLehrstunde::Einreichen(const TEingabe& Eingabe)
+{
+    switch (Eingabe.Art) {
+    case TEingabe::TArt::Klick:
+        if (QWidget* ziel = SteuerelementNamens(Fenster, Eingabe.Ziel); ziel && Sitzungsversion < 2)
+            MittigKlicken(*ziel);
+        else if (ziel)
+            Tuer.Einreichen(TAktion {[z = QPointer<QWidget>(ziel)] {
+                                         if (z)
+                                             Anklicken(*z);
+                                     },
+                    ziel});
+        break;
+    case TEingabe::TArt::Taste:
+        Tippen(Eingabe);
+        break;
+    case TEingabe::TArt::Schliessen:
+        Tuer.Einreichen(TSchliessanfrage {});
+        break;
+    }
+}
+
+void TLehrstunde::Tippen(const TEingabe& Eingabe)
+{
+    const auto taste = TasteMitNamen(Eingabe.Ziel);
+    if (!taste)
+        return;
+    if (QWidget* ziel = SteuerelementNamens(Fenster, Eingabe.Auf); ziel && !Eingabe.Auf.isEmpty())
+        Tuer.Einreichen(TAktion {[z = QPointer<QWidget>(ziel)] {
+                                     if (z)
+                                         z->setFocus(Qt::TabFocusReason);
+                                 },
+                ziel});
+    const QString text = Tastentext(taste->key());
+    for (const QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease})
+        Tuer.Einreichen(TTastendruck {typ, taste->key(), taste->keyboardModifiers(), text});
+}
+
+// The pointer moved to the middle of the control, and the left button pressed and released
+// there, as the window system hands a click to the window.
+void TLehrstunde::MittigKlicken(const QWidget& Ziel)
+{
+    QWindow* fenster = Fenster.windowHandle();
+    if (!fenster || !Ziel.isVisible())
+        return;
+    const QPointF stelle = Ziel.mapTo(&Fenster, Ziel.rect().center());
+    const QPointF global = Fenster.mapToGlobal(stelle);
+    QMouseEvent hin(
+            QEvent::MouseMove, stelle, stelle, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenster, &hin);
+    const QPointingDevice* maus = QPointingDevice::primaryPointingDevice();
+    Tuer.Einreichen(TMaustaste {QEvent::MouseButtonPress, stelle, stelle, global, Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier, maus});
+    Tuer.Einreichen(TMaustaste {QEvent::MouseButtonRelease, stelle, stelle, global, Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier, maus});
+}
+
+// A close request that waits at the door ends the pause and every stop point to come.
+void TLehrstunde::Schlussbemerken()
+{
+    if (Schluss)
+        return;
+    const auto& wartend = Tuer.Wartend();
+    if (std::none_of(wartend.begin(), wartend.end(),
+                [](const TEingang& e) { return std::holds_alternative<TSchliessanfrage>(e); }))
+        return;
+    Schluss = true;
+    Schritte = 0;
+    if (Angehalten)
+        Weiter();
+}
+
+bool TLehrstunde::Endet() const
+{
+    return Schluss || Tuer.IstVerschlossen();
 }
 
 // Each unit begins with the input that is due, and the machine stands here while it is paused.
@@ -270,16 +357,32 @@ void TLehrstunde::Punkt(std::int32_t n, std::int32_t Rest)
         }
         if (Application->IstRuhenBeendet())
             return;
-        while (!Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand) {
-            Halten({Fahrplan.front().Eingabe, {}, {}, {}, {}});
-            Fahrplan.pop_front();
-        }
-        if (Gehalten.empty())
+        FaelligesEinreichen();
+        if (Tuer.Wartend().empty())
             return;
-        TGehalten eingabe = std::move(Gehalten.front());
-        Gehalten.pop_front();
-        Zustellen(eingabe);
+        Einlassen();
+        // A pause that began meanwhile stands first, and what the session has due since comes
+        // at this unit too; what still waits waits for the floor.
+        const bool faellig = !Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand;
+        if (!Angehalten && !faellig)
+            return;
     }
+}
+
+void TLehrstunde::FaelligesEinreichen()
+{
+    while (!Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand) {
+        const TEingabe eingabe = Fahrplan.front().Eingabe;
+        Fahrplan.pop_front();
+        Einreichen(eingabe);
+    }
+}
+
+void TLehrstunde::Einlassen()
+{
+    const int vorher = std::exchange(Einlasstiefe, Verzoegerungen);
+    Tuer.Weiterreichen();
+    Einlasstiefe = vorher;
 }
 
 void TLehrstunde::Stehen()
@@ -290,34 +393,27 @@ void TLehrstunde::Stehen()
     emit Geaendert();
 }
 
-// While no handler runs, what is due is handed on at once; a session's input waits for its unit.
+// While no handler runs, what waits is let in at once, and a session's input at its unit.
 void TLehrstunde::Leerlauf()
 {
-    // Only what is held as this turn begins: what handing it on holds anew waits for the next
-    // turn of the event loop, so that no input keeps the program from its other events.
-    std::size_t bisher = Gehalten.size();
-    while (Ruht()) {
-        if (!Fahrplan.empty() && Fahrplan.front().Einheit <= Stand()) {
-            // At its unit exactly, however late the timer woke.
-            Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
-            Leerlaufzeit.start();
-            Gehalten.push_back({Fahrplan.front().Eingabe, {}, {}, {}, {}});
-            Fahrplan.pop_front();
-            ++bisher;
-        }
-        if (Gehalten.empty() || bisher == 0)
-            break;
-        --bisher;
-        TGehalten eingabe = std::move(Gehalten.front());
-        Gehalten.pop_front();
-        Zustellen(eingabe);
+    if (Ruht() && !Tuer.Wartend().empty()) {
+        LeerlaufBeenden();
+        ++Einreichungen;
+        Einlassen();
+        --Einreichungen;
+        LeerlaufBeginnen();
+    }
+    while (Ruht() && !Fahrplan.empty() && Fahrplan.front().Einheit <= Stand()) {
+        // At its unit exactly, however late the timer woke.
+        Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
+        ++Einreichungen;
+        FaelligesEinreichen();
+        Einlassen();
+        --Einreichungen;
+        LeerlaufBeginnen();
     }
     if (!Ruht())
         return;
-    if (!Gehalten.empty()) {
-        Leerlaufwecker.start(0);
-        return;
-    }
     // A step that started no handler ends here, with the clock on its unit.
     if (Schritte > 0) {
         LeerlaufBeenden();
@@ -334,93 +430,9 @@ void TLehrstunde::Leerlauf()
     }
 }
 
-void TLehrstunde::Zustellen(TGehalten& Eingabe)
-{
-    LeerlaufBeenden();
-    ++Zustellungen;
-    if (Eingabe.Eingabe) {
-        emit Geaendert();
-        emit Zugestellt(Uhrstand, *Eingabe.Eingabe);
-    }
-    QWindow* fenster = Fenster.windowHandle();
-    if (Eingabe.Maus) {
-        const TMaustaste& m = *Eingabe.Maus;
-        QMouseEvent maus(
-                m.Typ, m.Lage, m.Szene, m.Global, m.Knopf, m.Knoepfe, m.Umschalter, m.Geraet);
-        FokusGeben(Fenster, maus);
-        if (fenster)
-            Senden(*fenster, maus);
-    } else if (Eingabe.Taste) {
-        if (fenster)
-            Senden(*fenster, *Eingabe.Taste);
-    } else if (Eingabe.Aktion) {
-        TBenutzeraktion aktion(std::move(Eingabe.Aktion), Eingabe.Ziel);
-        Senden(*Application, aktion);
-    } else if (Eingabe.Eingabe) {
-        switch (Eingabe.Eingabe->Art) {
-        case TEingabe::TArt::Klick:
-            Klicken(Eingabe.Eingabe->Ziel);
-            break;
-        case TEingabe::TArt::Taste:
-            Tippen(Eingabe.Eingabe->Ziel);
-            break;
-        case TEingabe::TArt::Schliessen:
-            Geschlossen = true;
-            Fenster.close();
-            break;
-        }
-    }
-    --Zustellungen;
-    LeerlaufBeginnen();
-}
-
-void TLehrstunde::Senden(QObject& Empfaenger, QEvent& Ereignis)
-{
-    Durchlass = &Ereignis;
-    QCoreApplication::sendEvent(&Empfaenger, &Ereignis);
-    Durchlass = nullptr;
-}
-
-// A session's click: the pointer moved to the middle of the control, and the left button pressed
-// and released there, as the window system hands a click to the window.
-void TLehrstunde::Klicken(const QString& Name)
-{
-    QWindow* fenster = Fenster.windowHandle();
-    const QList<QWidget*> teile = Fenster.findChildren<QWidget*>();
-    const auto ziel = std::find_if(teile.begin(), teile.end(),
-            [&Name](const QWidget* w) { return Steuerelementname(*w) == Name; });
-    if (!fenster || ziel == teile.end() || !(*ziel)->isVisible())
-        return;
-    const QPointF stelle = (*ziel)->mapTo(&Fenster, (*ziel)->rect().center());
-    const QPointF global = Fenster.mapToGlobal(stelle);
-    QMouseEvent hin(
-            QEvent::MouseMove, stelle, stelle, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    Senden(*fenster, hin);
-    QMouseEvent druck(QEvent::MouseButtonPress, stelle, stelle, global, Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
-    FokusGeben(Fenster, druck);
-    Senden(*fenster, druck);
-    QMouseEvent loslassen(QEvent::MouseButtonRelease, stelle, stelle, global, Qt::LeftButton,
-            Qt::NoButton, Qt::NoModifier);
-    Senden(*fenster, loslassen);
-}
-
-void TLehrstunde::Tippen(const QString& Name)
-{
-    QWindow* fenster = Fenster.windowHandle();
-    const auto taste = TasteMitNamen(Name);
-    if (!fenster || !taste)
-        return;
-    const QString text = Tastentext(taste->key());
-    QKeyEvent druck(QEvent::KeyPress, taste->key(), taste->keyboardModifiers(), text);
-    Senden(*fenster, druck);
-    QKeyEvent loslassen(QEvent::KeyRelease, taste->key(), taste->keyboardModifiers(), text);
-    Senden(*fenster, loslassen);
-}
-
 bool TLehrstunde::Ruht() const
 {
-    return Verzoegerungen == 0 && Zustellungen == 0 && !Angehalten;
+    return Verzoegerungen == 0 && Einreichungen == 0 && Tuer.Handlertiefe() == 0 && !Angehalten;
 }
 
 void TLehrstunde::LeerlaufBeenden()

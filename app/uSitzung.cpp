@@ -10,6 +10,7 @@
 
 namespace {
 const QString Kennung = QString::fromUtf8(Sitzungskennung);
+const QString ErsteKennung = QString::fromUtf8(ErsteSitzungskennung);
 
 // A unit: decimal digits alone, which fit 64 bits.
 struct TEinheit
@@ -37,9 +38,10 @@ TEinheit Einheit(QStringView Text)
 class TLeser
 {
 public:
-    TLeser(const QString& Name, const QStringList& Ziele)
+    TLeser(const QString& Name, const QStringList& Ziele, const QStringList& Alle)
         : Datei(Name)
         , Klickziele(Ziele)
+        , Steuerelemente(Alle)
     {
     }
 
@@ -47,7 +49,7 @@ public:
     void Zeile(qsizetype Nummer, const QString& Text);
     void Ende() const;
 
-    std::vector<TSitzungsschritt> Schritte;
+    TSitzung Sitzung;
 
 private:
     [[noreturn]] void Ablehnen(qsizetype Nummer, const QString& Grund) const
@@ -58,6 +60,7 @@ private:
 
     const QString& Datei;
     const QStringList& Klickziele;
+    const QStringList& Steuerelemente;
     bool Version = false;
 };
 
@@ -65,14 +68,20 @@ void TLeser::Zeile(qsizetype Nummer, const QString& Text)
 {
     if (Text.isEmpty() || Text.startsWith(QLatin1Char('#')))
         return;
+    if (Version && Sitzung.Version >= 2 && Sitzung.Schritte.empty()
+            && Text == QLatin1String(Tastaturzeile)) {
+        Sitzung.Tastatur = true;
+        return;
+    }
     if (Version) {
         Eingabe(Nummer, Text);
         return;
     }
-    if (Text != Kennung)
+    if (Text != Kennung && Text != ErsteKennung)
         Ablehnen(Nummer,
                 QStringLiteral("sollte die Versionszeile „%1“ sein, nicht „%2“.")
                         .arg(Kennung, Zitat(Text)));
+    Sitzung.Version = Text == Kennung ? 2 : 1;
     Version = true;
 }
 
@@ -103,7 +112,10 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
                 QStringLiteral("nennt eine Einheit, die zu groß ist: „%1“.")
                         .arg(Zitat(Text.left(luecke))));
     const QString rest = Text.mid(luecke).trimmed();
-    const std::optional<TEingabe> eingabe = TEingabe::Lesen(rest);
+    std::optional<TEingabe> eingabe = TEingabe::Lesen(rest);
+    // The first version named no control for a key.
+    if (eingabe && Sitzung.Version < 2 && !eingabe->Auf.isEmpty())
+        eingabe.reset();
     if (!eingabe) {
         const QString tastenwort = QStringLiteral("Taste ");
         if (rest.startsWith(tastenwort) && rest.size() > tastenwort.size())
@@ -112,16 +124,20 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
                             .arg(Zitat(rest.mid(tastenwort.size()))));
         nichtLesbar();
     }
-    if (eingabe->Art == TEingabe::TArt::Klick && !Klickziele.contains(eingabe->Ziel))
+    const QStringList& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
+    const QString steuerelement
+            = eingabe->Art == TEingabe::TArt::Klick ? eingabe->Ziel : eingabe->Auf;
+    if (!steuerelement.isEmpty() && !ziele.contains(steuerelement))
         Ablehnen(Nummer,
                 QStringLiteral("nennt kein Steuerelement der Front: „%1“.")
-                        .arg(Zitat(eingabe->Ziel)));
-    if (!Schritte.empty() && *einheit.Wert < Schritte.back().Einheit)
+                        .arg(Zitat(steuerelement)));
+    std::vector<TSitzungsschritt>& schritte = Sitzung.Schritte;
+    if (!schritte.empty() && *einheit.Wert < schritte.back().Einheit)
         Ablehnen(Nummer,
                 QStringLiteral("geht in der Zeit zurück: Einheit %1 nach Einheit %2.")
                         .arg(*einheit.Wert)
-                        .arg(Schritte.back().Einheit));
-    Schritte.push_back({*einheit.Wert, *eingabe});
+                        .arg(schritte.back().Einheit));
+    schritte.push_back({*einheit.Wert, *eingabe});
 }
 } // namespace
 
@@ -132,7 +148,8 @@ ESitzungsfehler::ESitzungsfehler(const QString& Dateiname, const QString& Grund)
 {
 }
 
-std::vector<TSitzungsschritt> SitzungLesen(const QString& Datei, const QStringList& Klickziele)
+TSitzung SitzungLesen(
+        const QString& Datei, const QStringList& Klickziele, const QStringList& Steuerelemente)
 {
     QByteArray inhalt;
     try {
@@ -143,7 +160,7 @@ std::vector<TSitzungsschritt> SitzungLesen(const QString& Datei, const QStringLi
     // An editor's byte order mark is no part of the text.
     if (inhalt.startsWith("\xEF\xBB\xBF"))
         inhalt.remove(0, 3);
-    TLeser leser(Datei, Klickziele);
+    TLeser leser(Datei, Klickziele, Steuerelemente);
     const QByteArrayList zeilen = inhalt.split('\n');
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         QByteArray zeile = zeilen[i];
@@ -158,5 +175,5 @@ std::vector<TSitzungsschritt> SitzungLesen(const QString& Datei, const QStringLi
         leser.Zeile(i + 1, text.trimmed());
     }
     leser.Ende();
-    return std::move(leser.Schritte);
+    return std::move(leser.Sitzung);
 }

@@ -7,8 +7,13 @@
 #include <vector>
 
 // A session file: UTF-8 text, the version line first, then one input a line, its unit first
-// ("1520 Klick 50 Cent", "2400 Taste Tab", "3000 Schliessen"); "#" begins a comment line.
-inline constexpr char Sitzungskennung[] = "Quendrix-Sitzung 1";
+// ("1520 Klick 50 Cent", "2400 Taste Tab", "3000 Schliessen"); "#" begins a comment line. From
+// version 2 on a click names a control whose handler took it, a key may name the control it acts
+// on ("3268 Taste Leertaste auf 5 Cent"), and a line "Bedienung: Tastatur" before the first
+// input says that the session ran under keyboard operation.
+inline constexpr char Sitzungskennung[] = "Quendrix-Sitzung 2";
+inline constexpr char ErsteSitzungskennung[] = "Quendrix-Sitzung 1";
+inline constexpr char Tastaturzeile[] = "Bedienung: Tastatur";
 // Far more than a lesson's inputs need, so that a wrong file cannot fill the memory.
 inline constexpr qint64 GroessteSitzung = 1024 * 1024;
 
@@ -19,7 +24,16 @@ public:
     ESitzungsfehler(const QString& Dateiname, const QString& Grund);
 };
 
-// The inputs of the session in Datei, in their order, each at its unit; a click names one of
-// Klickziele. Throws ESitzungsfehler with a German sentence of the cause, and the line where
-// there is one.
-std::vector<TSitzungsschritt> SitzungLesen(const QString& Datei, const QStringList& Klickziele);
+// A session as read: its version, its mode, and its inputs in their order, each at its unit.
+struct TSitzung
+{
+    int Version = 2;
+    bool Tastatur = false;
+    std::vector<TSitzungsschritt> Schritte;
+};
+
+// The session in Datei. A click names one of Klickziele, or in a file of version 1 one of
+// Steuerelemente, and so does the control that a key acts on. Throws ESitzungsfehler with a
+// German sentence of the cause, and the line where there is one.
+TSitzung SitzungLesen(
+        const QString& Datei, const QStringList& Klickziele, const QStringList& Steuerelemente);

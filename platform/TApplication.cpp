@@ -131,8 +131,12 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
         Tiefen[ebene + 1].Frist.reset();
     const bool vomBenutzer = VomBenutzer(*Ereignis);
     const auto beginn = vomBenutzer ? Uhr::now() : Uhr::time_point();
+    const TLaufend vorher = Laufend;
+    if (vomBenutzer)
+        Laufend = {Ereignis, Empfaenger};
     bool ergebnis = false;
     Behandeln([&] { ergebnis = QApplication::notify(Empfaenger, Ereignis); });
+    Laufend = vorher;
     if (vomBenutzer)
         TiefeAuf(ebene).Behandlungszeit += Uhr::now() - beginn;
     --Ebene;

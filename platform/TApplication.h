@@ -86,6 +86,11 @@ public:
     // Tells the end of an event handler to those who watch the program.
     void HandlerBeendet();
 
+    // The user's input that is being handled now, the innermost where handlers nest, and the
+    // object it was sent to; null outside any.
+    const QEvent* LaufendeEingabe() const { return Laufend.Ereignis; }
+    const QObject* EingabeEmpfaenger() const { return Laufend.Empfaenger; }
+
 signals:
     // Every event handler that reports its end with HandlerBeendet, for any number of listeners.
     void HandlerGeendet();
@@ -108,8 +113,15 @@ private:
     // handled again.
     TTiefe& TiefeAuf(std::size_t Tiefe);
 
+    struct TLaufend
+    {
+        const QEvent* Ereignis = nullptr;
+        const QObject* Empfaenger = nullptr;
+    };
+
     QString Titel;
     THaken<TFehlerbericht> Fehlerbericht;
+    TLaufend Laufend;
     // How deep event handling is nested.
     int Ebene = 0;
     THaken<bool> RuhenBeendet;

@@ -48,11 +48,23 @@ void TImage::mouseReleaseEvent(QMouseEvent* Ereignis)
         emit Click();
 }
 
-// With the focus, Space and Enter click it, while it takes clicks.
+// With the focus, Space and Enter click it as they are released, while it takes clicks.
 void TImage::keyPressEvent(QKeyEvent* Ereignis)
 {
-    if (IstKlicktaste(*Ereignis) && LaesstKlicksDurch(*this))
+    if (!Tastenklick.Druecken(*Ereignis))
+        QWidget::keyPressEvent(Ereignis);
+}
+
+void TImage::keyReleaseEvent(QKeyEvent* Ereignis)
+{
+    if (Tastenklick.Loslassen(*Ereignis) && LaesstKlicksDurch(*this))
         emit Click();
     else
-        QWidget::keyPressEvent(Ereignis);
+        QWidget::keyReleaseEvent(Ereignis);
+}
+
+void TImage::focusOutEvent(QFocusEvent* Ereignis)
+{
+    Tastenklick.Vergessen();
+    QWidget::focusOutEvent(Ereignis);
 }

@@ -36,10 +36,13 @@ protected:
     void mousePressEvent(QMouseEvent* Ereignis) override;
     void mouseReleaseEvent(QMouseEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    void keyReleaseEvent(QKeyEvent* Ereignis) override;
+    void focusOutEvent(QFocusEvent* Ereignis) override;
 
 private:
     QImage Bild;
     TCanvas Leinwand {*this};
     bool Strecken = false;
     TMausklick Mausklick;
+    TTastenklick Tastenklick;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -41,4 +42,55 @@ inline bool IstKlicktaste(const QKeyEvent& Ereignis)
     return !Ereignis.isAutoRepeat()
             && (Ereignis.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
             && (taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter);
+}
+
+// A click by a key, as Qt's buttons take it: Space or Enter pressed on the control with the
+// focus and released there again, once however long the key is held.
+class TTastenklick
+{
+public:
+    // True where the key is one that clicks; the click waits for its release.
+    bool Druecken(const QKeyEvent& Ereignis)
+    {
+        if (!IstKlicktaste(Ereignis))
+            return false;
+        Gedrueckt = Ereignis.key();
+        return true;
+    }
+
+    bool Loslassen(const QKeyEvent& Ereignis)
+    {
+        if (Ereignis.isAutoRepeat() || Ereignis.key() != Gedrueckt)
+            return false;
+        Gedrueckt = 0;
+        return true;
+    }
+
+    // A key released after the focus went on clicks nothing.
+    void Vergessen() { Gedrueckt = 0; }
+
+private:
+    int Gedrueckt = 0;
+};
+
+// Enter on a button, taken as Qt's buttons take Space: down as it is pressed, the click as it is
+// released, and nothing while it repeats. False for any other key.
+inline bool EingabeDruecken(QAbstractButton& Knopf, const QKeyEvent& Ereignis)
+{
+    if (!IstKlicktaste(Ereignis) || Ereignis.key() == Qt::Key_Space)
+        return false;
+    Knopf.setDown(true);
+    return true;
+}
+
+// A button that lost the focus meanwhile is no longer down, and clicks nothing.
+inline bool EingabeLoslassen(QAbstractButton& Knopf, const QKeyEvent& Ereignis)
+{
+    const int taste = Ereignis.key();
+    if (Ereignis.isAutoRepeat() || (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+            || !Knopf.isDown())
+        return false;
+    Knopf.setDown(false);
+    Knopf.click();
+    return true;
 }

@@ -93,11 +93,23 @@ void TPanel::mouseReleaseEvent(QMouseEvent* Ereignis)
         emit Click();
 }
 
-// With the focus, Space and Enter click it, while it takes clicks.
+// With the focus, Space and Enter click it as they are released, while it takes clicks.
 void TPanel::keyPressEvent(QKeyEvent* Ereignis)
 {
-    if (IstKlicktaste(*Ereignis) && LaesstKlicksDurch(*this))
+    if (!Tastenklick.Druecken(*Ereignis))
+        QFrame::keyPressEvent(Ereignis);
+}
+
+void TPanel::keyReleaseEvent(QKeyEvent* Ereignis)
+{
+    if (Tastenklick.Loslassen(*Ereignis) && LaesstKlicksDurch(*this))
         emit Click();
     else
-        QFrame::keyPressEvent(Ereignis);
+        QFrame::keyReleaseEvent(Ereignis);
+}
+
+void TPanel::focusOutEvent(QFocusEvent* Ereignis)
+{
+    Tastenklick.Vergessen();
+    QFrame::focusOutEvent(Ereignis);
 }

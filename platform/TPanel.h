@@ -45,6 +45,8 @@ protected:
     void mousePressEvent(QMouseEvent* Ereignis) override;
     void mouseReleaseEvent(QMouseEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    void keyReleaseEvent(QKeyEvent* Ereignis) override;
+    void focusOutEvent(QFocusEvent* Ereignis) override;
 
 private:
     TColor Farbe = clBtnFace;
@@ -55,4 +57,5 @@ private:
     TBorderStyle Rand = TBorderStyle::bsNone;
     bool Klickbar = true;
     TMausklick Mausklick;
+    TTastenklick Tastenklick;
 };

@@ -7,10 +7,14 @@
 
 void TRadioItem::keyPressEvent(QKeyEvent* Ereignis)
 {
-    if (EingabeKlickt && IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space)
-        click();
-    else
+    if (!EingabeKlickt || !EingabeDruecken(*this, *Ereignis))
         QRadioButton::keyPressEvent(Ereignis);
+}
+
+void TRadioItem::keyReleaseEvent(QKeyEvent* Ereignis)
+{
+    if (!EingabeKlickt || !EingabeLoslassen(*this, *Ereignis))
+        QRadioButton::keyReleaseEvent(Ereignis);
 }
 
 TRadioGroup::TRadioGroup(QWidget* Eltern)

@@ -92,13 +92,15 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     }
 }
 
-// Space clicks through the button's own handling as it is released; Enter clicks at once, as a
-// default button does.
+// Space and Enter click as they are released, as on any of Qt's buttons.
 void TSpeedButton::keyPressEvent(QKeyEvent* Ereignis)
 {
-    if (IstKlicktaste(*Ereignis) && Ereignis->key() != Qt::Key_Space) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(Ereignis);
+    if (!EingabeDruecken(*this, *Ereignis))
+        QAbstractButton::keyPressEvent(Ereignis);
+}
+
+void TSpeedButton::keyReleaseEvent(QKeyEvent* Ereignis)
+{
+    if (!EingabeLoslassen(*this, *Ereignis))
+        QAbstractButton::keyReleaseEvent(Ereignis);
 }

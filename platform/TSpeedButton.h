@@ -21,6 +21,7 @@ protected:
     void enterEvent(QEnterEvent* Ereignis) override;
     void leaveEvent(QEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    void keyReleaseEvent(QKeyEvent* Ereignis) override;
 
 private:
     bool Flach = false;

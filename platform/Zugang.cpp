@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
-#include "Eingabesperre.h"
+#include "Eingangstuer.h"
 #include "TAnsage.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -79,18 +79,13 @@ private:
     TKlick Klick;
 };
 
-// A button of the platform; a click on it gives it the focus first, where a mouse click would.
+// A button of the platform.
 class TKnopfZugang : public TDrueckbarZugang
 {
 public:
     TKnopfZugang(QAbstractButton* Knopf, QAccessible::Role Rolle, const QString& NeueAktion)
         : TDrueckbarZugang(
-                Knopf, Rolle, NeueAktion, [](const QWidget&) { return true; },
-                [](QWidget& knopf) {
-                    if (knopf.focusPolicy() & Qt::ClickFocus)
-                        knopf.setFocus(Qt::MouseFocusReason);
-                    static_cast<QAbstractButton&>(knopf).click();
-                })
+                Knopf, Rolle, NeueAktion, [](const QWidget&) { return true; }, Anklicken)
     {
     }
 
@@ -124,7 +119,7 @@ QAccessibleInterface* Klickflaeche(QWidget* Steuerelement, QAccessible::Role Rol
             [](const QWidget& flaeche) {
                 return static_cast<const Flaeche&>(flaeche).ReagiertAufKlicks();
             },
-            [](QWidget& flaeche) { emit static_cast<Flaeche&>(flaeche).Click(); });
+            Anklicken);
 }
 
 // The board as text: its lines each with its own place, read at the cursor that the arrow keys
@@ -299,9 +294,35 @@ void ZugangAnmelden()
 bool NimmtKlicksAn(const QWidget& Steuerelement)
 {
     const QWidget* modal = QApplication::activeModalWidget();
+    const TEingangstuer* tuer = TEingangstuer::Von(Steuerelement);
     return Steuerelement.isVisible() && Steuerelement.isEnabled()
             && LaesstKlicksDurch(Steuerelement) && (!modal || modal == Steuerelement.window())
-            && !TEingabesperre::Gesperrt(Steuerelement);
+            && !(tuer && tuer->IstVerschlossen());
+}
+
+bool HatKlick(const QWidget& Steuerelement)
+{
+    if (qobject_cast<const QAbstractButton*>(&Steuerelement))
+        return true;
+    if (const auto* panel = qobject_cast<const TPanel*>(&Steuerelement))
+        return panel->ReagiertAufKlicks();
+    const auto* bild = qobject_cast<const TImage*>(&Steuerelement);
+    return bild && bild->ReagiertAufKlicks();
+}
+
+void Anklicken(QWidget& Steuerelement)
+{
+    if (!NimmtKlicksAn(Steuerelement))
+        return;
+    if (auto* knopf = qobject_cast<QAbstractButton*>(&Steuerelement)) {
+        if (knopf->focusPolicy() & Qt::ClickFocus)
+            knopf->setFocus(Qt::MouseFocusReason);
+        knopf->click();
+    } else if (auto* panel = qobject_cast<TPanel*>(&Steuerelement)) {
+        emit panel->Click();
+    } else if (auto* bild = qobject_cast<TImage*>(&Steuerelement)) {
+        emit bild->Click();
+    }
 }
 
 void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle)

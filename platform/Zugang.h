@@ -12,9 +12,17 @@ class QWidget;
 void ZugangAnmelden();
 
 // True while a click of the mouse would reach the control: it is shown and enabled, neither it
-// nor a panel around it has stopped taking clicks, and no modal window or input lock blocks it.
+// nor a panel around it has stopped taking clicks, no modal window blocks it, and its window's door
+// is not locked.
 bool NimmtKlicksAn(const QWidget& Steuerelement);
 
+// True for a control with a click of its own: a button, or a panel or a picture that reacts to
+// clicks.
+bool HatKlick(const QWidget& Steuerelement);
+// Clicks the control as the mouse clicks it, while it takes clicks: it takes the focus where a
+// click gives it, then its own click runs. A screen reader's press action and a session's click
+// come this way.
+void Anklicken(QWidget& Steuerelement);
 // Gives a control the role under which a screen reader announces it, in place of the one its
 // class has; it is asked for a new accessible interface from then on.
 void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle);

@@ -7,6 +7,7 @@
 #include "uProtokoll.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
+#include "uSitzung.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QAccessible>
@@ -467,7 +468,7 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
     QVERIFY(ordner.isValid());
     const auto klick = [](std::int64_t Einheit, const char* Ziel) {
         return TSitzungsschritt {
-                Einheit, TEingabe {TEingabe::TArt::Klick, QString::fromUtf8(Ziel)}};
+                Einheit, TEingabe {TEingabe::TArt::Klick, QString::fromUtf8(Ziel), {}}};
     };
     const std::vector<TSitzungsschritt> sitzung = {klick(0, "Tarif: Hin und zurück, 50 Cent"),
             klick(100, "10 Cent"), klick(400, "20 Cent"), klick(3000, "C – Abbrechen"),
@@ -497,7 +498,7 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
             if (Anhalten && Anzahl == 60)
                 sicht.Einblick.EinheitBtn.click();
         });
-        sicht.Lehrstunde.Abspielen(sitzung);
+        sicht.Lehrstunde.Abspielen({2, false, sitzung});
         QTRY_VERIFY_WITH_TIMEOUT(sicht.Lehrstunde.Stand() > 3600, 20000);
         RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
     };
@@ -554,7 +555,7 @@ void TEinblickTest::anhaltenHaeltFrontUndUhrUndEingabenWarten()
     TLehrsicht sicht(*Fenster);
     TEinblick& einblick = sicht.Einblick;
     std::vector<TSitzungsschritt> zugestellt;
-    QObject::connect(&sicht.Lehrstunde, &TLehrstunde::Zugestellt, &einblick,
+    QObject::connect(&sicht.Lehrstunde, &TLehrstunde::Genommen, &einblick,
             [&zugestellt](std::int64_t Einheit, const TEingabe& Eingabe) {
                 zugestellt.push_back({Einheit, Eingabe});
             });

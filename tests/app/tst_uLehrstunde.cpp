@@ -5,6 +5,7 @@
 #include "uFenster.h"
 #include "uLehrstunde.h"
 #include "uProtokoll.h"
+#include "uSitzung.h"
 #include "uZeit.h"
 #include <QAccessible>
 #include <QRadioButton>
@@ -194,7 +195,7 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     QFETCH(bool, Anhalten);
     Aufbauen(10);
     std::vector<TSitzungsschritt> sitzung;
-    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
             [&sitzung](std::int64_t Einheit, const TEingabe& Eingabe) {
                 sitzung.push_back({Einheit, Eingabe});
             });
@@ -208,9 +209,11 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             texte.append(schritt.Eingabe.Text());
         return texte;
     }();
+    // "C" is off while the change is laid out: its click reached no handler, and a session does
+    // not hold it.
     QCOMPARE(namen,
             QStringList({"Klick Tarif: Hin und zurück, 50 Cent", "Klick 20 Cent", "Klick 50 Cent",
-                    "Klick 10 Cent", "Klick C – Abbrechen"}));
+                    "Klick 10 Cent"}));
     // The second coin came while the first rolled in, the third while the ticket slid out.
     const auto beginn = [&](std::size_t Eingabe, const char* Schritt) {
         return vorher.indexOf(QStringLiteral("%1 %2 beginnt")
@@ -256,7 +259,7 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
             QTimer::singleShot(5 * schritt, Lehrstunde.get(), &TLehrstunde::EineEinheit);
         QTimer::singleShot(5 * schritte + 20, Lehrstunde.get(), &TLehrstunde::Weiter);
     }
-    Lehrstunde->Abspielen(sitzung);
+    Lehrstunde->Abspielen({2, false, sitzung});
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
@@ -271,7 +274,7 @@ void TLehrstundeTest::angehaltenRuehrtSichNichtsUndEingabenWarten()
 {
     Aufbauen(10);
     std::vector<TSitzungsschritt> zugestellt;
-    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
             [&zugestellt](std::int64_t Einheit, const TEingabe& Eingabe) {
                 zugestellt.push_back({Einheit, Eingabe});
             });
@@ -325,8 +328,9 @@ void TLehrstundeTest::schrittKommtNichtAnEingabeVorbei()
 {
     Aufbauen(10);
     Lehrstunde->Anhalten();
-    Lehrstunde->Abspielen({{0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent")}},
-            {2, {TEingabe::TArt::Klick, QStringLiteral("10 Cent")}}});
+    Lehrstunde->Abspielen({2, false,
+            {{0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent"), {}}},
+                    {2, {TEingabe::TArt::Klick, QStringLiteral("10 Cent"), {}}}}});
     QTest::qWait(20);
     QVERIFY(Zeilen.isEmpty());
     Lehrstunde->EineEinheit();
@@ -375,7 +379,7 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
     Aufbauen(10);
     Fenster->SetTastaturbedienung(true);
     std::vector<TSitzungsschritt> sitzung;
-    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
             [&sitzung](std::int64_t Einheit, const TEingabe& Eingabe) {
                 sitzung.push_back({Einheit, Eingabe});
             });
@@ -394,7 +398,7 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
     QVERIFY(!Fenster->TarifGewaehlt);
     const QStringList vorher = Zeilen;
     QVERIFY(!sitzung.empty());
-    QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste"));
+    QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste auf 20 Cent"));
     QVERIFY(std::any_of(sitzung.begin(), sitzung.end(), [](const TSitzungsschritt& schritt) {
         return schritt.Eingabe.Text() == QStringLiteral("Taste Tab");
     }));
@@ -402,7 +406,7 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
 
     Aufbauen(10);
     Fenster->SetTastaturbedienung(true);
-    Lehrstunde->Abspielen(sitzung);
+    Lehrstunde->Abspielen({2, false, sitzung});
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
@@ -413,7 +417,7 @@ void TLehrstundeTest::vorleseraktionGehtDurchDieLehrstunde()
 {
     Aufbauen(10);
     QStringList zugestellt;
-    connect(Lehrstunde.get(), &TLehrstunde::Zugestellt, this,
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
             [&zugestellt](
                     std::int64_t, const TEingabe& Eingabe) { zugestellt.append(Eingabe.Text()); });
     for (QWidget* ziel : {static_cast<QWidget*>(Fenster->TarifwaehlerRGrp.Item(0)),

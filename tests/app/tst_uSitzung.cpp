@@ -25,13 +25,24 @@ namespace {
 const QStringList Klickziele {QStringLiteral("50 Cent"), QStringLiteral("Falsches 50-Cent-Stück"),
         QStringLiteral("C – Abbrechen"), QStringLiteral("Tarif: Einfach, 20 Cent"),
         QStringLiteral("Ausgabeschale"), QStringLiteral("Fahrschein")};
+// The first version clicked any named part of the front.
+const QStringList Steuerelemente
+        = Klickziele + QStringList {QStringLiteral("Tarif"), QStringLiteral("Anzeige")};
 
-QStringList Texte(const std::vector<TSitzungsschritt>& Schritte)
+// The session as lines: its version, its mode where it is keyboard operation, then each input.
+QStringList Texte(const TSitzung& Sitzung)
 {
-    QStringList texte;
-    for (const TSitzungsschritt& schritt : Schritte)
+    QStringList texte {QStringLiteral("Version %1").arg(Sitzung.Version)};
+    if (Sitzung.Tastatur)
+        texte << QStringLiteral("Tastatur");
+    for (const TSitzungsschritt& schritt : Sitzung.Schritte)
         texte << QString::number(schritt.Einheit) + QLatin1Char(' ') + schritt.Eingabe.Text();
     return texte;
+}
+
+TSitzung Lesen(const QString& Name)
+{
+    return SitzungLesen(Name, Klickziele, Steuerelemente);
 }
 
 bool Schreiben(const QString& Name, const QByteArray& Inhalt)
@@ -45,36 +56,52 @@ void TSitzungTest::guteSitzungGibtIhreSchritte_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QStringList>("schritte");
+    const QStringList v1 {QStringLiteral("Version 1")};
+    const QStringList v2 {QStringLiteral("Version 2")};
 
-    QTest::newRow("nur die Versionszeile") << QByteArray("Quendrix-Sitzung 1\n") << QStringList();
+    QTest::newRow("nur die Versionszeile") << QByteArray("Quendrix-Sitzung 1\n") << v1;
     QTest::newRow("jede Art von Eingabe")
             << QByteArray("Quendrix-Sitzung 1\n0 Klick Tarif: Einfach, 20 Cent\n"
                           "100 Klick Falsches 50-Cent-St\xC3\xBC"
                           "ck\n2400 Taste Umschalt+Tab\n2500 Taste Pfeil runter\n3000 Schliessen\n")
-            << QStringList {"0 Klick Tarif: Einfach, 20 Cent", "100 Klick Falsches 50-Cent-Stück",
-                       "2400 Taste Umschalt+Tab", "2500 Taste Pfeil runter", "3000 Schliessen"};
+            << v1
+                    + QStringList {"0 Klick Tarif: Einfach, 20 Cent",
+                            "100 Klick Falsches 50-Cent-Stück", "2400 Taste Umschalt+Tab",
+                            "2500 Taste Pfeil runter", "3000 Schliessen"};
     QTest::newRow("Kommentare und Leerzeilen, auch vor der Version") << QByteArray(
             "# Eine Stunde\n\n   \nQuendrix-Sitzung 1\n# Tarif\n\n100 Klick "
-            "50 Cent\n  # eingerückt\n") << QStringList {"100 Klick 50 Cent"};
+            "50 Cent\n  # eingerückt\n") << v1 + QStringList {"100 Klick 50 Cent"};
     QTest::newRow("CRLF") << QByteArray("Quendrix-Sitzung 1\r\n100 Klick C \xE2\x80\x93 "
                                         "Abbrechen\r\n200 Schliessen\r\n")
-                          << QStringList {"100 Klick C – Abbrechen", "200 Schliessen"};
+                          << v1 + QStringList {"100 Klick C – Abbrechen", "200 Schliessen"};
     QTest::newRow("ohne Zeilenende am Schluss")
             << QByteArray("Quendrix-Sitzung 1\n7 Klick Fahrschein")
-            << QStringList {"7 Klick Fahrschein"};
+            << v1 + QStringList {"7 Klick Fahrschein"};
     QTest::newRow("Tabulatoren und Leerzeichen um die Eingabe")
             << QByteArray("Quendrix-Sitzung 1\n\t300\t Klick Ausgabeschale  \n")
-            << QStringList {"300 Klick Ausgabeschale"};
-    QTest::newRow("gleiche Einheiten in ihrer Reihenfolge") << QByteArray(
-            "Quendrix-Sitzung 1\n5 Klick 50 Cent\n5 Klick Ausgabeschale\n5 Taste "
-            "Tab\n") << QStringList {"5 Klick 50 Cent", "5 Klick Ausgabeschale", "5 Taste Tab"};
+            << v1 + QStringList {"300 Klick Ausgabeschale"};
+    QTest::newRow("gleiche Einheiten in ihrer Reihenfolge")
+            << QByteArray("Quendrix-Sitzung 1\n5 Klick 50 Cent\n5 Klick Ausgabeschale\n5 Taste "
+                          "Tab\n")
+            << v1 + QStringList {"5 Klick 50 Cent", "5 Klick Ausgabeschale", "5 Taste Tab"};
     QTest::newRow("die größte Einheit")
             << QByteArray("Quendrix-Sitzung 1\n9223372036854775807 Schliessen\n")
-            << QStringList {"9223372036854775807 Schliessen"};
+            << v1 + QStringList {"9223372036854775807 Schliessen"};
     QTest::newRow("führende Nullen") << QByteArray("Quendrix-Sitzung 1\n0042 Taste Leertaste\n")
-                                     << QStringList {"42 Taste Leertaste"};
+                                     << v1 + QStringList {"42 Taste Leertaste"};
     QTest::newRow("UTF-8 mit BOM") << QByteArray("\xEF\xBB\xBFQuendrix-Sitzung 1\n1 Schliessen\n")
-                                   << QStringList {"1 Schliessen"};
+                                   << v1 + QStringList {"1 Schliessen"};
+    QTest::newRow("Version 2 unter Tastaturbedienung")
+            << QByteArray("Quendrix-Sitzung 2\n# Modus\nBedienung: Tastatur\n10 Taste Tab\n"
+                          "20 Taste Leertaste auf Tarif: Einfach, 20 Cent\n30 Taste Enter\n"
+                          "40 Klick 50 Cent\n")
+            << v2
+                    + QStringList {"Tastatur", "10 Taste Tab",
+                            "20 Taste Leertaste auf Tarif: Einfach, 20 Cent", "30 Taste Enter",
+                            "40 Klick 50 Cent"};
+    QTest::newRow("Version 2 mit der Maus")
+            << QByteArray("Quendrix-Sitzung 2\n5 Klick Fahrschein\n")
+            << v2 + QStringList {"5 Klick Fahrschein"};
 }
 
 void TSitzungTest::guteSitzungGibtIhreSchritte()
@@ -85,7 +112,7 @@ void TSitzungTest::guteSitzungGibtIhreSchritte()
     QTemporaryDir ordner;
     const QString name = ordner.filePath(QStringLiteral("stunde.txt"));
     QVERIFY(Schreiben(name, inhalt));
-    QCOMPARE(Texte(SitzungLesen(name, Klickziele)), schritte);
+    QCOMPARE(Texte(Lesen(name)), schritte);
 }
 
 void TSitzungTest::schlechteSitzungWirdAbgelehnt_data()
@@ -113,16 +140,16 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt_data()
             << "Inhalt" << kopf + QByteArray(GroessteSitzung + 1 - kopf.size(), '\n')
             << "Sie ist größer als die erlaubten 1 MiB.";
     QTest::newRow("leer") << "Inhalt" << QByteArray()
-                          << "Ihr fehlt die Versionszeile „Quendrix-Sitzung 1“.";
-    QTest::newRow("nur Kommentare") << "Inhalt" << QByteArray("# Quendrix-Sitzung 1\n\n")
-                                    << "Ihr fehlt die Versionszeile „Quendrix-Sitzung 1“.";
+                          << "Ihr fehlt die Versionszeile „Quendrix-Sitzung 2“.";
+    QTest::newRow("nur Kommentare") << "Inhalt" << QByteArray("# Quendrix-Sitzung 2\n\n")
+                                    << "Ihr fehlt die Versionszeile „Quendrix-Sitzung 2“.";
     QTest::newRow("andere Version")
-            << "Inhalt" << QByteArray("# neu\nQuendrix-Sitzung 2\n1 Schliessen\n")
-            << zeile(2, "sollte die Versionszeile „Quendrix-Sitzung 1“ sein, nicht „%1“.",
-                       "Quendrix-Sitzung 2");
+            << "Inhalt" << QByteArray("# neu\nQuendrix-Sitzung 3\n1 Schliessen\n")
+            << zeile(2, "sollte die Versionszeile „Quendrix-Sitzung 2“ sein, nicht „%1“.",
+                       "Quendrix-Sitzung 3");
     QTest::newRow("Eingabe vor der Version")
             << "Inhalt" << QByteArray("0 Klick 50 Cent\nQuendrix-Sitzung 1\n")
-            << zeile(1, "sollte die Versionszeile „Quendrix-Sitzung 1“ sein, nicht „%1“.",
+            << zeile(1, "sollte die Versionszeile „Quendrix-Sitzung 2“ sein, nicht „%1“.",
                        "0 Klick 50 Cent");
     QTest::newRow("ungültiges UTF-8")
             << "Inhalt" << kopf + "# gut\n10 Klick Falsches 50-Cent-St\xC3(ck\n"
@@ -155,6 +182,22 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt_data()
             << zeile(2, "nennt kein Steuerelement der Front: „%1“.", "ausgabeschale");
     QTest::newRow("unbekannte Taste") << "Inhalt" << kopf + "100 Taste F5\n"
                                       << zeile(2, "nennt keine Taste der Bedienung: „%1“.", "F5");
+    const QByteArray kopf2 = "Quendrix-Sitzung 2\n";
+    QTest::newRow("Version 2 klickt keinen Rahmen")
+            << "Inhalt" << kopf2 + "100 Klick Tarif\n"
+            << zeile(2, "nennt kein Steuerelement der Front: „%1“.", "Tarif");
+    QTest::newRow("Version 2: Taste auf einem Rahmen")
+            << "Inhalt" << kopf2 + "100 Taste Leertaste auf Anzeige\n"
+            << zeile(2, "nennt kein Steuerelement der Front: „%1“.", "Anzeige");
+    QTest::newRow("Version 1 kennt keine Taste auf einem Steuerelement")
+            << "Inhalt" << kopf + "100 Taste Leertaste auf 50 Cent\n"
+            << zeile(2, "nennt keine Taste der Bedienung: „%1“.", "Leertaste auf 50 Cent");
+    QTest::newRow("Version 1 kennt keine Bedienung")
+            << "Inhalt" << kopf + "Bedienung: Tastatur\n"
+            << zeile(2, keineEingabe, "Bedienung: Tastatur");
+    QTest::newRow("Bedienung nach der ersten Eingabe")
+            << "Inhalt" << kopf2 + "1 Klick 50 Cent\nBedienung: Tastatur\n"
+            << zeile(3, keineEingabe, "Bedienung: Tastatur");
     QTest::newRow("lange Zeile wird gekürzt")
             << "Inhalt" << kopf + "100 Klick " + QByteArray(1000, 'x') + "\n"
             << zeile(2, "nennt kein Steuerelement der Front: „%1“.",
@@ -176,7 +219,7 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt()
         QVERIFY(SonderdateiAnlegen(art, name));
 
     try {
-        const auto schritte = SitzungLesen(name, Klickziele);
+        const auto schritte = Lesen(name);
         QFAIL(qPrintable(QStringLiteral("read: ") + Texte(schritte).join(u'|')));
     } catch (const ESitzungsfehler& fehler) {
         QCOMPARE(fehler.Grund(), grund);
@@ -185,31 +228,39 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt()
     }
 }
 
-// What is recorded plays back as it was: every kind of input, the units as they came.
+// What is recorded plays back as it was: every kind of input, the units as they came, and the
+// mode it ran in.
 void TSitzungTest::aufnahmeWirdGenauSoGelesen()
 {
     const std::vector<TSitzungsschritt> schritte {
-            {0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent")}},
-            {100, {TEingabe::TArt::Klick, QStringLiteral("50 Cent")}},
-            {100, {TEingabe::TArt::Klick, QStringLiteral("Falsches 50-Cent-Stück")}},
-            {420, {TEingabe::TArt::Taste, QStringLiteral("Umschalt+Tab")}},
-            {430, {TEingabe::TArt::Taste, QStringLiteral("Enter")}},
-            {std::numeric_limits<std::int64_t>::max(), {TEingabe::TArt::Schliessen, {}}},
+            {0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent"), {}}},
+            {100, {TEingabe::TArt::Klick, QStringLiteral("50 Cent"), {}}},
+            {100, {TEingabe::TArt::Klick, QStringLiteral("Falsches 50-Cent-Stück"), {}}},
+            {420, {TEingabe::TArt::Taste, QStringLiteral("Umschalt+Tab"), {}}},
+            {430, {TEingabe::TArt::Taste, QStringLiteral("Enter"), QStringLiteral("Fahrschein")}},
+            {std::numeric_limits<std::int64_t>::max(), {TEingabe::TArt::Schliessen, {}, {}}},
     };
     QTemporaryDir ordner;
-    const QString name = ordner.filePath(QStringLiteral("aufnahme.txt"));
-    {
-        TAufnahme aufnahme(name);
-        for (const TSitzungsschritt& schritt : schritte)
-            aufnahme.Schreiben(schritt.Einheit, schritt.Eingabe);
-        // Each line is on disk as it is written, before the recording ends.
-        QCOMPARE(SitzungLesen(name, Klickziele), schritte);
+    for (const bool tastatur : {false, true}) {
+        const QString name = ordner.filePath(QStringLiteral("aufnahme-%1.txt").arg(tastatur));
+        {
+            TAufnahme aufnahme(name, tastatur);
+            for (const TSitzungsschritt& schritt : schritte)
+                aufnahme.Schreiben(schritt.Einheit, schritt.Eingabe);
+            // Each line is on disk as it is written, before the recording ends.
+            const TSitzung gelesen = Lesen(name);
+            QCOMPARE(gelesen.Schritte, schritte);
+            QCOMPARE(gelesen.Tastatur, tastatur);
+            QCOMPARE(gelesen.Version, 2);
+        }
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readLine(), QByteArray("Quendrix-Sitzung 2\n"));
+        if (tastatur)
+            QCOMPARE(datei.readLine(), QByteArray("Bedienung: Tastatur\n"));
+        QVERIFY(datei.readLine().startsWith("# Aufgenommen von Quendrix "));
+        QCOMPARE(datei.readLine(), QByteArray("0 Klick Tarif: Einfach, 20 Cent\n"));
     }
-    QFile datei(name);
-    QVERIFY(datei.open(QIODevice::ReadOnly));
-    QCOMPARE(datei.readLine(), QByteArray("Quendrix-Sitzung 1\n"));
-    QVERIFY(datei.readLine().startsWith("# Aufgenommen von Quendrix "));
-    QCOMPARE(datei.readLine(), QByteArray("0 Klick Tarif: Einfach, 20 Cent\n"));
 }
 
 QTEST_GUILESS_MAIN(TSitzungTest)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Beendigungssignale.h"
-#include "Eingabesperre.h"
 #include "Exception.h"
 #include "Geprueft.h"
 #include "TImage.h"
@@ -48,7 +47,6 @@ private slots:
     void neueEintraegeErsetzenDieAlten();
     void gesperrtesPanelGibtKeineKlicksWeiter();
     void glypheZeigtIhreHintergrundfarbeNicht();
-    void eingabesperreHaeltNurIhrFenster();
     void beendigungssignalLaeuftImEreignislauf_data();
     void beendigungssignalLaeuftImEreignislauf();
 
@@ -386,47 +384,6 @@ void TPlattformTest::glypheZeigtIhreHintergrundfarbeNicht()
     const QColor flaeche = knopf.palette().color(QPalette::Button);
     QCOMPARE(bild.pixelColor(1, 8), flaeche);
     QCOMPARE(bild.pixelColor(5, 5), QColor(200, 150, 0));
-}
-
-// A lock holds its window, with every way of input to it, and no other window; once it has
-// gone, the window takes input again.
-void TPlattformTest::eingabesperreHaeltNurIhrFenster()
-{
-    struct TFenster
-    {
-        QWidget Fenster;
-        TSpeedButton Knopf {&Fenster};
-        QLineEdit Zeile {&Fenster};
-        QSignalSpy Klicks {&Knopf, &QAbstractButton::clicked};
-    };
-    TFenster gesperrt;
-    TFenster frei;
-    for (TFenster* fenster : {&gesperrt, &frei}) {
-        fenster->Knopf.setGeometry(10, 10, 40, 40);
-        fenster->Zeile.setGeometry(60, 10, 100, 30);
-        fenster->Fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster->Fenster));
-    }
-    const auto eingeben = [](TFenster& Fenster) {
-        Klicken(Fenster.Knopf);
-        Klicken(Fenster.Zeile);
-        QTest::keyClicks(&Fenster.Zeile, QStringLiteral("ab"));
-    };
-    {
-        const TEingabesperre sperre(gesperrt.Fenster);
-        eingeben(gesperrt);
-        eingeben(frei);
-        QCOMPARE(gesperrt.Klicks.size(), 0);
-        QVERIFY(gesperrt.Zeile.text().isEmpty());
-        QVERIFY(!NimmtKlicksAn(gesperrt.Knopf));
-        QCOMPARE(frei.Klicks.size(), 1);
-        QCOMPARE(frei.Zeile.text(), QStringLiteral("ab"));
-        QVERIFY(NimmtKlicksAn(frei.Knopf));
-    }
-    eingeben(gesperrt);
-    QCOMPARE(gesperrt.Klicks.size(), 1);
-    QCOMPARE(gesperrt.Zeile.text(), QStringLiteral("ab"));
-    QVERIFY(NimmtKlicksAn(gesperrt.Knopf));
 }
 
 void TPlattformTest::beendigungssignalLaeuftImEreignislauf_data()

@@ -304,7 +304,8 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen_data()
 }
 
 // A session names the real front's controls and keys, plays into it at its units, and ends the
-// program with status 0 at its close request; recorded meanwhile, it comes out as it went in.
+// program with status 0 at its close request; recorded meanwhile, it comes out as it went in,
+// with the mode it ran in.
 void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
 {
     QFETCH(QStringList, optionen);
@@ -336,7 +337,9 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
 
     QFile datei(aufnahme);
     QVERIFY(datei.open(QIODevice::ReadOnly));
-    QCOMPARE(datei.readLine(), QByteArray("Quendrix-Sitzung 1\n"));
+    QCOMPARE(datei.readLine(), QByteArray("Quendrix-Sitzung 2\n"));
+    if (optionen.contains(QStringLiteral("--tastatur")))
+        QCOMPARE(datei.readLine(), QByteArray("Bedienung: Tastatur\n"));
     QVERIFY(datei.readLine().startsWith("# "));
     QCOMPARE(datei.readAll(), eingaben);
 }
