@@ -70,7 +70,7 @@ class TEingangstuer : public QObject
 
 public:
     // Deeper than the machine nests in use, shallow enough that no stack can overflow.
-    static constexpr int Nestungsboden = 16;
+    static constexpr int Nestungsboden = 64;
 
     TEingangstuer(QWidget& NeuesFenster, int NeuerBoden = Nestungsboden);
     ~TEingangstuer() override;

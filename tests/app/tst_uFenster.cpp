@@ -11,7 +11,9 @@
 #include "uFuenfziger.h"
 #include "uGeldtext.h"
 #include "uGrafik.h"
+#include "uMuenzarten.h"
 #include "uMuenzer.h"
+#include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,6 +56,7 @@ private slots:
     void andererTarifWaehrendVerkaufSetztPreis();
     void tarifNachMuenzenOhneTarifLaesstKlappeGesperrt();
     void muenzeWaehrendRollenWirdZuerstAbgerechnet();
+    void sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinGeld();
     void tarifWaehrendFahrscheinausgabe();
     void ausgabeKlickWaehrendAuslegenHaeltAuslegenAn();
     void cWaehrendAuslegenStuerztNicht();
@@ -491,6 +495,65 @@ void TFensterTest::muenzeWaehrendRollenWirdZuerstAbgerechnet()
     QVERIFY(!Fenster->TarifGewaehlt);
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
+}
+
+// Clicks without end inside the rolls: the handlers nest no deeper than the floor, what waits
+// above it comes in its order, and every cent is where it belongs, in the tray taken or still
+// there, in the slot, or paid for a ticket.
+void TFensterTest::sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinGeld()
+{
+    constexpr int Klicks = 100000;
+    const auto summe = [](TListe& Liste) {
+        int cent = 0;
+        for (const auto& muenze : Inhalt(Liste))
+            cent += muenze->GetWert();
+        return cent;
+    };
+    std::map<const QWidget*, int> werte;
+    for (const TFensterFrm::TMuenzknopf& knopf : Fenster->Muenzknoepfe)
+        werte[&knopf.Knopf] = IstFalschgeld(knopf.Art) ? 0 : knopf.Art.Neu()->GetWert();
+    int eingeworfen = 0;
+    int genommen = 0;
+    int fahrscheine = 0;
+    const QObject zuhoerer;
+    connect(&Fenster->Tuer, &TEingangstuer::Genommen, &zuhoerer, [&](QWidget& Steuerelement) {
+        if (const auto wert = werte.find(&Steuerelement); wert != werte.end())
+            eingeworfen += wert->second;
+    });
+    connect(&Protokoll, &TProtokoll::Begonnen, &zuhoerer, [&](const char* Schritt) {
+        const QLatin1String name(Schritt);
+        if (name == QLatin1String("AusgabeLeeren"))
+            genommen += summe(Fenster->Muenzer->Ausgabe);
+        if (name == QLatin1String("FahrscheinAusgeben"))
+            fahrscheine += Fenster->Fahrschein->GetPreis();
+    });
+
+    // After a sale and its change, coins without a tariff, each given back by "C" and taken from
+    // the tray, which keeps the lists short. A coin that comes while a sale lays out its change
+    // is kept by the machine, which is not what this counts.
+    TarifWaehlen(0);
+    Klicken(Fenster->ZweiEuBtn);
+    QCOMPARE(fahrscheine, 20);
+    QWidget* const reihe[] = {&Fenster->ZweiEuBtn, &Fenster->CancelSpBtn, &Fenster->AusgabeImg};
+    int geklickt = 0;
+    int tiefste = 0;
+    Pause->BeimWarten = [&](std::int32_t) {
+        tiefste = std::max(tiefste, Fenster->Tuer.Handlertiefe());
+        if (geklickt < Klicks) {
+            QWidget& ziel = *reihe[geklickt % std::size(reihe)];
+            ++geklickt;
+            Klicken(ziel);
+        }
+    };
+    Klicken(Fenster->ZweiEuBtn);
+    QTRY_VERIFY_WITH_TIMEOUT(geklickt == Klicks && Fenster->Tuer.Wartend().empty()
+                    && Fenster->Tuer.Handlertiefe() == 0,
+            600000);
+    Pause->BeimWarten = {};
+    QCOMPARE(tiefste, TEingangstuer::Nestungsboden);
+    QCOMPARE(eingeworfen,
+            genommen + summe(Fenster->Muenzer->Ausgabe) + summe(Fenster->Muenzer->Eingabe)
+                    + fahrscheine);
 }
 
 void TFensterTest::tarifWaehrendFahrscheinausgabe()
