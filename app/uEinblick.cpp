@@ -210,6 +210,25 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
             QStringLiteral("Die Uhr des Automaten in Einheiten der Verzögerung"));
     Anzeigefeld(UhrEdt);
     Spalte.addWidget(&UhrEdt);
+    const struct
+    {
+        QLineEdit* Feld;
+        const char* Objektname;
+        QString Name;
+        QString Beschreibung;
+    } zustaende[] = {
+            {&SitzungEdt, "SitzungEdt", QStringLiteral("Sitzung"),
+                    QStringLiteral("Die nächste Eingabe der Sitzung, die abgespielt wird")},
+            {&GrundEdt, "GrundEdt", QStringLiteral("Zustand"),
+                    QStringLiteral("Ob der Automat läuft, und warum er steht")},
+    };
+    for (const auto& [feld, objektname, name, beschreibung] : zustaende) {
+        feld->setObjectName(QLatin1String(objektname));
+        feld->setAccessibleName(name);
+        feld->setAccessibleDescription(beschreibung);
+        Anzeigefeld(*feld);
+        Spalte.addWidget(feld);
+    }
 
     const struct
     {
@@ -247,9 +266,12 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
                         .arg(beschreibung, folge.toString(QKeySequence::NativeText)));
         // Pressed from the view only: the front keeps the focus and its own keys.
         knopf->setFocusPolicy(Qt::TabFocus);
-        auto* kurz = new QShortcut(folge, this);
-        kurz->setContext(Qt::WindowShortcut);
-        connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
+        // The keys work from the front's window too, which takes none of them itself.
+        for (QWidget* fenster : {static_cast<QWidget*>(this), static_cast<QWidget*>(&Fenster)}) {
+            auto* kurz = new QShortcut(folge, fenster);
+            kurz->setContext(Qt::WindowShortcut);
+            connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
+        }
         connect(knopf, &QPushButton::clicked, this, aktion);
         tasten.append(folge.toString(QKeySequence::NativeText) + QLatin1Char(' ') + tastentext);
         reihe->addWidget(knopf);
@@ -369,7 +391,7 @@ void TEinblick::SchrittBegonnen()
 void TEinblick::SchrittBeendet()
 {
     Auffrischen();
-    Halten(false);
+    Halten({});
 }
 
 void TEinblick::Warten(TZeit::TWartephase Phase)
@@ -377,7 +399,7 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
     switch (Phase) {
     case TZeit::TWartephase::Beginn:
         Auffrischen();
-        Halten(false);
+        Halten({});
         return;
     case TZeit::TWartephase::Schritt:
         if (Aufgefrischt.elapsed() < Auffrischabstand)
@@ -395,33 +417,47 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
 }
 
 // The step that has just begun is one that the teacher stops at.
-bool TEinblick::HaltepunktErreicht() const
+QString TEinblick::HaltepunktErreicht() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
     if (!Lehrstunde || ebenen.empty())
-        return false;
+        return {};
     const TProtokollzeilen::TEbene& schritt = ebenen.back();
-    if (schritt.Handler
-            && (HandlerHaltChk.isChecked()
-                    || (VerschachteltHaltChk.isChecked() && ebenen.size() > 1)))
-        return true;
-    return MuenzerHaltCbx.currentIndex() > 0 && schritt.Name == MuenzerHaltCbx.currentText();
+    QString halt;
+    if (schritt.Handler && HandlerHaltChk.isChecked())
+        halt = HandlerHaltChk.text();
+    else if (schritt.Handler && VerschachteltHaltChk.isChecked() && ebenen.size() > 1)
+        halt = VerschachteltHaltChk.text();
+    else if (MuenzerHaltCbx.currentIndex() > 0 && schritt.Name == MuenzerHaltCbx.currentText())
+        halt = QStringLiteral("Halt beim Schritt des Münzers");
+    return halt.isEmpty() ? halt
+                          : QStringLiteral("am Haltepunkt „%1“ in %2").arg(halt, schritt.Name);
 }
 
 // Holds the machine where it tells its step, once the view shows the chain that runs: at a stop
 // point, or at the entry of the log that the run to the next step waited for.
-void TEinblick::Halten(bool Erreicht)
+void TEinblick::Halten(const QString& Haltepunkt)
 {
-    if (!Erreicht && !ZeileGekommen)
+    if (Haltepunkt.isEmpty() && !ZeileGekommen)
         return;
+    Grund = !Haltepunkt.isEmpty()
+            ? Haltepunkt
+            : QStringLiteral("beim nächsten Schritt, in ") + Protokollschritt();
     BisZumSchritt = false;
     ZeileGekommen = false;
     Lehrstunde->HaltHier();
 }
 
+QString TEinblick::Protokollschritt() const
+{
+    const auto& ebenen = Zeilen.GetEbenen();
+    return ebenen.empty() ? QStringLiteral("nichts läuft") : ebenen.back().Name;
+}
+
 void TEinblick::AnhaltenOderWeiter()
 {
     BisZumSchritt = false;
+    Grund = QStringLiteral("mit „Anhalten“");
     if (Lehrstunde->IstAngehalten())
         Lehrstunde->Weiter();
     else
@@ -431,13 +467,17 @@ void TEinblick::AnhaltenOderWeiter()
 void TEinblick::EineEinheit()
 {
     BisZumSchritt = false;
+    Grund = QStringLiteral("nach einer Einheit");
     Lehrstunde->EineEinheit();
 }
 
+// While no handler runs, the clock goes straight to the session's next input, which is the next
+// step that can come.
 void TEinblick::BisZumNaechstenSchritt()
 {
     BisZumSchritt = true;
     ZeileGekommen = false;
+    Lehrstunde->ZurNaechstenEingabe();
     Lehrstunde->Weiter();
 }
 
@@ -475,6 +515,19 @@ void TEinblick::Auffrischen()
 void TEinblick::LehrstundeZeigen()
 {
     UhrZeigen();
+    if (const auto naechste = Lehrstunde->Naechste())
+        Setzen(SitzungEdt,
+                QStringLiteral("als Nächstes: %1 %2")
+                        .arg(naechste->Einheit)
+                        .arg(naechste->Eingabe.Text()));
+    else
+        Setzen(SitzungEdt,
+                Lehrstunde->SitzungZuEnde() ? QStringLiteral("Sitzung zu Ende")
+                                            : QStringLiteral("keine Sitzung"));
+    Setzen(GrundEdt,
+            Lehrstunde->IstAngehalten()
+                    ? QStringLiteral("steht, angehalten %1").arg(Grund).trimmed()
+                    : QStringLiteral("läuft"));
     AnhaltenBtn.setText(
             Lehrstunde->IstAngehalten() ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
     QStringList wartend;

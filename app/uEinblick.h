@@ -53,6 +53,9 @@ public:
     QPlainTextEdit ProtokollMmo;
 
     QLineEdit UhrEdt;
+    // The session's next input or its end, and why the machine stands.
+    QLineEdit SitzungEdt;
+    QLineEdit GrundEdt;
     QPushButton AnhaltenBtn;
     QPushButton EinheitBtn;
     QPushButton SchrittBtn;
@@ -80,8 +83,11 @@ private:
     void ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
     QString Handlerkette() const;
     QString Wartezeit() const;
-    bool HaltepunktErreicht() const;
-    void Halten(bool Erreicht);
+    // The stop point that the step just begun reaches, as the view names it; empty for none.
+    QString HaltepunktErreicht() const;
+    void Halten(const QString& Haltepunkt);
+    // The step that runs now, as the log names it.
+    QString Protokollschritt() const;
     void AnhaltenOderWeiter();
     void EineEinheit();
     void BisZumNaechstenSchritt();
@@ -96,6 +102,8 @@ private:
     // The run to the next entry of the log: set by its button, and the entry once it is shown.
     bool BisZumSchritt = false;
     bool ZeileGekommen = false;
+    // Why the machine stands, as the last pause began.
+    QString Grund;
     // What it listens to: the lines, the log, the delays, the ends of handlers and the lesson.
     std::array<QMetaObject::Connection, 6> Anmeldungen;
     bool Angemeldet = false;

@@ -90,7 +90,8 @@ std::int64_t TLehrstunde::Stand() const
     if (!Ruht())
         return Uhrstand;
     const std::int64_t stand = Uhrstand
-            + Leerlaufzeit.nsecsElapsed() / std::max<qint64>(1, Zeit.GetEinheit().count());
+            + (Leerlaufzeit.nsecsElapsed() + Vorlauf)
+                    / std::max<qint64>(1, Zeit.GetEinheit().count());
     // While no handler runs, the clock waits for a session's next input at its unit.
     if (!Fahrplan.empty() && Fahrplan.front().Einheit >= Uhrstand)
         return std::min(stand, Fahrplan.front().Einheit);
@@ -169,11 +170,30 @@ QStringList TLehrstunde::Wartend() const
     return texte;
 }
 
+std::optional<TSitzungsschritt> TLehrstunde::Naechste() const
+{
+    if (Fahrplan.empty())
+        return std::nullopt;
+    return Fahrplan.front();
+}
+
+void TLehrstunde::ZurNaechstenEingabe()
+{
+    if (Fahrplan.empty() || Verzoegerungen > 0 || Einreichungen > 0 || Tuer.Handlertiefe() > 0)
+        return;
+    if (Ruht())
+        LeerlaufBeenden();
+    Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
+    LeerlaufBeginnen();
+}
+
 void TLehrstunde::Abspielen(const TSitzung& Sitzung)
 {
+    Gespielt = true;
     Sitzungsversion = Sitzung.Version;
     Fahrplan.assign(Sitzung.Schritte.begin(), Sitzung.Schritte.end());
     LeerlaufBeginnen();
+    emit Geaendert();
 }
 
 void TLehrstunde::Schliessanfrage()
@@ -218,6 +238,7 @@ void TLehrstunde::Nehmen(QWidget& Steuerelement)
     if (Ruht()) {
         Uhrstand = Stand();
         Leerlaufzeit.start();
+        Vorlauf = 0;
     }
     if (const std::optional<TEingabe> eingabe = Eingabe(Steuerelement))
         emit Genommen(Uhrstand, *eingabe);
@@ -403,29 +424,36 @@ void TLehrstunde::Leerlauf()
         --Einreichungen;
         LeerlaufBeginnen();
     }
-    while (Ruht() && !Fahrplan.empty() && Fahrplan.front().Einheit <= Stand()) {
-        // At its unit exactly, however late the timer woke.
-        Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
+    const qint64 einheit = std::max<qint64>(1, Zeit.GetEinheit().count());
+    // A single step hands in what is due where the clock stands, and real time does not move it.
+    const auto faelligBis = [this] { return Schritte > 0 ? Uhrstand : Stand(); };
+    while (Ruht() && !Fahrplan.empty() && Fahrplan.front().Einheit <= faelligBis()) {
+        // At its unit exactly, however late the timer woke; what it woke late stays owed to the
+        // inputs after it, unless a delay ran meanwhile, which kept its own pace.
+        const std::int64_t vorher = Uhrstand;
+        const std::int64_t faellig = std::max(Uhrstand, Fahrplan.front().Einheit);
+        Uhrstand = faellig;
         ++Einreichungen;
         FaelligesEinreichen();
         Einlassen();
         --Einreichungen;
-        LeerlaufBeginnen();
+        if (Uhrstand == faellig)
+            Vorlauf -= (faellig - vorher) * einheit;
+        else
+            LeerlaufBeginnen();
     }
     if (!Ruht())
         return;
     // A step that started no handler ends here, with the clock on its unit.
     if (Schritte > 0) {
-        LeerlaufBeenden();
         Schritte = 0;
         Angehalten = true;
         emit Geaendert();
         return;
     }
     if (!Fahrplan.empty()) {
-        const qint64 einheit = std::max<qint64>(1, Zeit.GetEinheit().count());
-        const qint64 rest
-                = (Fahrplan.front().Einheit - Uhrstand) * einheit - Leerlaufzeit.nsecsElapsed();
+        const qint64 rest = (Fahrplan.front().Einheit - Uhrstand) * einheit
+                - Leerlaufzeit.nsecsElapsed() - Vorlauf;
         Leerlaufwecker.start(int(std::clamp<qint64>((rest + 999999) / 1000000, 0, 1 << 30)));
     }
 }
@@ -446,6 +474,7 @@ void TLehrstunde::LeerlaufBeginnen()
     if (!Ruht())
         return;
     Leerlaufzeit.start();
+    Vorlauf = 0;
     Leerlaufwecker.start(0);
 }
 

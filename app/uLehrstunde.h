@@ -50,6 +50,13 @@ public:
 
     // The input that waits at the front's door, in its order, as TEingabe::Text names it.
     QStringList Wartend() const;
+    // The session's next input, where one is still to come.
+    std::optional<TSitzungsschritt> Naechste() const;
+    // True once a session has been played and handed in its last input.
+    bool SitzungZuEnde() const { return Gespielt && Fahrplan.empty(); }
+    // While no handler runs, the clock moves straight to the session's next input: nothing
+    // happens in between that the session would have brought. A pause stays as it is.
+    void ZurNaechstenEingabe();
 
     // Plays the session into the front, each input at its unit, with the real input besides.
     void Abspielen(const TSitzung& Sitzung);
@@ -99,12 +106,16 @@ private:
     TFensterFrm& Fenster;
     TEingangstuer& Tuer;
     std::deque<TSitzungsschritt> Fahrplan;
+    bool Gespielt = false;
     // The first version of a session clicked a control in its middle; later ones by its click.
     int Sitzungsversion = 2;
     // The clock as the last unit or the last handler left it, and, while no handler runs, the
     // real time since then.
     std::int64_t Uhrstand = 0;
     QElapsedTimer Leerlaufzeit;
+    // Real time of the idle clock that Uhrstand does not hold yet, in nanoseconds: what a late
+    // wake-up owes the session's next inputs, so that dense ones keep the pace of their units.
+    qint64 Vorlauf = 0;
     QTimer Leerlaufwecker;
     // How many delays and hand-ins of a session's input run now: while none does and no handler
     // runs, real time moves the clock.

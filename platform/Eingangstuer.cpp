@@ -179,11 +179,20 @@ void TEingangstuer::Einreichen(TEingang Eingang)
 void TEingangstuer::Weiterreichen()
 {
     while (!Gehalten.empty()) {
-        const TUrteil urteil = Urteil(Gehalten.front());
-        if (urteil == TUrteil::Halten)
-            return;
-        TEingang eingang = std::move(Gehalten.front());
-        Gehalten.pop_front();
+        auto naechste = Gehalten.begin();
+        TUrteil urteil = Urteil(*naechste);
+        // The end does not wait behind what the floor holds back.
+        if (urteil == TUrteil::Halten) {
+            naechste = std::find_if(Gehalten.begin(), Gehalten.end(), [this](const TEingang& e) {
+                return std::holds_alternative<TSchliessanfrage>(e)
+                        && Urteil(e) == TUrteil::Einlassen;
+            });
+            if (naechste == Gehalten.end())
+                return;
+            urteil = TUrteil::Einlassen;
+        }
+        TEingang eingang = std::move(*naechste);
+        Gehalten.erase(naechste);
         emit Geaendert();
         if (urteil == TUrteil::Einlassen)
             Zustellen(eingang);
@@ -230,8 +239,9 @@ bool TEingangstuer::eventFilter(QObject* Empfaenger, QEvent* Ereignis)
     const TUrteil urteil = Urteil(*eingang);
     if (urteil == TUrteil::Verwerfen)
         return true;
-    // Handed on as it came where nothing waits before it.
-    if (urteil == TUrteil::Einlassen && Gehalten.empty())
+    // Handed on as it came where nothing waits before it; the end goes before what waits.
+    if (urteil == TUrteil::Einlassen
+            && (Gehalten.empty() || std::holds_alternative<TSchliessanfrage>(*eingang)))
         return false;
     Ereignis->ignore();
     Gehalten.push_back(std::move(*eingang));

@@ -40,6 +40,7 @@ private slots:
     void zeilenTragenDieEinheitIhresEintrags();
     void protokolldateiGleichMitUndOhneSicht();
     void protokolldateiGleichBeiJedemTempoUndAngehalten();
+    void sichtZeigtSitzungUndGrundUndSpringtZurEingabe();
     void muenzerschritteSindDieDesProtokolls();
     void anhaltenHaeltFrontUndUhrUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
@@ -528,6 +529,80 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
     }
 }
 
+// The view tells the session's next input, why the machine stands and the session's end. F11
+// while no handler runs moves the clock straight to the next input, in no real time, and the
+// run stays the one of a straight replay.
+void TEinblickTest::sichtZeigtSitzungUndGrundUndSpringtZurEingabe()
+{
+    Pause.reset();
+    const auto klick = [](std::int64_t Einheit, const char* Ziel) {
+        return TSitzungsschritt {
+                Einheit, TEingabe {TEingabe::TArt::Klick, QString::fromUtf8(Ziel), {}}};
+    };
+    const TSitzung sitzung {2, false,
+            {klick(0, "Tarif: Einfach, 20 Cent"), klick(20000, "10 Cent"),
+                    klick(30000, "10 Cent")}};
+    const auto bisZumEnde = [](TLehrsicht& Sicht, QString& Text) {
+        QTRY_VERIFY_WITH_TIMEOUT(Sicht.Lehrstunde.SitzungZuEnde(), 20000);
+        RuheAbwarten(Sicht.Zeilen, Sicht.Lehrstunde);
+        Text = Sicht.Einblick.ProtokollMmo.toPlainText();
+    };
+    QString gerade;
+    {
+        TLehrsicht sicht(*Fenster);
+        sicht.Lehrstunde.Abspielen(sitzung);
+        bisZumEnde(sicht, gerade);
+    }
+    Fenster = std::make_unique<TFensterFrm>();
+    Fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    // The clock waits at the session's first input, where it is paused.
+    sicht.Lehrstunde.Abspielen(sitzung);
+    sicht.Lehrstunde.Anhalten();
+    QTRY_COMPARE(einblick.SitzungEdt.text(),
+            QStringLiteral("als Nächstes: 0 Klick Tarif: Einfach, 20 Cent"));
+    QCOMPARE(einblick.GrundEdt.text(), QStringLiteral("steht, angehalten"));
+    einblick.AnhaltenBtn.click();
+    QTRY_COMPARE(einblick.SitzungEdt.text(), QStringLiteral("als Nächstes: 20000 Klick 10 Cent"));
+    QTRY_VERIFY(sicht.Zeilen.GetEbenen().empty());
+    QCOMPARE(einblick.GrundEdt.text(), QStringLiteral("läuft"));
+    einblick.AnhaltenBtn.click();
+    // What the test does where the machine stands runs from the pause's own event loop.
+    QStringList gesehen;
+    std::int64_t gesprungenBei = 0;
+    qint64 sprungdauer = -1;
+    QElapsedTimer uhr;
+    const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+        QTimer::singleShot(0, &einblick, [&] {
+            gesehen.append(einblick.GrundEdt.text());
+            if (gesehen.size() == 1) {
+                sprungdauer = uhr.elapsed();
+                gesprungenBei = sicht.Lehrstunde.Stand();
+                einblick.HandlerHaltChk.setChecked(true);
+            } else {
+                einblick.HandlerHaltChk.setChecked(false);
+            }
+            einblick.AnhaltenBtn.click();
+        });
+    });
+    // Two seconds of idle clock at this tempo, passed at once.
+    uhr.start();
+    einblick.SchrittBtn.click();
+    QString gesprungen;
+    bisZumEnde(sicht, gesprungen);
+    QCOMPARE(gesprungen, gerade);
+    QVERIFY2(sprungdauer >= 0 && sprungdauer < 1000, qPrintable(QString::number(sprungdauer)));
+    QCOMPARE(gesprungenBei, std::int64_t(20000));
+    QCOMPARE(gesehen,
+            QStringList({"steht, angehalten beim nächsten Schritt, in Rollen",
+                    "steht, angehalten am Haltepunkt „Halt, wenn ein Handler beginnt“ in "
+                    "ZehnerBtnClick"}));
+    QCOMPARE(einblick.SitzungEdt.text(), QStringLiteral("Sitzung zu Ende"));
+    QCOMPARE(einblick.GrundEdt.text(), QStringLiteral("läuft"));
+}
+
 // The list of the coin handler's steps that the view stops at names steps that the log tells.
 void TEinblickTest::muenzerschritteSindDieDesProtokolls()
 {
@@ -753,8 +828,8 @@ void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe_data()
                          << "F11 Bis zum nächsten Schritt";
 }
 
-// Each button has a key of the view's window, listed in it; the same key to the front does
-// nothing there.
+// Each button has a key of the view's window, listed in it, which works from the front's window
+// too.
 void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe()
 {
     QFETCH(int, taste);
@@ -774,13 +849,13 @@ void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe()
     Fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
     QTest::keyClick(Fenster.get(), Qt::Key(taste));
-    QVERIFY(gedrueckt.empty());
+    QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 1}}));
 
     einblick.Zeigen();
     einblick.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&einblick));
     QTest::keyClick(&einblick, Qt::Key(taste));
-    QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 1}}));
+    QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 2}}));
     // Back as it was, so that the machine ends free.
     if (sicht.Lehrstunde.IstAngehalten())
         sicht.Lehrstunde.Weiter();

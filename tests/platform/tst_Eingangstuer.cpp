@@ -22,6 +22,7 @@ private slots:
     void verschlosseneTuerLaesstDasSchliessenDurch();
     void haltBehaeltEingabenInIhrerFolge();
     void bodenHaeltBisEinHandlerZurueckkehrt();
+    void schliessenGehtVorDemWartenden();
     void riegelKommtVorHaltUndBoden();
     void gehaltenerKnopfKlicktEinmalBeimLoslassen_data();
     void gehaltenerKnopfKlicktEinmalBeimLoslassen();
@@ -160,6 +161,23 @@ void TEingangstuerTest::bodenHaeltBisEinHandlerZurueckkehrt()
     QTRY_COMPARE(fenster.Klicks.size(), 3);
     QVERIFY(fenster.Tuer.Wartend().empty());
     QCOMPARE(fenster.Genommen, QStringList({"Knopf", "Knopf"}));
+}
+
+// The end does not wait behind the clicks that the floor holds back, however it comes.
+void TEingangstuerTest::schliessenGehtVorDemWartenden()
+{
+    for (const bool eingereicht : {false, true}) {
+        TFenster fenster(1);
+        const TEingangstuer::TBereich handler = fenster.Tuer.Handler(fenster.Knopf);
+        Klicken(fenster, fenster.Knopf);
+        QCOMPARE(fenster.Tuer.Wartend().size(), std::size_t(2));
+        if (eingereicht)
+            fenster.Tuer.Einreichen(TSchliessanfrage {});
+        else
+            fenster.Fenster.close();
+        QVERIFY(!fenster.Fenster.isVisible());
+        QCOMPARE(fenster.Tuer.Wartend().size(), std::size_t(2));
+    }
 }
 
 // The rules are asked in their order: a locked door drops what a hold or the floor would keep.
