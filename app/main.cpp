@@ -19,6 +19,7 @@
 #include "uSitzung.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
+#include "uZugang.h"
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
@@ -75,8 +76,7 @@ bool UnterrichtEinrichten(
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
             if (!Befehlszeile.Abspielen.isEmpty())
-                Unterricht.Sitzung = SitzungLesen(Befehlszeile.Abspielen,
-                        TLehrstunde::Klickziele(Fenster), TLehrstunde::Steuerelemente(Fenster));
+                Unterricht.Sitzung = SitzungLesen(Befehlszeile.Abspielen, Frontteile());
             // A session recorded under keyboard operation plays under it.
             if (Unterricht.Sitzung.Tastatur)
                 Fenster.SetTastaturbedienung(true);

@@ -236,7 +236,9 @@ void TBefehlszeileTest::unbrauchbareSitzungEndetVorDemFenster_data()
             << beide
             << kopf + "0 Klick Tarif: Einfach, 20 Cent\n100 Klick 10 Cent\n200 Klick 60 Cent\n"
             << "bleibt\n"
-            << abspielen + "Zeile 4 nennt kein Steuerelement der Front: „60 Cent“.";
+            << abspielen
+                    + "Zeile 4 nennt kein Steuerelement der Front: „60 Cent“. Gemeint ist "
+                      "vielleicht „50 Cent“, „20 Cent“ oder „10 Cent“.";
     QTest::newRow("a unit back, paused")
             << QStringList {"--anhalten", "--abspielen", "SITZUNG", "--tempo", "5"}
             << kopf + "100 Klick 50 Cent\n# x\n99 Schliessen\n"
