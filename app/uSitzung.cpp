@@ -284,3 +284,17 @@ TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile
     leser.Ende();
     return std::move(leser.Sitzung);
 }
+
+QString Sitzungsbericht(const QString& Datei, const TSitzung& Sitzung)
+{
+    const std::size_t anzahl = Sitzung.Schritte.size();
+    const QString eingaben = anzahl == 0 ? QStringLiteral("keine Eingabe")
+            : anzahl == 1
+            ? QStringLiteral("1 Eingabe bei Einheit %1").arg(Sitzung.Schritte.back().Einheit)
+            : QStringLiteral("%1 Eingaben, letzte bei Einheit %2")
+                      .arg(anzahl)
+                      .arg(Sitzung.Schritte.back().Einheit);
+    return QStringLiteral("%1: %2, Bedienung mit der %3.")
+            .arg(Sichtbar(Datei), eingaben,
+                    Sitzung.Tastatur ? QStringLiteral("Tastatur") : QStringLiteral("Maus"));
+}

@@ -38,3 +38,7 @@ struct TSitzung
 // ESitzungsfehler with a German sentence of the cause, the line where there is one, and the
 // nearest names where one is near.
 TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile);
+
+// What a check of the session in Datei tells in one line: "stunde.txt: 12 Eingaben, letzte bei
+// Einheit 5100, Bedienung mit der Maus."
+QString Sitzungsbericht(const QString& Datei, const TSitzung& Sitzung);
