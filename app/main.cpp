@@ -19,6 +19,7 @@
 #include "uSitzung.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
+#include "uZugang.h"
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
@@ -62,8 +63,8 @@ struct TUnterricht
 // The lesson holds the machine's clock and input only when asked for; without it the machine
 // runs as it always has. Its log's lines serve the view and the log's file, each at its unit on
 // the lesson's clock. The files are opened before the window shows, and one that cannot be used
-// ends the program: false. The session is read first, so that a bad one leaves the file of a
-// recording as it was.
+// ends the program: false. The session has been read before, so that a bad one leaves the file
+// of a recording as it was.
 bool UnterrichtEinrichten(
         const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
 {
@@ -74,9 +75,6 @@ bool UnterrichtEinrichten(
     Unterricht.Zeilen
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
-            if (!Befehlszeile.Abspielen.isEmpty())
-                Unterricht.Sitzung = SitzungLesen(Befehlszeile.Abspielen,
-                        TLehrstunde::Klickziele(Fenster), TLehrstunde::Steuerelemente(Fenster));
             // A session recorded under keyboard operation plays under it.
             if (Unterricht.Sitzung.Tastatur)
                 Fenster.SetTastaturbedienung(true);
@@ -103,6 +101,16 @@ int main(int argc, char** argv)
     const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
     if (befehlszeile.Ende)
         return *befehlszeile.Ende;
+    // A session names the front by the tables it is built from, so it is read before any screen
+    // is reached: a bad one is reported as such anywhere, and a check needs no screen at all.
+    TSitzung sitzung;
+    const QString& sitzungsdatei
+            = befehlszeile.Pruefen.isEmpty() ? befehlszeile.Abspielen : befehlszeile.Pruefen;
+    if (!sitzungsdatei.isEmpty()
+            && !DateienOeffnen([&] { sitzung = SitzungLesen(sitzungsdatei, Frontteile()); }))
+        return 2;
+    if (!befehlszeile.Pruefen.isEmpty())
+        return Ausgeben(Sitzungsbericht(sitzungsdatei, sitzung) + QLatin1Char('\n')) ? 0 : 1;
     // Without a screen Qt would abort the program with a long English text.
     auto bildschirm = std::make_unique<TBildschirmprobe>();
     if (const QString fehler = bildschirm->Fehler(); !fehler.isEmpty()) {
@@ -140,6 +148,7 @@ int main(int argc, char** argv)
     // desktop's screen reader runs.
     TVorleserstatus vorleser;
     TUnterricht unterricht;
+    unterricht.Sitzung = std::move(sitzung);
     const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser, &unterricht] {
         fenster->SetTastaturbedienung(
                 befehlszeile.Tastatur || unterricht.Sitzung.Tastatur || vorleser.Ein());

@@ -21,21 +21,6 @@ void Schreiben(std::FILE* Ziel, const QString& Text)
     std::fputs(Text.toLocal8Bit().constData(), Ziel);
 }
 
-// Writes the help or the version; false, with the reason on standard error, where standard
-// output cannot take it, as on a full disk.
-bool Ausgeben(const QString& Text)
-{
-    Schreiben(stdout, Text);
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return true;
-    const QString grund = errno == ENOSPC ? QStringLiteral(": Auf dem Gerät ist kein Platz mehr")
-            : errno == EIO                ? QStringLiteral(": Ein- oder Ausgabefehler")
-                                          : QString();
-    Schreiben(stderr,
-            QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
-    return false;
-}
-
 QString Optionsname(const QString& Name)
 {
     return (Name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + Name;
@@ -135,6 +120,19 @@ QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOp
 
 } // namespace
 
+bool Ausgeben(const QString& Text)
+{
+    Schreiben(stdout, Text);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const QString grund = errno == ENOSPC ? QStringLiteral(": Auf dem Gerät ist kein Platz mehr")
+            : errno == EIO                ? QStringLiteral(": Ein- oder Ausgabefehler")
+                                          : QString();
+    Schreiben(stderr,
+            QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
+    return false;
+}
+
 TBefehlszeile BefehlszeileLesen(int argc, char** argv)
 {
     QStringList argumente;
@@ -170,8 +168,12 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
     const QCommandLineOption protokoll(QStringLiteral("protokoll"),
             QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"),
             QStringLiteral("DATEI"));
-    const QList<QCommandLineOption> optionen {
-            hilfe, version, einblick, tastatur, tempo, anhalten, aufnehmen, abspielen, protokoll};
+    const QCommandLineOption pruefen(QStringLiteral("pruefen"),
+            QStringLiteral("prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu "
+                           "starten und nennt ihre Eingaben"),
+            QStringLiteral("DATEI"));
+    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tastatur, tempo, anhalten,
+            aufnehmen, abspielen, protokoll, pruefen};
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -187,7 +189,14 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
         befehlszeile.Ende = 2;
     };
     const auto tempowert = Tempowert(parser.value(tempo));
-    const QList<QCommandLineOption> dateioptionen {aufnehmen, abspielen, protokoll};
+    const QList<QCommandLineOption> dateioptionen {aufnehmen, abspielen, protokoll, pruefen};
+    // A check starts no machine, so nothing that runs one goes with it.
+    const auto mitPruefen = [&] {
+        return parser.isSet(pruefen)
+                && std::any_of(optionen.begin(), optionen.end(), [&](const QCommandLineOption& o) {
+                       return o.names() != pruefen.names() && parser.isSet(o);
+                   });
+    };
     if (!gelesen || !parser.positionalArguments().isEmpty()) {
         ablehnen(Ablehnung(parser, gelesen, argumente));
     } else if (parser.isSet(tempo) && !tempowert) {
@@ -199,12 +208,15 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
         befehlszeile.Ende = Ausgeben(Hilfetext(optionen)) ? 0 : 1;
     } else if (parser.isSet(version)) {
         befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
+    } else if (mitPruefen()) {
+        ablehnen(QStringLiteral("--pruefen steht allein: es prüft nur die Sitzung"));
     } else {
         befehlszeile.Anhalten = parser.isSet(anhalten);
         befehlszeile.Einblick = parser.isSet(einblick) || befehlszeile.Anhalten;
         befehlszeile.Aufnehmen = parser.value(aufnehmen);
         befehlszeile.Abspielen = parser.value(abspielen);
         befehlszeile.Protokoll = parser.value(protokoll);
+        befehlszeile.Pruefen = parser.value(pruefen);
         befehlszeile.Tastatur = parser.isSet(tastatur);
         befehlszeile.Tempo = tempowert.value_or(1.0);
     }

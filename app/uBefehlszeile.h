@@ -18,6 +18,8 @@ struct TBefehlszeile
     QString Aufnehmen;
     QString Abspielen;
     QString Protokoll;
+    // A session to check, without a screen and without starting the machine; empty for none.
+    QString Pruefen;
 
     // The lesson's clock and hold on the input are wanted: the view, a pause, a session or
     // the log.
@@ -31,6 +33,10 @@ struct TBefehlszeile
     // One unit of delay lasts 1/Tempo ms.
     double Tempo = 1.0;
 };
+
+// Writes Text to standard output; false, with the reason on standard error, where standard
+// output cannot take it, as on a full disk.
+bool Ausgeben(const QString& Text);
 
 // Reads the program's arguments. The help and the version go to standard output, a refusal to
 // standard error, all in German. It needs no application object, so that it works without a

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEingabe.h"
 #include <QKeyEvent>
+#include <algorithm>
 #include <array>
 
 namespace {
 const QString Klickwort = QStringLiteral("Klick");
 const QString Tastenwort = QStringLiteral("Taste");
 const QString Schliesswort = QStringLiteral("Schliessen");
-const QString Aufwort = QStringLiteral(" auf ");
+const QString Aufwort = QStringLiteral("auf");
 
 // The keys that move the focus over the front or click what has it.
 struct TTaste
@@ -35,7 +36,8 @@ QString TEingabe::Text() const
     case TArt::Klick:
         return Klickwort + QLatin1Char(' ') + Ziel;
     case TArt::Taste:
-        return Tastenwort + QLatin1Char(' ') + Ziel + (Auf.isEmpty() ? QString() : Aufwort + Auf);
+        return Tastenwort + QLatin1Char(' ') + Ziel
+                + (Auf.isEmpty() ? QString() : QLatin1Char(' ') + Aufwort + QLatin1Char(' ') + Auf);
     case TArt::Schliessen:
         break;
     }
@@ -44,23 +46,74 @@ QString TEingabe::Text() const
 
 std::optional<TEingabe> TEingabe::Lesen(const QString& Text)
 {
-    if (Text == Schliesswort)
-        return TEingabe {TArt::Schliessen, {}, {}};
-    const qsizetype luecke = Text.indexOf(QLatin1Char(' '));
-    if (luecke <= 0 || luecke + 1 == Text.size())
+    const QStringList woerter = Text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (woerter.isEmpty())
         return std::nullopt;
-    const QString wort = Text.left(luecke);
-    const QString ziel = Text.mid(luecke + 1);
-    if (wort == Klickwort)
-        return TEingabe {TArt::Klick, ziel, {}};
-    if (wort != Tastenwort)
+    const QString wort = Vergleichsform(woerter.front());
+    const QStringList rest = woerter.mid(1);
+    if (wort == Vergleichsform(Schliesswort))
+        return rest.isEmpty() ? std::optional(TEingabe {TArt::Schliessen, {}, {}}) : std::nullopt;
+    if (rest.isEmpty())
         return std::nullopt;
-    const qsizetype auf = ziel.indexOf(Aufwort);
-    const QString taste = auf < 0 ? ziel : ziel.left(auf);
-    const QString steuerelement = auf < 0 ? QString() : ziel.mid(auf + Aufwort.size());
-    if (!TasteMitNamen(taste) || (auf >= 0 && steuerelement.isEmpty()))
+    if (wort == Vergleichsform(Klickwort))
+        return TEingabe {TArt::Klick, rest.join(QLatin1Char(' ')), {}};
+    if (wort != Vergleichsform(Tastenwort))
         return std::nullopt;
-    return TEingabe {TArt::Taste, taste, steuerelement};
+    // No key's name holds the word, so its first place ends the key.
+    const qsizetype auf = std::distance(rest.begin(),
+            std::find_if(rest.begin(), rest.end(),
+                    [](const QString& w) { return Vergleichsform(w) == Vergleichsform(Aufwort); }));
+    if (auf == 0 || auf + 1 == rest.size())
+        return std::nullopt;
+    return TEingabe {TArt::Taste, rest.mid(0, auf).join(QLatin1Char(' ')),
+            rest.mid(auf + 1).join(QLatin1Char(' '))};
+}
+
+QString Vergleichsform(const QString& Text)
+{
+    // Composed first, so that a "u" with a combining diaeresis is the "ü" it shows.
+    const QString gefaltet
+            = Text.normalized(QString::NormalizationForm_C).toCaseFolded().simplified();
+    QString form;
+    form.reserve(gefaltet.size());
+    for (const QChar zeichen : gefaltet) {
+        switch (zeichen.unicode()) {
+        case u'ß':
+            form += QStringLiteral("ss");
+            break;
+        case u'ä':
+            form += QStringLiteral("ae");
+            break;
+        case u'ö':
+            form += QStringLiteral("oe");
+            break;
+        case u'ü':
+            form += QStringLiteral("ue");
+            break;
+        // The hyphen and every dash, and the minus sign, which a keyboard types for them.
+        case u'-':
+        case u'‐':
+        case u'‑':
+        case u'‒':
+        case u'–':
+        case u'—':
+        case u'―':
+        case u'−':
+            form += u'–';
+            break;
+        default:
+            form += zeichen;
+        }
+    }
+    return form;
+}
+
+QStringList Tastennamen()
+{
+    QStringList namen;
+    for (const TTaste& taste : Tasten)
+        namen << QString::fromUtf8(taste.Name);
+    return namen;
 }
 
 std::optional<QString> Tastenname(const QKeyEvent& Ereignis)

@@ -2,6 +2,7 @@
 #pragma once
 #include <QKeyCombination>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -21,11 +22,28 @@ struct TEingabe
     // "Klick 50 Cent", "Taste Tab", "Taste Leertaste auf 10 Cent", "Schliessen": as the view
     // lists it and a session writes it.
     QString Text() const;
-    // The input that Text wrote, or nothing where the text names no input of this kind.
+    // The input that a text names, with its key and control as written, blanks between words
+    // made one; its keywords count in any form that Vergleichsform takes for theirs ("klick",
+    // "Schließen", "AUF"). Nothing where the text names no input of this kind.
     static std::optional<TEingabe> Lesen(const QString& Text);
 
     friend bool operator==(const TEingabe&, const TEingabe&) = default;
 };
+
+// A part of the front as a session names it: by the name a screen reader says, which a session
+// writes, or by the caption that the front shows on it, empty where it shows none.
+struct TFrontteil
+{
+    QString Name;
+    QString Beschriftung;
+    // The part has a click of its own, which a session of the second version clicks.
+    bool Klick = false;
+};
+
+// The form in which a session's names and keywords are compared, so that a teacher need not
+// match them letter for letter: case, "ß" and "ss", "ä" and "ae", a hyphen and a dash, and
+// blanks between words, one or many, make no difference.
+QString Vergleichsform(const QString& Text);
 
 // An input at its unit on the machine's clock.
 struct TSitzungsschritt
@@ -39,5 +57,7 @@ struct TSitzungsschritt
 // The German name of a key that acts on the front in keyboard operation, or nothing for any
 // other key.
 std::optional<QString> Tastenname(const QKeyEvent& Ereignis);
+// Every name that Tastenname gives, in the order of the keys.
+QStringList Tastennamen();
 // The key and modifiers that a name of Tastenname stands for, or nothing for an unknown name.
 std::optional<QKeyCombination> TasteMitNamen(const QString& Name);

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -34,15 +35,110 @@ TEinheit Einheit(QStringView Text)
     return einheit;
 }
 
+// The distance of two texts in edits of one character: an insertion, a removal, a change, or
+// two neighbours swapped, as typing slips.
+qsizetype Abstand(QStringView a, QStringView b)
+{
+    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
+    for (qsizetype i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                    d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// "„A“", "„A“ oder „B“", "„A“, „B“ oder „C“".
+QString Aufzaehlung(const QStringList& Namen)
+{
+    QStringList zitiert;
+    for (const QString& name : Namen)
+        zitiert << QStringLiteral("„%1“").arg(Zitat(name));
+    const QString letzter = zitiert.takeLast();
+    return zitiert.isEmpty()
+            ? letzter
+            : zitiert.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
+}
+
+// The names of one kind that a session may write, each with the name that it stands for.
+class TNamen
+{
+public:
+    void Nennen(const QString& Name, const QString& Form)
+    {
+        Formen.push_back({Vergleichsform(Form), Form.simplified(), Name});
+    }
+
+    std::optional<QString> Finden(const QString& Text) const
+    {
+        const QString vergleich = Vergleichsform(Text);
+        for (const TForm& form : Formen)
+            if (form.Vergleich == vergleich)
+                return form.Name;
+        return std::nullopt;
+    }
+
+    // The forms nearest to Text, one for each name, as a teacher writes them; none where even
+    // the nearest differs in more than about a quarter of Text.
+    QStringList Naechste(const QString& Text) const
+    {
+        const QString vergleich = Vergleichsform(Text);
+        const qsizetype grenze = (vergleich.size() + 1) / 4;
+        qsizetype naechster = grenze + 1;
+        QStringList formen;
+        QStringList namen;
+        for (const TForm& form : Formen) {
+            // No text nearer than the difference of their lengths: a long line costs nothing.
+            if (std::abs(form.Vergleich.size() - vergleich.size()) > std::min(grenze, naechster))
+                continue;
+            const qsizetype abstand = Abstand(vergleich, form.Vergleich);
+            if (abstand > grenze)
+                continue;
+            if (abstand < naechster) {
+                naechster = abstand;
+                formen.clear();
+                namen.clear();
+            }
+            if (abstand == naechster && !namen.contains(form.Name)) {
+                formen << form.Gezeigt;
+                namen << form.Name;
+            }
+        }
+        return formen;
+    }
+
+private:
+    struct TForm
+    {
+        QString Vergleich;
+        QString Gezeigt;
+        QString Name;
+    };
+    std::vector<TForm> Formen;
+};
+
 // Reads a session line by line: the version line first, then one input a line.
 class TLeser
 {
 public:
-    TLeser(const QString& Name, const QStringList& Ziele, const QStringList& Alle)
+    TLeser(const QString& Name, const std::vector<TFrontteil>& Teile)
         : Datei(Name)
-        , Klickziele(Ziele)
-        , Steuerelemente(Alle)
     {
+        for (const TFrontteil& teil : Teile)
+            for (const QString& form : {teil.Name, teil.Beschriftung})
+                if (!form.isEmpty()) {
+                    Steuerelemente.Nennen(teil.Name, form);
+                    if (teil.Klick)
+                        Klickziele.Nennen(teil.Name, form);
+                }
+        for (const QString& taste : Tastennamen())
+            Tasten.Nennen(taste, taste);
     }
 
     // The line numbered Nummer, without its line ending, blanks at either end removed.
@@ -57,31 +153,38 @@ private:
         throw ESitzungsfehler(Datei, QStringLiteral("Zeile %1 %2").arg(Nummer).arg(Grund));
     }
     void Eingabe(qsizetype Nummer, const QString& Text);
+    // The name that Text stands for among Namen, or the refusal with Fehler and the nearest.
+    QString Name(qsizetype Nummer, const TNamen& Namen, const QString& Text,
+            const QString& Fehler) const;
 
     const QString& Datei;
-    const QStringList& Klickziele;
-    const QStringList& Steuerelemente;
+    TNamen Klickziele;
+    TNamen Steuerelemente;
+    TNamen Tasten;
     bool Version = false;
 };
 
-void TLeser::Zeile(qsizetype Nummer, const QString& Text)
+void TLeser::Zeile(qsizetype Nummer, const QString& Zeile)
 {
-    if (Text.isEmpty() || Text.startsWith(QLatin1Char('#')))
+    // A comment may follow an input too: no name holds the sign.
+    const QString text = Zeile.left(Zeile.indexOf(QLatin1Char('#'))).trimmed();
+    if (text.isEmpty())
         return;
+    const QString form = Vergleichsform(text);
     if (Version && Sitzung.Version >= 2 && Sitzung.Schritte.empty()
-            && Text == QLatin1String(Tastaturzeile)) {
+            && form == Vergleichsform(QString::fromUtf8(Tastaturzeile))) {
         Sitzung.Tastatur = true;
         return;
     }
     if (Version) {
-        Eingabe(Nummer, Text);
+        Eingabe(Nummer, text);
         return;
     }
-    if (Text != Kennung && Text != ErsteKennung)
+    if (form != Vergleichsform(Kennung) && form != Vergleichsform(ErsteKennung))
         Ablehnen(Nummer,
                 QStringLiteral("sollte die Versionszeile „%1“ sein, nicht „%2“.")
-                        .arg(Kennung, Zitat(Text)));
-    Sitzung.Version = Text == Kennung ? 2 : 1;
+                        .arg(Kennung, Zitat(text)));
+    Sitzung.Version = form == Vergleichsform(Kennung) ? 2 : 1;
     Version = true;
 }
 
@@ -90,6 +193,17 @@ void TLeser::Ende() const
     if (!Version)
         throw ESitzungsfehler(
                 Datei, QStringLiteral("Ihr fehlt die Versionszeile „%1“.").arg(Kennung));
+}
+
+QString TLeser::Name(
+        qsizetype Nummer, const TNamen& Namen, const QString& Text, const QString& Fehler) const
+{
+    if (const std::optional<QString> name = Namen.Finden(Text))
+        return *name;
+    QString grund = QStringLiteral("%1: „%2“.").arg(Fehler, Zitat(Text));
+    if (const QStringList naechste = Namen.Naechste(Text); !naechste.isEmpty())
+        grund += QStringLiteral(" Gemeint ist vielleicht %1.").arg(Aufzaehlung(naechste));
+    Ablehnen(Nummer, grund);
 }
 
 void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
@@ -101,36 +215,30 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
                                "„Schliessen“.")
                         .arg(Zitat(Text)));
     };
-    qsizetype luecke = 0;
-    while (luecke < Text.size() && !Text.at(luecke).isSpace())
-        ++luecke;
-    const TEinheit einheit = Einheit(QStringView(Text).left(luecke));
-    if (!einheit.Ziffern || luecke == Text.size())
+    const QStringList woerter = Text.simplified().split(QLatin1Char(' '));
+    const TEinheit einheit = Einheit(woerter.front());
+    if (!einheit.Ziffern || woerter.size() < 2)
         nichtLesbar();
     if (!einheit.Wert)
         Ablehnen(Nummer,
                 QStringLiteral("nennt eine Einheit, die zu groß ist: „%1“.")
-                        .arg(Zitat(Text.left(luecke))));
-    const QString rest = Text.mid(luecke).trimmed();
-    std::optional<TEingabe> eingabe = TEingabe::Lesen(rest);
-    // The first version named no control for a key.
-    if (eingabe && Sitzung.Version < 2 && !eingabe->Auf.isEmpty())
-        eingabe.reset();
-    if (!eingabe) {
-        const QString tastenwort = QStringLiteral("Taste ");
-        if (rest.startsWith(tastenwort) && rest.size() > tastenwort.size())
-            Ablehnen(Nummer,
-                    QStringLiteral("nennt keine Taste der Bedienung: „%1“.")
-                            .arg(Zitat(rest.mid(tastenwort.size()))));
+                        .arg(Zitat(woerter.front())));
+    std::optional<TEingabe> eingabe = TEingabe::Lesen(woerter.mid(1).join(QLatin1Char(' ')));
+    if (!eingabe)
         nichtLesbar();
+    if (eingabe->Art == TEingabe::TArt::Taste) {
+        // The first version named no control for a key: all after the keyword is its key.
+        const QString taste = Sitzung.Version < 2 && !eingabe->Auf.isEmpty()
+                ? woerter.mid(2).join(QLatin1Char(' '))
+                : eingabe->Ziel;
+        eingabe->Ziel
+                = Name(Nummer, Tasten, taste, QStringLiteral("nennt keine Taste der Bedienung"));
     }
-    const QStringList& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
-    const QString steuerelement
-            = eingabe->Art == TEingabe::TArt::Klick ? eingabe->Ziel : eingabe->Auf;
-    if (!steuerelement.isEmpty() && !ziele.contains(steuerelement))
-        Ablehnen(Nummer,
-                QStringLiteral("nennt kein Steuerelement der Front: „%1“.")
-                        .arg(Zitat(steuerelement)));
+    const TNamen& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
+    QString& steuerelement = eingabe->Art == TEingabe::TArt::Klick ? eingabe->Ziel : eingabe->Auf;
+    if (!steuerelement.isEmpty())
+        steuerelement = Name(
+                Nummer, ziele, steuerelement, QStringLiteral("nennt kein Steuerelement der Front"));
     std::vector<TSitzungsschritt>& schritte = Sitzung.Schritte;
     if (!schritte.empty() && *einheit.Wert < schritte.back().Einheit)
         Ablehnen(Nummer,
@@ -142,14 +250,13 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
 } // namespace
 
 ESitzungsfehler::ESitzungsfehler(const QString& Dateiname, const QString& Grund)
-    : EDateifehler(
-            QStringLiteral("Die Sitzung „%1“ lässt sich nicht abspielen: %2").arg(Dateiname, Grund),
+    : EDateifehler(QStringLiteral("Die Sitzung „%1“ lässt sich nicht abspielen: %2")
+                           .arg(Sichtbar(Dateiname), Grund),
             Grund)
 {
 }
 
-TSitzung SitzungLesen(
-        const QString& Datei, const QStringList& Klickziele, const QStringList& Steuerelemente)
+TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile)
 {
     QByteArray inhalt;
     try {
@@ -160,7 +267,7 @@ TSitzung SitzungLesen(
     // An editor's byte order mark is no part of the text.
     if (inhalt.startsWith("\xEF\xBB\xBF"))
         inhalt.remove(0, 3);
-    TLeser leser(Datei, Klickziele, Steuerelemente);
+    TLeser leser(Datei, Teile);
     const QByteArrayList zeilen = inhalt.split('\n');
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         QByteArray zeile = zeilen[i];
@@ -176,4 +283,18 @@ TSitzung SitzungLesen(
     }
     leser.Ende();
     return std::move(leser.Sitzung);
+}
+
+QString Sitzungsbericht(const QString& Datei, const TSitzung& Sitzung)
+{
+    const std::size_t anzahl = Sitzung.Schritte.size();
+    const QString eingaben = anzahl == 0 ? QStringLiteral("keine Eingabe")
+            : anzahl == 1
+            ? QStringLiteral("1 Eingabe bei Einheit %1").arg(Sitzung.Schritte.back().Einheit)
+            : QStringLiteral("%1 Eingaben, letzte bei Einheit %2")
+                      .arg(anzahl)
+                      .arg(Sitzung.Schritte.back().Einheit);
+    return QStringLiteral("%1: %2, Bedienung mit der %3.")
+            .arg(Sichtbar(Datei), eingaben,
+                    Sitzung.Tastatur ? QStringLiteral("Tastatur") : QStringLiteral("Maus"));
 }

@@ -3,7 +3,6 @@
 #include "Exception.h"
 #include "uEingabe.h"
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 // A session file: UTF-8 text, the version line first, then one input a line, its unit first
@@ -32,8 +31,14 @@ struct TSitzung
     std::vector<TSitzungsschritt> Schritte;
 };
 
-// The session in Datei. A click names one of Klickziele, or in a file of version 1 one of
-// Steuerelemente, and so does the control that a key acts on. Throws ESitzungsfehler with a
-// German sentence of the cause, and the line where there is one.
-TSitzung SitzungLesen(
-        const QString& Datei, const QStringList& Klickziele, const QStringList& Steuerelemente);
+// The session in Datei. A click names one of the front's Teile with a click of its own, or in a
+// file of version 1 any of them, by its name or its caption, and so does the control that a key
+// acts on; names and keywords are compared in their Vergleichsform, and a "#" begins a comment
+// at the end of a line too. Each name is kept as the screen reader says it. Throws
+// ESitzungsfehler with a German sentence of the cause, the line where there is one, and the
+// nearest names where one is near.
+TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile);
+
+// What a check of the session in Datei tells in one line: "stunde.txt: 12 Eingaben, letzte bei
+// Einheit 5100, Bedienung mit der Maus."
+QString Sitzungsbericht(const QString& Datei, const TSitzung& Sitzung);

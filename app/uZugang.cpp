@@ -16,6 +16,7 @@
 #include "uMuenzliste.h"
 #include <QEvent>
 #include <QRadioButton>
+#include <array>
 
 namespace {
 // What a screen reader says for an amount: below one euro in cents, else in euros with the
@@ -46,6 +47,49 @@ QString Faelschungsname(std::uint16_t Wert)
     return QStringLiteral("Falsches %1-Stück")
             .arg(Sprechbetrag(Wert).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
+
+// A coin button is named after its coin; the counterfeit, of which the machine keeps no
+// prototype, after the coin it imitates.
+QString Muenzname(const TMuenzart& Art)
+{
+    return IstFalschgeld(Art) ? Faelschungsname(Art.Wert) : Sprechbetrag(Art.Wert);
+}
+
+// A tariff item's own name; a screen reader says the selector's name before it.
+QString Tarifname(const TTarif& Tarif)
+{
+    return QStringLiteral("%1, %2").arg(Tarif.Sprechname.toString(), Sprechbetrag(Tarif.Preis));
+}
+
+constexpr QStringView Tarifwaehlername = u"Tarif";
+
+// The parts of the front beside the coins and the tariffs: the name a screen reader says, the
+// caption that the front shows where it is text, and whether the part has a click of its own.
+struct TTeil
+{
+    QWidget& (*Von)(TFensterFrm& Fenster);
+    QStringView Name;
+    QStringView Beschriftung;
+    bool Klick;
+};
+const std::array<TTeil, 8> Teile {{
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.CancelSpBtn; }, u"C – Abbrechen",
+                u"C", true},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.DisplayEdt; }, u"Anzeige", {},
+                false},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.MuenzEinwurfEdt; }, u"Münzeinwurf",
+                {}, false},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.TarifwaehlerRGrp; },
+                Tarifwaehlername, {}, false},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.AusgabeklappePnl; },
+                u"Ausgabeklappe", {}, false},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.AusgabeImg; }, u"Ausgabeschale", {},
+                true},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.FscheinPnl; }, u"Fahrschein", {},
+                true},
+        {[](TFensterFrm& fenster) -> QWidget& { return fenster.BAnleitungMmo; }, u"Anleitung", {},
+                false},
+}};
 
 // Qt reports every new description, also an unchanged one: only a change is set.
 void Beschreiben(QWidget& Steuerelement, const QString& Text)
@@ -153,23 +197,10 @@ private:
 
 void ZugangEinrichten(TFensterFrm& Fenster)
 {
-    // A coin button is named after its coin; the counterfeit, of which the machine keeps no
-    // prototype, after the coin it imitates.
     for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
-        knopf.Knopf.setAccessibleName(IstFalschgeld(knopf.Art) ? Faelschungsname(knopf.Art.Wert)
-                                                               : Sprechbetrag(knopf.Art.Wert));
-    const std::pair<QWidget&, QString> namen[] = {
-            {Fenster.CancelSpBtn, QStringLiteral("C – Abbrechen")},
-            {Fenster.DisplayEdt, QStringLiteral("Anzeige")},
-            {Fenster.MuenzEinwurfEdt, QStringLiteral("Münzeinwurf")},
-            {Fenster.TarifwaehlerRGrp, QStringLiteral("Tarif")},
-            {Fenster.AusgabeklappePnl, QStringLiteral("Ausgabeklappe")},
-            {Fenster.AusgabeImg, QStringLiteral("Ausgabeschale")},
-            {Fenster.FscheinPnl, QStringLiteral("Fahrschein")},
-            {Fenster.BAnleitungMmo, QStringLiteral("Anleitung")},
-    };
-    for (const auto& [steuerelement, text] : namen)
-        steuerelement.setAccessibleName(text);
+        knopf.Knopf.setAccessibleName(Muenzname(knopf.Art));
+    for (const TTeil& teil : Teile)
+        teil.Von(Fenster).setAccessibleName(teil.Name.toString());
     Fenster.CancelSpBtn.setAccessibleDescription(
             QStringLiteral("Gibt die eingeworfenen Münzen zurück"));
     // The slot takes coins, not typing: it reads as a part of the front by its name alone, not
@@ -180,8 +211,21 @@ void ZugangEinrichten(TFensterFrm& Fenster)
 
     for (std::size_t i = 0; i < Tarife.size(); ++i)
         if (QRadioButton* item = Fenster.TarifwaehlerRGrp.Item(int(i)))
-            item->setAccessibleName(QStringLiteral("%1, %2").arg(
-                    Tarife[i].Sprechname.toString(), Sprechbetrag(Tarife[i].Preis)));
+            item->setAccessibleName(Tarifname(Tarife[i]));
 
     new TZugang(Fenster);
+}
+
+std::vector<TFrontteil> Frontteile()
+{
+    std::vector<TFrontteil> teile;
+    for (const TMuenzart& art : Muenzarten)
+        teile.push_back({Muenzname(art), {}, true});
+    for (const TTeil& teil : Teile)
+        teile.push_back({teil.Name.toString(), teil.Beschriftung.toString(), teil.Klick});
+    // A tariff item is read with the selector it belongs to.
+    for (const TTarif& tarif : Tarife)
+        teile.push_back({Tarifwaehlername.toString() + QStringLiteral(": ") + Tarifname(tarif),
+                tarif.Beschriftung.toString(), true});
+    return teile;
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "uEingabe.h"
+#include <vector>
 
 class TFensterFrm;
 
@@ -7,3 +9,7 @@ class TFensterFrm;
 // controls, and the descriptions of the tray and the ticket kept current as the sale changes
 // them. The window owns what this sets up.
 void ZugangEinrichten(TFensterFrm& Fenster);
+
+// Every part of the front that has a name, as ZugangEinrichten names it, made from the tables
+// of coin kinds and tariffs without a window: what a session may name.
+std::vector<TFrontteil> Frontteile();

@@ -7,7 +7,10 @@
 #include "uProtokoll.h"
 #include "uSitzung.h"
 #include "uZeit.h"
+#include "uZugang.h"
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,6 +37,8 @@ private slots:
     void tastenGehenDurchDieLehrstunde();
     void vorleseraktionGehtDurchDieLehrstunde();
     void klickzieleTragenDieNamenDesVorlesers();
+    void frontteileSindDieDesFensters();
+    void readmeNenntJedesKlickzielUndJedeTaste();
 
 private:
     // A machine with its lesson at the tempo given; every step of the log is kept with its unit.
@@ -443,6 +448,70 @@ void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()
                  "Tarif: Einfach, 20 Cent", "Tarif: Tourist, 4 Euro", "Ausgabeschale",
                  "Fahrschein"})
         QVERIFY2(ziele.contains(QString::fromUtf8(name)), name);
+}
+
+namespace {
+QStringList Sortiert(QStringList Namen)
+{
+    Namen.sort();
+    return Namen;
+}
+} // namespace
+
+// What a session may name without a window is what the window's controls are named, and each
+// caption is the text that its control shows.
+void TLehrstundeTest::frontteileSindDieDesFensters()
+{
+    Aufbauen(10);
+    QStringList klickziele;
+    QStringList alle;
+    for (const TFrontteil& teil : Frontteile()) {
+        alle << teil.Name;
+        if (teil.Klick)
+            klickziele << teil.Name;
+        if (teil.Beschriftung.isEmpty())
+            continue;
+        const QList<QAbstractButton*> knoepfe = Fenster->findChildren<QAbstractButton*>();
+        const auto knopf = std::find_if(knoepfe.begin(), knoepfe.end(), [&teil](const QWidget* w) {
+            return TLehrstunde::Steuerelementname(*w) == teil.Name;
+        });
+        QVERIFY2(knopf != knoepfe.end(), qPrintable(teil.Name));
+        QCOMPARE((*knopf)->text(), teil.Beschriftung);
+    }
+    QCOMPARE(Sortiert(klickziele), Sortiert(TLehrstunde::Klickziele(*Fenster)));
+    QCOMPARE(Sortiert(alle), Sortiert(TLehrstunde::Steuerelemente(*Fenster)));
+}
+
+// The README's table for teachers names every control that a click reaches, with the caption
+// the front shows on it, and every key, in the order of their tables.
+void TLehrstundeTest::readmeNenntJedesKlickzielUndJedeTaste()
+{
+    Aufbauen(10);
+    QFile readme(QStringLiteral(QUENDRIX_README));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QRegularExpression zeile(
+            QStringLiteral("^\\| `(Klick|Taste) ([^`]+)` \\| (?:`Klick ([^`]+)`)? *\\| [^|]+ \\|$"),
+            QRegularExpression::MultilineOption);
+    QStringList klicks;
+    QStringList tasten;
+    for (auto treffer = zeile.globalMatch(QString::fromUtf8(readme.readAll()));
+            treffer.hasNext();) {
+        const QRegularExpressionMatch z = treffer.next();
+        if (z.captured(1) == QLatin1String("Klick"))
+            klicks << z.captured(2) + QStringLiteral(" | ") + z.captured(3);
+        else
+            tasten << z.captured(2);
+    }
+    QStringList teile;
+    QStringList namen;
+    for (const TFrontteil& teil : Frontteile())
+        if (teil.Klick) {
+            teile << teil.Name + QStringLiteral(" | ") + teil.Beschriftung.simplified();
+            namen << teil.Name;
+        }
+    QCOMPARE(klicks, teile);
+    QCOMPARE(Sortiert(namen), Sortiert(TLehrstunde::Klickziele(*Fenster)));
+    QCOMPARE(tasten, Tastennamen());
 }
 
 QUENDRIX_TEST_MAIN(TLehrstundeTest)

@@ -2,6 +2,7 @@
 #include "Testhilfe.h"
 #include "uAufnahme.h"
 #include "uSitzung.h"
+#include "uZugang.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,13 +23,6 @@ private slots:
 };
 
 namespace {
-const QStringList Klickziele {QStringLiteral("50 Cent"), QStringLiteral("Falsches 50-Cent-Stück"),
-        QStringLiteral("C – Abbrechen"), QStringLiteral("Tarif: Einfach, 20 Cent"),
-        QStringLiteral("Ausgabeschale"), QStringLiteral("Fahrschein")};
-// The first version clicked any named part of the front.
-const QStringList Steuerelemente
-        = Klickziele + QStringList {QStringLiteral("Tarif"), QStringLiteral("Anzeige")};
-
 // The session as lines: its version, its mode where it is keyboard operation, then each input.
 QStringList Texte(const TSitzung& Sitzung)
 {
@@ -42,7 +36,7 @@ QStringList Texte(const TSitzung& Sitzung)
 
 TSitzung Lesen(const QString& Name)
 {
-    return SitzungLesen(Name, Klickziele, Steuerelemente);
+    return SitzungLesen(Name, Frontteile());
 }
 
 bool Schreiben(const QString& Name, const QByteArray& Inhalt)
@@ -102,6 +96,53 @@ void TSitzungTest::guteSitzungGibtIhreSchritte_data()
     QTest::newRow("Version 2 mit der Maus")
             << QByteArray("Quendrix-Sitzung 2\n5 Klick Fahrschein\n")
             << v2 + QStringList {"5 Klick Fahrschein"};
+
+    // As teachers write them: each name is kept as a screen reader says it.
+    QTest::newRow("Groß und klein gleich")
+            << QByteArray("quendrix-sitzung 2\n100 klick 50 cent\n200 KLICK AUSGABESCHALE\n"
+                          "300 schliessen\n")
+            << v2 + QStringList {"100 Klick 50 Cent", "200 Klick Ausgabeschale", "300 Schliessen"};
+    QTest::newRow("ß als ss") << QByteArray("Quendrix-Sitzung 2\n100 Schlie\xC3\x9F"
+                                            "en\n")
+                              << v2 + QStringList {"100 Schliessen"};
+    QTest::newRow("Umlaute ausgeschrieben")
+            << QByteArray("Quendrix-Sitzung 2\n1 Klick Falsches 50-Cent-Stueck\n"
+                          "2 Klick Tarif: Hin und zurueck, 50 Cent\n")
+            << v2
+                    + QStringList {"1 Klick Falsches 50-Cent-Stück",
+                            "2 Klick Tarif: Hin und zurück, 50 Cent"};
+    QTest::newRow("ü aus u und Trema") << QByteArray("Quendrix-Sitzung 1\n1 Klick M\x75\xCC\x88"
+                                                     "nzeinwurf\n")
+                                       << v1 + QStringList {"1 Klick Münzeinwurf"};
+    QTest::newRow("Bindestrich für den Gedankenstrich") << QByteArray(
+            "Quendrix-Sitzung 2\n1 Klick C - Abbrechen\n2 Klick Falsches "
+            "50\xE2\x80\x93"
+            "Cent\xE2\x80\x94St\xC3\xBC"
+            "ck\n") << v2 + QStringList {"1 Klick C – Abbrechen", "2 Klick Falsches 50-Cent-Stück"};
+    QTest::newRow("Leerzeichen in Folge, Tabulator und geschütztes Leerzeichen")
+            << QByteArray("Quendrix-Sitzung 2\n1   Klick\tC   -   Abbrechen\n2 Klick "
+                          "50\xC2\xA0"
+                          "Cent\n3 Taste  Pfeil   links\n")
+            << v2 + QStringList {"1 Klick C – Abbrechen", "2 Klick 50 Cent", "3 Taste Pfeil links"};
+    QTest::newRow("Beschriftungen der Front")
+            << QByteArray("Quendrix-Sitzung 2\n1 Klick C\n2 Klick Einfach         20  c.\n"
+                          "3 Klick hin-r\xC3\xBC"
+                          "ck 50 c.\n4 Klick Tourist 4 \xE2\x82\xAC.\n5 Taste Leertaste auf c\n")
+            << v2
+                    + QStringList {"1 Klick C – Abbrechen", "2 Klick Tarif: Einfach, 20 Cent",
+                            "3 Klick Tarif: Hin und zurück, 50 Cent",
+                            "4 Klick Tarif: Tourist, 4 Euro",
+                            "5 Taste Leertaste auf C – Abbrechen"};
+    QTest::newRow("Kommentare nach Version, Bedienung und Eingabe")
+            << QByteArray("Quendrix-Sitzung 2 # neu\nbedienung:  TASTATUR # mit Tasten\n"
+                          "100 Klick 10 Cent # die erste M\xC3\xBCnze\n200 Schliessen#Ende\n")
+            << v2 + QStringList {"Tastatur", "100 Klick 10 Cent", "200 Schliessen"};
+    QTest::newRow("Tasten in jeder Schreibung")
+            << QByteArray("Quendrix-Sitzung 2\n10 taste umschalt+tab\n20 TASTE LEERTASTE AUF "
+                          "5 cent\n30 Taste enter Auf tarif: tourist, 4 euro\n")
+            << v2
+                    + QStringList {"10 Taste Umschalt+Tab", "20 Taste Leertaste auf 5 Cent",
+                            "30 Taste Enter auf Tarif: Tourist, 4 Euro"};
 }
 
 void TSitzungTest::guteSitzungGibtIhreSchritte()
@@ -122,6 +163,7 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt_data()
     QTest::addColumn<QString>("grund");
 
     const QByteArray kopf = "Quendrix-Sitzung 1\n";
+    const QByteArray kopf2 = "Quendrix-Sitzung 2\n";
     const QString keineEingabe = QStringLiteral(
             "ist keine Eingabe: „%1“. Eine Eingabe ist eine Einheit, dann „Klick“ mit einem "
             "Steuerelement, „Taste“ mit einer Taste oder „Schliessen“.");
@@ -164,25 +206,66 @@ void TSitzungTest::schlechteSitzungWirdAbgelehnt_data()
             << "Zeile 2 ist kein gültiger UTF-8-Text.";
     for (const char* text : {"Klick 50 Cent", "100", "100 Klick", "-5 Klick 50 Cent",
                  "+5 Klick 50 Cent", "1e3 Klick 50 Cent", "100Klick 50 Cent", "100 Drücken 50 Cent",
-                 "100 Schliessen jetzt", "100 klick 50 Cent"})
+                 "100 Schliessen jetzt", "100 Taste auf 50 Cent"})
         QTest::addRow("keine Eingabe: %s", text)
                 << "Inhalt" << kopf + "1 Klick 50 Cent\n" + QByteArray(text) + "\n"
                 << zeile(3, keineEingabe, QString::fromUtf8(text));
+    // What a comment leaves of a line is what the refusal repeats.
+    for (const char* text : {"100 # Klick 50 Cent", "100 Klick # 50 Cent"})
+        QTest::addRow("keine Eingabe vor einem Kommentar: %s", text)
+                << "Inhalt" << kopf + QByteArray(text) + "\n"
+                << zeile(2, keineEingabe,
+                           QString::fromUtf8(text).section(QLatin1Char('#'), 0, 0).trimmed());
     QTest::newRow("Einheit zurück")
             << "Inhalt" << kopf + "400 Klick 50 Cent\n400 Klick 50 Cent\n# x\n399 Schliessen\n"
             << "Zeile 5 geht in der Zeit zurück: Einheit 399 nach Einheit 400.";
     QTest::newRow("Einheit über 64 Bit")
             << "Inhalt" << kopf + "9223372036854775808 Schliessen\n"
             << zeile(2, "nennt eine Einheit, die zu groß ist: „%1“.", "9223372036854775808");
-    QTest::newRow("unbekanntes Steuerelement")
+    const QString keinSteuerelement = QStringLiteral("nennt kein Steuerelement der Front: „%1“.");
+    const QString keineTaste = QStringLiteral("nennt keine Taste der Bedienung: „%1“.");
+    const QString gemeint = QStringLiteral(" Gemeint ist vielleicht %1.");
+    QTest::newRow("unbekanntes Steuerelement, drei gleich nah")
             << "Inhalt" << kopf + "# Münzen\n100 Klick 50 Cent\n200 Klick 60 Cent\n"
-            << zeile(4, "nennt kein Steuerelement der Front: „%1“.", "60 Cent");
-    QTest::newRow("Steuerelement in anderer Schreibung")
-            << "Inhalt" << kopf + "100 Klick ausgabeschale\n"
-            << zeile(2, "nennt kein Steuerelement der Front: „%1“.", "ausgabeschale");
+            << zeile(4, keinSteuerelement + gemeint.arg("„50 Cent“, „20 Cent“ oder „10 Cent“"),
+                       "60 Cent");
+    QTest::newRow("ein Buchstabe vergessen")
+            << "Inhalt" << kopf + "100 Klick ausgabschale\n"
+            << zeile(2, keinSteuerelement + gemeint.arg("„Ausgabeschale“"), "ausgabschale");
+    QTest::newRow("zwei Buchstaben vertauscht")
+            << "Inhalt" << kopf + "100 Klick Fahrschien\n"
+            << zeile(2, keinSteuerelement + gemeint.arg("„Fahrschein“"), "Fahrschien");
+    QTest::newRow("vertippte Beschriftung")
+            << "Inhalt"
+            << kopf
+                    + "100 Klick Hin-R\xC3\xBC"
+                      "ck   60 c.\n"
+            << zeile(2, keinSteuerelement + gemeint.arg("„Hin-Rück 50 c.“"), "Hin-Rück 60 c.");
+    QTest::newRow("nichts Nahes") << "Inhalt" << kopf + "100 Klick Kaffee\n"
+                                  << zeile(2, keinSteuerelement, "Kaffee");
+    QTest::newRow("vertippte Taste")
+            << "Inhalt" << kopf + "100 Taste Pfeil link\n"
+            << zeile(2, keineTaste + gemeint.arg("„Pfeil links“"), "Pfeil link");
+    QTest::newRow("Taste auf vertipptem Steuerelement")
+            << "Inhalt" << kopf2 + "100 Taste Leertatse auf 5 Cent\n"
+            << zeile(2, keineTaste + gemeint.arg("„Leertaste“"), "Leertatse");
+    QTest::newRow("vertipptes Steuerelement einer Taste")
+            << "Inhalt" << kopf2 + "100 Taste Leertaste auf 5 Cnet\n"
+            << zeile(2, keinSteuerelement + gemeint.arg("„5 Cent“"), "5 Cnet");
+    QTest::newRow("Escape, das den Bildschirm leerte")
+            << "Inhalt" << kopf + "100 Klick \x1B[2J\x1B[H\n"
+            << zeile(2, keinSteuerelement, "\\e[2J\\e[H");
+    QTest::newRow("NUL und Richtungswechsel") << "Inhalt"
+                                              << kopf
+                    + QByteArray("100 Klick a\0b\xE2\x80\xAE"
+                                 "c\n",
+                            19) << zeile(2, keinSteuerelement, "a\\x00b\\u{202E}c");
+    QTest::newRow("Steuerzeichen in der Versionszeile")
+            << "Inhalt" << QByteArray("Quendrix-Sitzung 2\x07\n")
+            << zeile(1, "sollte die Versionszeile „Quendrix-Sitzung 2“ sein, nicht „%1“.",
+                       "Quendrix-Sitzung 2\\x07");
     QTest::newRow("unbekannte Taste") << "Inhalt" << kopf + "100 Taste F5\n"
-                                      << zeile(2, "nennt keine Taste der Bedienung: „%1“.", "F5");
-    const QByteArray kopf2 = "Quendrix-Sitzung 2\n";
+                                      << zeile(2, keineTaste, "F5");
     QTest::newRow("Version 2 klickt keinen Rahmen")
             << "Inhalt" << kopf2 + "100 Klick Tarif\n"
             << zeile(2, "nennt kein Steuerelement der Front: „%1“.", "Tarif");

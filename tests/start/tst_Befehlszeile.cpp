@@ -20,6 +20,8 @@ private slots:
     void unbrauchbareSitzungEndetVorDemFenster();
     void sitzungSpieltBisZumSchliessen_data();
     void sitzungSpieltBisZumSchliessen();
+    void pruefenBrauchtKeinenBildschirm_data();
+    void pruefenBrauchtKeinenBildschirm();
 
 private:
     // Starts the program on the offscreen platform in its own folder, where it finds its
@@ -76,7 +78,7 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("a value for help")
             << QStringList {"--help=1"} << 2 << QString()
             << QStringLiteral("quendrix: Aufruf „--help=1“ nicht verstanden\n") + verweis;
-    for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll"}) {
+    for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll", "--pruefen"}) {
         QTest::addRow("%s without a file", option)
                 << QStringList {option} << 2 << QString()
                 << QStringLiteral("quendrix: Aufruf „%1“ nicht verstanden\n").arg(option) + verweis;
@@ -94,6 +96,10 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("session options with help") << QStringList {"--anhalten", "--aufnehmen", "a.txt",
             "--abspielen", "b.txt", "--protokoll", "c.txt", "--help"}
                                                << 0 << hilfe << QString();
+    QTest::newRow("a check with an option that runs the machine")
+            << QStringList {"--pruefen", "stunde.txt", "--tempo", "2"} << 2 << QString()
+            << QStringLiteral("quendrix: --pruefen steht allein: es prüft nur die Sitzung\n")
+                    + verweis;
     QTest::newRow("Qt's own option")
             << QStringList {"-platform", "offscreen"} << 2 << QString()
             << QStringLiteral("quendrix: unbekannte Option „platform“\n") + verweis;
@@ -188,7 +194,8 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
                  "\n  --anhalten         startet den Automaten angehalten und öffnet „Einblick“",
                  "\n  --aufnehmen DATEI  schreibt jede Eingabe an der Front mit ihrer Einheit",
                  "\n  --abspielen DATEI  spielt die Sitzung aus DATEI in die Front",
-                 "\n  --protokoll DATEI  schreibt jeden Eintrag des Protokolls mit seiner Einheit"})
+                 "\n  --protokoll DATEI  schreibt jeden Eintrag des Protokolls mit seiner Einheit",
+                 "\n  --pruefen DATEI    prüft die Sitzung in DATEI ohne Bildschirm"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
 }
 
@@ -236,7 +243,9 @@ void TBefehlszeileTest::unbrauchbareSitzungEndetVorDemFenster_data()
             << beide
             << kopf + "0 Klick Tarif: Einfach, 20 Cent\n100 Klick 10 Cent\n200 Klick 60 Cent\n"
             << "bleibt\n"
-            << abspielen + "Zeile 4 nennt kein Steuerelement der Front: „60 Cent“.";
+            << abspielen
+                    + "Zeile 4 nennt kein Steuerelement der Front: „60 Cent“. Gemeint ist "
+                      "vielleicht „50 Cent“, „20 Cent“ oder „10 Cent“.";
     QTest::newRow("a unit back, paused")
             << QStringList {"--anhalten", "--abspielen", "SITZUNG", "--tempo", "5"}
             << kopf + "100 Klick 50 Cent\n# x\n99 Schliessen\n"
@@ -342,6 +351,84 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
         QCOMPARE(datei.readLine(), QByteArray("Bedienung: Tastatur\n"));
     QVERIFY(datei.readLine().startsWith("# "));
     QCOMPARE(datei.readAll(), eingaben);
+}
+
+void TBefehlszeileTest::pruefenBrauchtKeinenBildschirm_data()
+{
+    // In the arguments and the texts, SITZUNG stands for the file in the test's folder, which
+    // holds the column's text and is not there where the text is null.
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+
+    const QStringList pruefen {"--pruefen", "SITZUNG"};
+    const QString abspielen
+            = QStringLiteral("quendrix: Die Sitzung „SITZUNG“ lässt sich nicht abspielen: ");
+    QTest::newRow("a session of the mouse")
+            << pruefen
+            << QByteArray("Quendrix-Sitzung 2\n0 Klick Tarif: Einfach, 20 Cent\n100 klick 10 cent "
+                          "# die erste\n400 Klick C\n5100 Schliessen\n")
+            << 0 << "SITZUNG: 4 Eingaben, letzte bei Einheit 5100, Bedienung mit der Maus.\n"
+            << QString();
+    QTest::newRow("a session of the keys with one input")
+            << pruefen << QByteArray("Quendrix-Sitzung 2\nBedienung: Tastatur\n1480 Taste Tab\n")
+            << 0 << "SITZUNG: 1 Eingabe bei Einheit 1480, Bedienung mit der Tastatur.\n"
+            << QString();
+    QTest::newRow("a session of the first version without input")
+            << pruefen << QByteArray("Quendrix-Sitzung 1\n# leer\n") << 0
+            << "SITZUNG: keine Eingabe, Bedienung mit der Maus.\n"
+            << QString();
+    QTest::newRow("a missing session") << pruefen << QByteArray() << 2 << QString()
+                                       << abspielen + "Sie ist nicht vorhanden.\n";
+    QTest::newRow("a control the front lacks")
+            << pruefen << QByteArray("Quendrix-Sitzung 2\n100 Klick Fahrschien\n") << 2 << QString()
+            << abspielen
+                    + "Zeile 2 nennt kein Steuerelement der Front: „Fahrschien“. Gemeint ist "
+                      "vielleicht „Fahrschein“.\n";
+    QTest::newRow("a line that would clear the terminal")
+            << pruefen << QByteArray("Quendrix-Sitzung 2\n100 Klick \x1B[2J\n") << 2 << QString()
+            << abspielen + "Zeile 2 nennt kein Steuerelement der Front: „\\e[2J“.\n";
+    QTest::newRow("a missing session to play")
+            << QStringList {"--abspielen", "SITZUNG"} << QByteArray() << 2 << QString()
+            << abspielen + "Sie ist nicht vorhanden.\n";
+}
+
+// A check reads the session as a replay does, with no screen to reach and no machine started:
+// its summary on standard output and status 0, or its refusal on standard error and status 2.
+// A session to play is read as soon, so that its refusal comes before a missing screen's.
+void TBefehlszeileTest::pruefenBrauchtKeinenBildschirm()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, status);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(QStringLiteral("stunde.txt"));
+    if (!inhalt.isNull()) {
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size());
+    }
+    for (QString& argument : argumente)
+        argument.replace(QStringLiteral("SITZUNG"), name);
+
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    programm.setProcessEnvironment(umgebung);
+    programm.start(Programm, argumente);
+    QVERIFY(programm.waitForFinished(10000));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardOutput()),
+            ausgabe.replace(QStringLiteral("SITZUNG"), name));
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()),
+            fehler.replace(QStringLiteral("SITZUNG"), name));
+    QCOMPARE(programm.exitCode(), status);
 }
 
 QTEST_GUILESS_MAIN(TBefehlszeileTest)
