@@ -63,7 +63,7 @@ struct TUnterricht
 // runs as it always has. Its log's lines serve the view and the log's file, each at its unit on
 // the lesson's clock. The files are opened before the window shows, and one that cannot be used
 // ends the program: false. The session is read first, so that a bad one leaves the file of a
-// recording as it was.
+// recording as it was; the machine's own data are never written.
 bool UnterrichtEinrichten(
         const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
 {
@@ -74,6 +74,9 @@ bool UnterrichtEinrichten(
     Unterricht.Zeilen
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
+            for (const QString& ziel : {Befehlszeile.Aufnehmen, Befehlszeile.Protokoll})
+                if (!ziel.isEmpty())
+                    EigeneDatenSchuetzen(ziel);
             if (!Befehlszeile.Abspielen.isEmpty())
                 Unterricht.Sitzung = SitzungLesen(Befehlszeile.Abspielen,
                         TLehrstunde::Klickziele(Fenster), TLehrstunde::Steuerelemente(Fenster));

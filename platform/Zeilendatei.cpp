@@ -47,12 +47,6 @@ QString Schreibgrund(int Fehlernummer)
     }
 }
 
-EDateifehler Oeffnungsfehler(const QString& Dateiname, const QString& Grund)
-{
-    return EDateifehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
-                                .arg(Dateiname, Grund),
-            Grund);
-}
 } // namespace
 
 TZeilendatei::TZeilendatei(const QString& Name)
@@ -66,7 +60,7 @@ TZeilendatei::TZeilendatei(const QString& Name)
     const auto scheitern = [&](const QString& Grund) {
         if (Deskriptor >= 0)
             ::close(Deskriptor);
-        throw Oeffnungsfehler(Name, Grund);
+        throw EFCreateError(Name, Grund);
     };
     if (Deskriptor < 0)
         scheitern(Oeffnungsgrund(errno));

@@ -9,7 +9,7 @@
 class TZeilendatei
 {
 public:
-    // Throws EDateifehler with a German sentence of the cause where the name leads to a folder,
+    // Throws EFCreateError with a German sentence of the cause where the name leads to a folder,
     // to something other than an ordinary file, or to a place that cannot be written.
     explicit TZeilendatei(const QString& Name);
     ~TZeilendatei();
