@@ -57,7 +57,28 @@ struct TUnterricht
     TSitzung Sitzung;
     std::unique_ptr<TAufnahme> Aufnahme;
     std::unique_ptr<TProtokolldatei> Protokolldatei;
+    // A file stopped taking lines: the program ends with status 1.
+    bool Schreibfehler = false;
 };
+
+// A file that stops taking lines is told on standard error at once, and in the window from the
+// event loop rather than inside the lesson's signal that brought the line; once the user has read
+// it, the machine goes out of service.
+void SchreibfehlerMelden(TSchreibdatei& Datei, TUnterricht& Unterricht)
+{
+    QObject::connect(&Datei, &TSchreibdatei::Gescheitert, Unterricht.Lehrstunde.get(),
+            [&Unterricht](const QString& Meldung) {
+                std::fprintf(stderr, "quendrix: %s\n", Meldung.toLocal8Bit().constData());
+                Unterricht.Schreibfehler = true;
+                QMetaObject::invokeMethod(
+                        Unterricht.Lehrstunde.get(),
+                        [&Unterricht, Meldung] {
+                            Application->ShowException(Exception(Meldung));
+                            Unterricht.Lehrstunde->Schliessanfrage();
+                        },
+                        Qt::QueuedConnection);
+            });
+}
 
 // The lesson holds the machine's clock and input only when asked for; without it the machine
 // runs as it always has. Its log's lines serve the view and the log's file, each at its unit on
@@ -91,9 +112,13 @@ bool UnterrichtEinrichten(
                         *Unterricht.Zeilen, Befehlszeile.Protokoll);
         }))
         return false;
-    if (Unterricht.Aufnahme)
+    if (Unterricht.Aufnahme) {
         QObject::connect(&lehrstunde, &TLehrstunde::Genommen, Unterricht.Aufnahme.get(),
                 &TAufnahme::Schreiben);
+        SchreibfehlerMelden(*Unterricht.Aufnahme, Unterricht);
+    }
+    if (Unterricht.Protokolldatei)
+        SchreibfehlerMelden(*Unterricht.Protokolldatei, Unterricht);
     if (Befehlszeile.Anhalten)
         lehrstunde.Anhalten();
     return true;
@@ -174,5 +199,6 @@ int main(int argc, char** argv)
     }
     if (!befehlszeile.Abspielen.isEmpty())
         unterricht.Lehrstunde->Abspielen(unterricht.Sitzung);
-    return anwendung.Run();
+    const int status = anwendung.Run();
+    return unterricht.Schreibfehler ? 1 : status;
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Xsitzung.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -11,7 +14,8 @@
 
 // The files a teacher names, through the quendrix command of an installed tree, from the folder
 // the teacher works in: names mean what they mean there, one file is known however links name
-// it, and the machine's own data are never written.
+// it, the machine's own data are never written, an old file is kept as NAME~, and a disk that
+// fills during a lesson leaves whole lines, is reported and ends the program with status 1.
 class TDateizieleTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,10 @@ private slots:
     void initTestCase();
     void falschesZielEndetVorDemFenster_data();
     void falschesZielEndetVorDemFenster();
+    void alteDateiBleibtAlsTilde_data();
+    void alteDateiBleibtAlsTilde();
+    void vollerDatentraegerEndetNachDerMeldung_data();
+    void vollerDatentraegerEndetNachDerMeldung();
 
 private:
     // Starts the command in Ordner on Plattform, with a private run-time folder and no sound
@@ -61,6 +69,16 @@ bool Kopieren(const QString& Quelle, const QString& Ziel, bool Ausfuehrbar)
     const auto ausfuehren = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     return QFile::copy(Quelle, Ziel)
             && QFile::setPermissions(Ziel, Ausfuehrbar ? rechte | ausfuehren : rechte);
+}
+
+// The inputs of a session or a recording: its lines without the version and the comments.
+QList<QByteArray> Eingaben(const QByteArray& Text)
+{
+    QList<QByteArray> eingaben;
+    for (const QByteArray& zeile : Text.split('\n'))
+        if (!zeile.isEmpty() && !zeile.startsWith('#') && !zeile.startsWith("Quendrix-Sitzung"))
+            eingaben << zeile;
+    return eingaben;
 }
 
 // Every file below the folders with its content's digest: what must stay as it was.
@@ -216,6 +234,161 @@ void TDateizieleTest::falschesZielEndetVorDemFenster()
     QCOMPARE(programm.readAllStandardOutput(), QByteArray());
     QCOMPARE(programm.exitCode(), 2);
     QCOMPARE(Bestand(ordner), vorher);
+}
+
+void TDateizieleTest::alteDateiBleibtAlsTilde_data()
+{
+    QTest::addColumn<QString>("option");
+    // The name the file is written under, from the teacher's folder, and the file it is.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("datei");
+
+    QTest::newRow("a recording over an old one") << "--aufnehmen"
+                                                 << "alt.txt"
+                                                 << "alt.txt";
+    QTest::newRow("a log over an old session") << "--protokoll"
+                                               << "alt.txt"
+                                               << "alt.txt";
+    QTest::newRow("a recording in a folder below") << "--aufnehmen"
+                                                   << "klasse/alt.txt"
+                                                   << "klasse/alt.txt";
+    QTest::newRow("a recording through a symbolic link") << "--aufnehmen"
+                                                         << "link.txt"
+                                                         << "klasse/alt.txt";
+}
+
+// A session played through the command from the teacher's folder writes the file named from
+// there; what the file held before is kept as NAME~ beside it, in place of an older NAME~, and a
+// link to it stays a link.
+void TDateizieleTest::alteDateiBleibtAlsTilde()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QFETCH(QString, datei);
+
+    QTemporaryDir hier;
+    const QDir ordner(hier.path());
+    const QByteArray alt = "Quendrix-Sitzung 2\n100 Klick 50 Cent\n";
+    QVERIFY(ordner.mkdir(QStringLiteral("klasse")));
+    QVERIFY(Schreiben(ordner.filePath(QStringLiteral("stunde.txt")), Sitzung));
+    QVERIFY(Schreiben(ordner.filePath(datei), alt));
+    QVERIFY(Schreiben(ordner.filePath(datei + u'~'), "älter\n"));
+    QVERIFY(QFile::link(
+            QStringLiteral("klasse/alt.txt"), ordner.filePath(QStringLiteral("link.txt"))));
+    const auto daten = Bestand({Baum.path()});
+
+    QProcess programm;
+    Starten(programm, hier.path(),
+            {QStringLiteral("--abspielen"), QStringLiteral("stunde.txt"), option, name,
+                    QStringLiteral("--tempo"), QStringLiteral("10")},
+            QStringLiteral("offscreen"));
+    QVERIFY(programm.waitForFinished(Zeitgrenze));
+    const QString gemeldet = QString::fromUtf8(programm.readAllStandardError());
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(programm.exitCode() == 0, qPrintable(gemeldet));
+    QVERIFY2(!gemeldet.contains(QStringLiteral("quendrix:")), qPrintable(gemeldet));
+
+    QCOMPARE(Inhalt(ordner.filePath(datei + u'~')), alt);
+    const QByteArray neu = Inhalt(ordner.filePath(datei));
+    if (option == QLatin1String("--aufnehmen"))
+        QCOMPARE(Eingaben(neu), Eingaben(Sitzung));
+    else
+        QVERIFY2(neu.startsWith("0\t") && neu.endsWith('\n'), neu.constData());
+    QCOMPARE(QFileInfo(ordner.filePath(QStringLiteral("link.txt"))).symLinkTarget(),
+            ordner.filePath(QStringLiteral("klasse/alt.txt")));
+    QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("link.txt~"))));
+    QCOMPARE(Bestand({Baum.path()}), daten);
+}
+
+void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung_data()
+{
+    QTest::addColumn<QString>("option");
+    // What every line of the file is.
+    QTest::addColumn<QString>("zeile");
+
+    QTest::newRow("a recording") << "--aufnehmen"
+                                 << "Quendrix-Sitzung 2|# .*|\\d+ Klick Tarif: .*";
+    QTest::newRow("a log") << "--protokoll"
+                           << "\\d+\\t.*";
+}
+
+// A file on a file system of 64 KiB that fills during the lesson ends with its last whole line;
+// the window names it, and once that report is closed, the machine goes out of service and the
+// program ends with status 1, with the message on standard error too. The file system is
+// mounted in a user and mount namespace of the program's own, which needs no privileges.
+void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, zeile);
+
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"--user", "--map-root-user", "--mount", "true"});
+    if (!probe.waitForFinished(Zeitgrenze) || probe.exitStatus() != QProcess::NormalExit
+            || probe.exitCode() != 0)
+        QSKIP("unshare cannot make a user and mount namespace here, so no file system can be "
+              "mounted");
+
+    QTemporaryDir hier;
+    const QDir ordner(hier.path());
+    const QString platte = ordner.filePath(QStringLiteral("platte"));
+    QVERIFY(ordner.mkdir(QStringLiteral("platte")));
+    // Clicks on the tariffs, a unit apart, far more than the disk takes.
+    QByteArray sitzung = "Quendrix-Sitzung 2\n";
+    constexpr int klicks = 2000;
+    for (int i = 0; i < klicks; ++i)
+        sitzung += QByteArray::number(i)
+                + (i % 2 ? " Klick Tarif: Tourist, 4 Euro\n" : " Klick Tarif: Einfach, 20 Cent\n");
+    QVERIFY(Schreiben(ordner.filePath(QStringLiteral("stunde.txt")), sitzung));
+
+    // All but one page of the file system is taken before the program starts; the program
+    // replaces the shell, so that ending the process ends the program.
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit.path());
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    programm.setProcessEnvironment(umgebung);
+    programm.setWorkingDirectory(hier.path());
+    programm.start(QStringLiteral("unshare"),
+            {"--user", "--map-root-user", "--mount", "sh", "-c",
+                    "mount -t tmpfs -o size=64k quendrix \"$1\" && head -c 61440 /dev/zero "
+                    ">\"$1/fueller\" && shift && exec \"$@\"",
+                    "sh", platte, Befehl, "--abspielen", "stunde.txt", option, "platte/datei.txt",
+                    "--tempo", "10"});
+    QVERIFY(programm.waitForStarted());
+    const auto beenden = qScopeGuard([&programm] {
+        if (programm.state() != QProcess::NotRunning) {
+            programm.kill();
+            programm.waitForFinished();
+        }
+    });
+
+    const QString bericht = FensterSuchen(QStringLiteral("^Quendrix V. 4.1$"), Zeitgrenze);
+    QVERIFY2(!bericht.isEmpty(), programm.readAllStandardError().constData());
+    // The file system lives as long as the program, and is seen through its root.
+    const QByteArray text = Inhalt(
+            QStringLiteral("/proc/%1/root%2/datei.txt").arg(programm.processId()).arg(platte));
+    QVERIFY(BerichtSchliessen(Zeitgrenze));
+    QVERIFY2(programm.waitForFinished(Zeitgrenze), "the program does not end");
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programm.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(programm.readAllStandardError())
+                    .contains(QStringLiteral("quendrix: Die Datei „%1/platte/datei.txt“ kann "
+                                             "nicht weiter geschrieben werden: Der Datenträger "
+                                             "ist voll. Weitere Zeilen gehen verloren.\n")
+                                      .arg(hier.path())));
+
+    QVERIFY2(text.size() > 0 && text.size() <= 4096, text.constData());
+    QVERIFY(text.endsWith('\n'));
+    const QRegularExpression ganz(QRegularExpression::anchoredPattern(zeile));
+    for (const QByteArray& gelesen : text.chopped(1).split('\n'))
+        QVERIFY2(ganz.match(QString::fromUtf8(gelesen)).hasMatch(), gelesen.constData());
+    if (option == QLatin1String("--aufnehmen")) {
+        const QList<QByteArray> eingaben = Eingaben(text);
+        QVERIFY(!eingaben.isEmpty() && eingaben.size() < klicks);
+        QCOMPARE(eingaben, Eingaben(sitzung).mid(0, eingaben.size()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TDateizieleTest)
