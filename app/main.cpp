@@ -58,13 +58,34 @@ struct TUnterricht
     TSitzung Sitzung;
     std::unique_ptr<TAufnahme> Aufnahme;
     std::unique_ptr<TProtokolldatei> Protokolldatei;
+    // A file stopped taking lines: the program ends with status 1.
+    bool Schreibfehler = false;
 };
+
+// A file that stops taking lines is told on standard error at once, and in the window from the
+// event loop rather than inside the lesson's signal that brought the line; once the user has read
+// it, the machine goes out of service.
+void SchreibfehlerMelden(TSchreibdatei& Datei, TUnterricht& Unterricht)
+{
+    QObject::connect(&Datei, &TSchreibdatei::Gescheitert, Unterricht.Lehrstunde.get(),
+            [&Unterricht](const QString& Meldung) {
+                std::fprintf(stderr, "quendrix: %s\n", Meldung.toLocal8Bit().constData());
+                Unterricht.Schreibfehler = true;
+                QMetaObject::invokeMethod(
+                        Unterricht.Lehrstunde.get(),
+                        [&Unterricht, Meldung] {
+                            Application->ShowException(Exception(Meldung));
+                            Unterricht.Lehrstunde->Schliessanfrage();
+                        },
+                        Qt::QueuedConnection);
+            });
+}
 
 // The lesson holds the machine's clock and input only when asked for; without it the machine
 // runs as it always has. Its log's lines serve the view and the log's file, each at its unit on
 // the lesson's clock. The files are opened before the window shows, and one that cannot be used
 // ends the program: false. The session has been read before, so that a bad one leaves the file
-// of a recording as it was.
+// of a recording as it was; the machine's own data are never written.
 bool UnterrichtEinrichten(
         const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
 {
@@ -75,6 +96,9 @@ bool UnterrichtEinrichten(
     Unterricht.Zeilen
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
+            for (const QString& ziel : {Befehlszeile.Aufnehmen, Befehlszeile.Protokoll})
+                if (!ziel.isEmpty())
+                    EigeneDatenSchuetzen(ziel);
             // A session recorded under keyboard operation plays under it.
             if (Unterricht.Sitzung.Tastatur)
                 Fenster.SetTastaturbedienung(true);
@@ -86,9 +110,13 @@ bool UnterrichtEinrichten(
                         *Unterricht.Zeilen, Befehlszeile.Protokoll);
         }))
         return false;
-    if (Unterricht.Aufnahme)
+    if (Unterricht.Aufnahme) {
         QObject::connect(&lehrstunde, &TLehrstunde::Genommen, Unterricht.Aufnahme.get(),
                 &TAufnahme::Schreiben);
+        SchreibfehlerMelden(*Unterricht.Aufnahme, Unterricht);
+    }
+    if (Unterricht.Protokolldatei)
+        SchreibfehlerMelden(*Unterricht.Protokolldatei, Unterricht);
     if (Befehlszeile.Anhalten)
         lehrstunde.Anhalten();
     return true;
@@ -180,5 +208,6 @@ int main(int argc, char** argv)
     }
     if (!befehlszeile.Abspielen.isEmpty())
         unterricht.Lehrstunde->Abspielen(unterricht.Sitzung);
-    return anwendung.Run();
+    const int status = anwendung.Run();
+    return unterricht.Schreibfehler ? 1 : status;
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Zeilendatei.h"
 #include "uEingabe.h"
-#include <QObject>
+#include "uSchreibdatei.h"
 #include <QString>
 #include <cstdint>
 
 // A session as it happens, written to a file that SitzungLesen reads back: the version line, the
 // mode where the session runs under keyboard operation, a comment that says what the file is,
 // then each input at its unit, one a line, on disk at once.
-class TAufnahme : public QObject
+class TAufnahme : public TSchreibdatei
 {
     Q_OBJECT
 
@@ -19,7 +18,4 @@ public:
 
 public slots:
     void Schreiben(std::int64_t Einheit, const TEingabe& Eingabe);
-
-private:
-    TZeilendatei Datei;
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBefehlszeile.h"
+#include "Dateiort.h"
 #include "Installation.h"
 #include "Zitat.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -93,8 +94,16 @@ QString Ablehnung(const QCommandLineParser& Parser, bool Gelesen, const QStringL
             .arg(Zitat(Parser.positionalArguments().front()));
 }
 
-// A file option needs a name, and no two of them the same file: a recording or a log would
-// empty the session that is to be played, or two writers would mix their lines.
+// A name as the kernel reads it from the folder the program started in, before the program
+// moves into its data folder.
+QString Vollername(const QString& Name)
+{
+    return Name.startsWith(QLatin1Char('/')) ? Name : QDir::currentPath() + QLatin1Char('/') + Name;
+}
+
+// A file option needs a name, and no two of them the same file, however links name it: a
+// recording or a log would empty the session that is to be played, or two writers would mix
+// their lines.
 QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOption>& Optionen)
 {
     QStringList pfade;
@@ -106,12 +115,11 @@ QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOp
         const QString datei = Parser.value(option);
         if (datei.isEmpty())
             return QStringLiteral("%1 braucht den Namen einer Datei").arg(name);
-        const QFileInfo angaben(datei);
-        const QString pfad
-                = angaben.exists() ? angaben.canonicalFilePath() : angaben.absoluteFilePath();
-        if (const qsizetype frueher = pfade.indexOf(pfad); frueher >= 0)
-            return QStringLiteral("%1 und %2 nennen dieselbe Datei „%3“")
-                    .arg(namen[frueher], name, Zitat(datei));
+        const QString pfad = Vollername(datei);
+        for (qsizetype frueher = 0; frueher < pfade.size(); ++frueher)
+            if (DieselbeDatei(pfade[frueher], pfad))
+                return QStringLiteral("%1 und %2 nennen dieselbe Datei „%3“")
+                        .arg(namen[frueher], name, Zitat(datei));
         pfade << pfad;
         namen << name;
     }
@@ -213,9 +221,12 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
     } else {
         befehlszeile.Anhalten = parser.isSet(anhalten);
         befehlszeile.Einblick = parser.isSet(einblick) || befehlszeile.Anhalten;
-        befehlszeile.Aufnehmen = parser.value(aufnehmen);
-        befehlszeile.Abspielen = parser.value(abspielen);
-        befehlszeile.Protokoll = parser.value(protokoll);
+        const auto datei = [&parser](const QCommandLineOption& Option) {
+            return parser.isSet(Option) ? Vollername(parser.value(Option)) : QString();
+        };
+        befehlszeile.Aufnehmen = datei(aufnehmen);
+        befehlszeile.Abspielen = datei(abspielen);
+        befehlszeile.Protokoll = datei(protokoll);
         befehlszeile.Pruefen = parser.value(pruefen);
         befehlszeile.Tastatur = parser.isSet(tastatur);
         befehlszeile.Tempo = tempowert.value_or(1.0);

@@ -14,7 +14,8 @@ struct TBefehlszeile
     // The machine starts paused, with the view open.
     bool Anhalten = false;
     // Where the user's input is recorded as a session, where a session to play is read from,
-    // and where the log is written; empty for none.
+    // and where the log is written; empty for none. Each is absolute, as named from the folder
+    // the program started in, whatever folder it reads its data from.
     QString Aufnehmen;
     QString Abspielen;
     QString Protokoll;

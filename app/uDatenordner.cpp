@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDatenordner.h"
+#include "Dateiort.h"
+#include "Exception.h"
 #include "Installation.h"
+#include "Klangmodul.h"
 #include "uMuenzarten.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 // A folder of the machine's data holds the first coin's picture; a folder named Bilder alone,
@@ -37,4 +41,16 @@ void DatenordnerWaehlen()
 {
     // Qt finds the program's folder from the running executable, not from its first argument.
     QDir::setCurrent(Datenordner(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+}
+
+void EigeneDatenSchuetzen(const QString& Dateiname)
+{
+    QStringList eigene {QStringLiteral("wartung.txt"),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(KlangmodulDatei))};
+    for (const TMuenzart& art : Muenzarten)
+        eigene << QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(art.Bildname));
+    for (const QString& eigen : eigene)
+        if (DieselbeDatei(QFileInfo(eigen).absoluteFilePath(), Dateiname))
+            throw EFCreateError(
+                    Dateiname, QStringLiteral("Sie gehört zu den Daten des Automaten."));
 }

@@ -11,3 +11,7 @@ QString Datenordner(const QString& Arbeitsordner, const QString& Programmordner)
 // Makes Datenordner the working directory, for the running program's own folder. The machine
 // goes on reading its files relative to its working directory.
 void DatenordnerWaehlen();
+
+// Throws EFCreateError naming Dateiname where it leads to the machine's own run-time data: a coin
+// picture or the notice in the working directory, or the sound module beside the program.
+void EigeneDatenSchuetzen(const QString& Dateiname);

@@ -3,10 +3,10 @@
 #include "uProtokollzeilen.h"
 
 TProtokolldatei::TProtokolldatei(TProtokollzeilen& Zeilen, const QString& Dateiname)
-    : Datei(Dateiname)
+    : TSchreibdatei(Dateiname, {})
 {
     connect(&Zeilen, &TProtokollzeilen::Zeile, this,
             [this](std::int64_t Einheit, const QString& Text) {
-                Datei.Schreiben(QString::number(Einheit) + QLatin1Char('\t') + Text);
+                Schreiben(QString::number(Einheit) + QLatin1Char('\t') + Text);
             });
 }

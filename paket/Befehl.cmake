@@ -2,10 +2,9 @@
 # Run at install time: writes the quendrix command and the desktop entry that names it, for the
 # prefix of this installation, which may differ from the one the build was configured with.
 # Needs QUENDRIX_VORLAGEN (the folder of the templates), and relative to the prefix
-# QUENDRIX_BEFEHLSORDNER, QUENDRIX_PROGRAMMORDNER, QUENDRIX_DATENORDNER and
-# QUENDRIX_EINTRAGSORDNER. It writes nothing into the build folder, which the one installing
-# may only read.
-foreach(ordner BEFEHLSORDNER PROGRAMMORDNER DATENORDNER EINTRAGSORDNER)
+# QUENDRIX_BEFEHLSORDNER, QUENDRIX_PROGRAMMORDNER and QUENDRIX_EINTRAGSORDNER. It writes nothing
+# into the build folder, which the one installing may only read.
+foreach(ordner BEFEHLSORDNER PROGRAMMORDNER EINTRAGSORDNER)
     cmake_path(ABSOLUTE_PATH QUENDRIX_${ordner} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
         NORMALIZE OUTPUT_VARIABLE ${ordner})
 endforeach()
@@ -20,11 +19,9 @@ function(installieren vorlage ziel)
     set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${ziel}" PARENT_SCOPE)
 endfunction()
 
-# The command finds the program and the data from where it lies itself.
+# The command finds the program from where it lies itself.
 cmake_path(RELATIVE_PATH PROGRAMMORDNER BASE_DIRECTORY "${BEFEHLSORDNER}"
     OUTPUT_VARIABLE QUENDRIX_PROGRAMM_VOM_BEFEHL)
-cmake_path(RELATIVE_PATH DATENORDNER BASE_DIRECTORY "${BEFEHLSORDNER}"
-    OUTPUT_VARIABLE QUENDRIX_DATEN_VOM_BEFEHL)
 installieren(quendrix.in "${BEFEHLSORDNER}/quendrix" OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

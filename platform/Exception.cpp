@@ -30,6 +30,13 @@ EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
 {
 }
 
+EFCreateError::EFCreateError(const QString& Dateiname, const QString& Grund)
+    : EDateifehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                           .arg(Dateiname, Grund),
+            Grund)
+{
+}
+
 EModulfehler::EModulfehler(const QString& Dateiname, const QString& Grund)
     : EDateifehler(
             QStringLiteral("Die Bibliothek „%1“ lässt sich nicht laden: %2").arg(Dateiname, Grund),

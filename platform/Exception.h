@@ -52,6 +52,14 @@ public:
     EFOpenError(const QString& Dateiname, const QString& Grund);
 };
 
+// A file cannot be made or written: its folder missing, not permitted, not an ordinary file, or
+// one the program must not write.
+class EFCreateError : public EDateifehler
+{
+public:
+    EFCreateError(const QString& Dateiname, const QString& Grund);
+};
+
 // A shared library cannot be loaded: missing, not an ordinary file, cut short, built for another
 // machine, refused by the loader, or without the function asked for.
 class EModulfehler : public EDateifehler

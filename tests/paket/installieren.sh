@@ -94,8 +94,8 @@ installieren "$stufe" /usr
 grep -qxF "Exec=/usr/bin/quendrix" "$stufe/usr/share/applications/org.quendrix.Quendrix.desktop" \
     || fehler "DESTDIR: der Starteintrag nennt nicht /usr/bin/quendrix"
 
-# The command starts the machine in its data folder; the program alone, started elsewhere,
-# finds its installed data too.
+# The command starts the machine from another folder, as the program alone does; both find
+# the installed data.
 anderswo="$arbeit/anderswo"
 mkdir "$anderswo"
 x_starten

@@ -106,7 +106,8 @@ void TStartTest::befehlszeileLiestEinblickUndTempo_data()
     QTest::addColumn<bool>("einblick");
     QTest::addColumn<double>("tempo");
     QTest::addColumn<bool>("anhalten");
-    // What --aufnehmen, --abspielen and --protokoll name.
+    // What --aufnehmen, --abspielen and --protokoll name; the command line reads a relative name
+    // from the working directory.
     QTest::addColumn<QStringList>("dateien");
 
     QTest::newRow("no option") << QStringList {} << -1 << false << 1.0 << false
@@ -133,6 +134,11 @@ void TStartTest::befehlszeileLiestEinblickUndTempo_data()
             << QStringList {"--aufnehmen", "neu.txt", "--abspielen=alt.txt", "--protokoll",
                        "protokoll.txt", "--tempo", "5"}
             << -1 << false << 5.0 << false << QStringList {"neu.txt", "alt.txt", "protokoll.txt"};
+    QTest::newRow("names from other folders")
+            << QStringList {"--aufnehmen", "/tmp/neu.txt", "--abspielen", "../alt.txt",
+                       "--protokoll", "klasse/./protokoll.txt"}
+            << -1 << false << 1.0 << false
+            << QStringList {"/tmp/neu.txt", "../alt.txt", "klasse/./protokoll.txt"};
     for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll"}) {
         QTest::addRow("%s without a file", option)
                 << QStringList {option} << 2 << false << 1.0 << false << QStringList {"", "", ""};
@@ -162,6 +168,9 @@ void TStartTest::befehlszeileLiestEinblickUndTempo()
     QCOMPARE(gelesen.Einblick, einblick);
     QCOMPARE(gelesen.Tempo, tempo);
     QCOMPARE(gelesen.Anhalten, anhalten);
+    for (QString& datei : dateien)
+        if (!datei.isEmpty())
+            datei = QDir::current().absoluteFilePath(datei);
     QCOMPARE((QStringList {gelesen.Aufnehmen, gelesen.Abspielen, gelesen.Protokoll}), dateien);
 }
 
