@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the machine, not a test, under a real X server: the delay, the animations and one
-// whole sale at the real pace, start-up, memory and the latency of a click, each figure as the
+// whole sale at the real pace, a replay's pace, start-up, memory and the latency of a click, each figure as the
 // median and range over repeated runs, beside its anchor measured in the same run.
 //   leistungstabelle [LAEUFE [VERKAEUFE]]   the table over LAEUFE runs (5), the memory after
 //                                          VERKAEUFE sales without delay (10000)
@@ -18,6 +18,7 @@
 #include "TApplication.h"
 #include "Tabelle.h"
 #include "Wartemessung.h"
+#include "Wiedergabemessung.h"
 #include "uFenster.h"
 #include "uZeit.h"
 #include <QDir>
@@ -34,6 +35,7 @@ int TabelleAusgeben(TFensterFrm& Fenster, int Laeufe, long Verkaeufe)
     const bool schrankeVerletzt = AblaeufeMessen(Fenster, Laeufe);
     KlicklatenzMessen(Fenster, Laeufe);
     RollschrittMessen(Fenster, Laeufe);
+    WiedergabeMessen(Laeufe);
     StartMessen({QStringLiteral(QUENDRIX_PROGRAMM)}, Laeufe);
     SpeicherMessen(Laeufe, Verkaeufe);
     AnkerErklaeren();
