@@ -21,11 +21,11 @@ class TProtokollzeilen;
 
 // A look inside the machine, beside its front: the two coin lists with their cursors, the
 // amounts, the picture the drawing sheet is bound to, the handlers and delays running now, and a
-// log of what happened. It only looks: it owns nothing of the machine and calls nothing that
-// changes it. It brings itself up to date where the state can change: at each step the machine
-// tells, at each step of a delay and after each handler. With a lesson it also holds the machine
-// at the teacher's hand: pause, single units, the run to the next entry of the log and the stop
-// points, each reached where the machine tells its step.
+// log of what happened. It owns nothing of the machine and changes nothing of the sale: only the
+// lesson's clock obeys its buttons. It brings itself up to date where the state can change: at
+// each step the machine tells, at each step of a delay and after each handler. With a lesson it
+// also holds the machine at the teacher's hand: pause, single units, the run to the next entry
+// of the log and the stop points, each reached where the machine tells its step.
 class TEinblick : public QWidget
 {
     Q_OBJECT
