@@ -25,6 +25,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,6 +122,93 @@ bool UnterrichtEinrichten(
         lehrstunde.Anhalten();
     return true;
 }
+// A session names the front by the tables it is built from, so it is read before any screen
+// is reached: a bad one is reported as such anywhere, and a check needs no screen at all. The
+// status to end with, where the program ends here.
+std::optional<int> SitzungVorlesen(const TBefehlszeile& Befehlszeile, TSitzung& Sitzung)
+{
+    const QString& datei
+            = Befehlszeile.Pruefen.isEmpty() ? Befehlszeile.Abspielen : Befehlszeile.Pruefen;
+    if (!datei.isEmpty() && !DateienOeffnen([&] { Sitzung = SitzungLesen(datei, Frontteile()); }))
+        return 2;
+    if (!Befehlszeile.Pruefen.isEmpty())
+        return Ausgeben(Sitzungsbericht(datei, Sitzung) + QLatin1Char('\n')) ? 0 : 1;
+    return std::nullopt;
+}
+
+// Without a screen Qt would abort the program with a long English text: the probe says so in
+// German, and null. It holds its connection until the application has made its own.
+std::unique_ptr<TBildschirmprobe> BildschirmSuchen()
+{
+    auto bildschirm = std::make_unique<TBildschirmprobe>();
+    if (const QString fehler = bildschirm->Fehler(); !fehler.isEmpty()) {
+        std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
+        return nullptr;
+    }
+    // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    return bildschirm;
+}
+
+// The look, the names and the title that the desktop shows, the data folder and the tempo.
+void AnwendungEinrichten(TApplication& Anwendung, const TBefehlszeile& Befehlszeile)
+{
+    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
+    // button colour of this palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
+    DatenordnerWaehlen();
+    Zeit.SetTempo(Befehlszeile.Tempo);
+    Anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
+    // The task bar finds the title through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
+}
+
+// A machine that cannot load its coins cannot work: the report says why, and null.
+std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
+{
+    std::unique_ptr<TFensterFrm> fenster;
+    try {
+        fenster = std::make_unique<TFensterFrm>();
+    } catch (const std::exception& fehler) {
+        SymbolSetzen();
+        Anwendung.ShowException(fehler);
+        return nullptr;
+    }
+    // The task bar shows the application's title; the caption stays the window's own.
+    SymboltextSetzen(*fenster, Anwendung.Title());
+    return fenster;
+}
+
+// Keyboard operation when asked for, for a session recorded under it, and while the desktop's
+// screen reader runs.
+void TastaturbedienungFolgen(TFensterFrm& Fenster, const TBefehlszeile& Befehlszeile,
+        const TVorleserstatus& Vorleser, const TSitzung& Sitzung)
+{
+    const auto setzen = [&] {
+        Fenster.SetTastaturbedienung(Befehlszeile.Tastatur || Sitzung.Tastatur || Vorleser.Ein());
+    };
+    setzen();
+    QObject::connect(&Vorleser, &TVorleserstatus::Geaendert, &Fenster, setzen);
+}
+
+// The view watches the window and shows the log's lines, which both outlive it; a session
+// plays from here on.
+std::unique_ptr<TEinblick> LehrstundeBeginnen(
+        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
+{
+    std::unique_ptr<TEinblick> einblick;
+    if (Befehlszeile.Einblick) {
+        einblick = std::make_unique<TEinblick>(
+                Fenster, *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
+        einblick->Zeigen();
+    }
+    if (!Befehlszeile.Abspielen.isEmpty())
+        Unterricht.Lehrstunde->Abspielen(Unterricht.Sitzung);
+    return einblick;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,60 +217,21 @@ int main(int argc, char** argv)
     const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
     if (befehlszeile.Ende)
         return *befehlszeile.Ende;
-    // A session names the front by the tables it is built from, so it is read before any screen
-    // is reached: a bad one is reported as such anywhere, and a check needs no screen at all.
-    TSitzung sitzung;
-    const QString& sitzungsdatei
-            = befehlszeile.Pruefen.isEmpty() ? befehlszeile.Abspielen : befehlszeile.Pruefen;
-    if (!sitzungsdatei.isEmpty()
-            && !DateienOeffnen([&] { sitzung = SitzungLesen(sitzungsdatei, Frontteile()); }))
-        return 2;
-    if (!befehlszeile.Pruefen.isEmpty())
-        return Ausgeben(Sitzungsbericht(sitzungsdatei, sitzung) + QLatin1Char('\n')) ? 0 : 1;
-    // Without a screen Qt would abort the program with a long English text.
-    auto bildschirm = std::make_unique<TBildschirmprobe>();
-    if (const QString fehler = bildschirm->Fehler(); !fehler.isEmpty()) {
-        std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
+    TUnterricht unterricht;
+    if (const auto ende = SitzungVorlesen(befehlszeile, unterricht.Sitzung))
+        return *ende;
+    auto bildschirm = BildschirmSuchen();
+    if (!bildschirm)
         return 1;
-    }
-    // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication anwendung(argc, argv);
     bildschirm.reset();
-    // The machine's front looks the same on every desktop: its coin pictures are drawn on the
-    // button colour of this palette.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
     const auto uebersetzung = QtUebersetzungLaden();
-    DatenordnerWaehlen();
-    Zeit.SetTempo(befehlszeile.Tempo);
-    anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
-    // The task bar finds the title through the desktop entry of this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
-    // A machine that cannot load its coins cannot work: the report says why, and it ends.
-    std::unique_ptr<TFensterFrm> fenster;
-    try {
-        fenster = std::make_unique<TFensterFrm>();
-    } catch (const std::exception& fehler) {
-        SymbolSetzen();
-        anwendung.ShowException(fehler);
+    AnwendungEinrichten(anwendung, befehlszeile);
+    const std::unique_ptr<TFensterFrm> fenster = FrontBauen(anwendung);
+    if (!fenster)
         return 1;
-    }
-    // The task bar shows the application's title; the caption stays the window's own.
-    SymboltextSetzen(*fenster, anwendung.Title());
-    // Keyboard operation when asked for, for a session recorded under it, and while the
-    // desktop's screen reader runs.
-    TVorleserstatus vorleser;
-    TUnterricht unterricht;
-    unterricht.Sitzung = std::move(sitzung);
-    const auto tastaturSetzen = [&fenster, &befehlszeile, &vorleser, &unterricht] {
-        fenster->SetTastaturbedienung(
-                befehlszeile.Tastatur || unterricht.Sitzung.Tastatur || vorleser.Ein());
-    };
-    tastaturSetzen();
-    QObject::connect(&vorleser, &TVorleserstatus::Geaendert, fenster.get(), tastaturSetzen);
+    const TVorleserstatus vorleser;
+    TastaturbedienungFolgen(*fenster, befehlszeile, vorleser, unterricht.Sitzung);
     if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;
     fenster->show();
@@ -199,15 +248,7 @@ int main(int argc, char** argv)
         KlangVorbereiten();
         SymbolSetzen();
     });
-    // The view watches the window and shows the log's lines, which both outlive it.
-    std::unique_ptr<TEinblick> einblick;
-    if (befehlszeile.Einblick) {
-        einblick = std::make_unique<TEinblick>(
-                *fenster, *unterricht.Zeilen, unterricht.Lehrstunde.get());
-        einblick->Zeigen();
-    }
-    if (!befehlszeile.Abspielen.isEmpty())
-        unterricht.Lehrstunde->Abspielen(unterricht.Sitzung);
+    const auto einblick = LehrstundeBeginnen(befehlszeile, *fenster, unterricht);
     const int status = anwendung.Run();
     return unterricht.Schreibfehler ? 1 : status;
 }

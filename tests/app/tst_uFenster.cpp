@@ -529,12 +529,16 @@ void TFensterTest::sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinG
     });
 
     // After a sale and its change, coins without a tariff, each given back by "C" and taken from
-    // the tray, which keeps the lists short. A coin that comes while a sale lays out its change
-    // is kept by the machine, which is not what this counts.
+    // the tray, which keeps the lists short; most clicks come to "C" and the tray while they
+    // take none, so that the storm lasts seconds. A coin that comes while a sale lays out its
+    // change is kept by the machine, which is not what this counts.
     TarifWaehlen(0);
     Klicken(Fenster->ZweiEuBtn);
     QCOMPARE(fahrscheine, 20);
-    QWidget* const reihe[] = {&Fenster->ZweiEuBtn, &Fenster->CancelSpBtn, &Fenster->AusgabeImg};
+    QWidget* const reihe[] = {&Fenster->ZweiEuBtn, &Fenster->CancelSpBtn, &Fenster->AusgabeImg,
+            &Fenster->CancelSpBtn, &Fenster->AusgabeImg, &Fenster->CancelSpBtn,
+            &Fenster->AusgabeImg, &Fenster->CancelSpBtn, &Fenster->AusgabeImg,
+            &Fenster->AusgabeImg};
     int geklickt = 0;
     int tiefste = 0;
     Pause->BeimWarten = [&](std::int32_t) {
