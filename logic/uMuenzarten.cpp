@@ -80,7 +80,8 @@ constexpr TMuenzart MuenzartTabelle[] = {
                 .Bildname = "50-cent-falsch",
                 .Ablage = std::nullopt,
                 .Wechselgeld = false,
-                .Knopf = {"FFuffzigBtn", "FFuffzigBtnClick", {376, 424, 41, 41}, 0, 6}},
+                .Knopf = {"FFuffzigBtn", "FFuffzigBtnClick", {376, 424, 41, 41}, 0, 6},
+                .Falschgeld = true},
 };
 } // namespace
 

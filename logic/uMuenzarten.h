@@ -45,22 +45,23 @@ struct TMuenzart
     // The nominal diameter, which the check holds a coin to.
     double Durchmesser;
     const char* Bildname;
-    // None for the counterfeit, which the tray never lays out.
+    // None for a kind that the tray never lays out.
     std::optional<TAblage> Ablage;
     // Whether change is paid in this kind: the coin handler then holds a prototype of it, whose
     // picture loads as the handler is made.
     bool Wechselgeld;
     TMuenzknopfart Knopf;
+    // The counterfeit, which the check refuses and the tray never lays out.
+    bool Falschgeld = false;
 };
 
 // Every kind, the largest value first as change is paid, the counterfeit last. Adding a kind
 // is a row here, a class and a picture.
 extern const std::span<const TMuenzart> Muenzarten;
 
-// The counterfeit is the kind that the check refuses and the tray never lays out.
 inline bool IstFalschgeld(const TMuenzart& Art)
 {
-    return !Art.Ablage;
+    return Art.Falschgeld;
 }
 
 // The first row whose kind the coin is, or none for a plain coin.
