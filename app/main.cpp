@@ -52,7 +52,7 @@ bool DateienOeffnen(Oeffnen&& oeffnen)
 }
 // What the lesson's options ask for: the lesson with its log's lines, and the files that the
 // command line names.
-struct TUnterricht
+struct TLehrstundenteile
 {
     std::unique_ptr<TLehrstunde> Lehrstunde;
     std::unique_ptr<TProtokollzeilen> Zeilen;
@@ -66,7 +66,7 @@ struct TUnterricht
 // A file that stops taking lines is told on standard error at once, and in the window from the
 // event loop rather than inside the lesson's signal that brought the line; once the user has read
 // it, the machine goes out of service.
-void SchreibfehlerMelden(TSchreibdatei& Datei, TUnterricht& Unterricht)
+void SchreibfehlerMelden(TSchreibdatei& Datei, TLehrstundenteile& Unterricht)
 {
     QObject::connect(&Datei, &TSchreibdatei::Gescheitert, Unterricht.Lehrstunde.get(),
             [&Unterricht](const QString& Meldung) {
@@ -88,7 +88,7 @@ void SchreibfehlerMelden(TSchreibdatei& Datei, TUnterricht& Unterricht)
 // ends the program: false. The session has been read before, so that a bad one leaves the file
 // of a recording as it was; the machine's own data are never written.
 bool UnterrichtEinrichten(
-        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
+        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
 {
     if (!Befehlszeile.Lehrstunde())
         return true;
@@ -197,7 +197,7 @@ void TastaturbedienungFolgen(TFensterFrm& Fenster, const TBefehlszeile& Befehlsz
 // The view watches the window and shows the log's lines, which both outlive it; a session
 // plays from here on.
 std::unique_ptr<TEinblick> LehrstundeBeginnen(
-        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TUnterricht& Unterricht)
+        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
 {
     std::unique_ptr<TEinblick> einblick;
     if (Befehlszeile.Einblick) {
@@ -217,8 +217,8 @@ int main(int argc, char** argv)
     const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
     if (befehlszeile.Ende)
         return *befehlszeile.Ende;
-    TUnterricht unterricht;
-    if (const auto ende = SitzungVorlesen(befehlszeile, unterricht.Sitzung))
+    TSitzung sitzung;
+    if (const auto ende = SitzungVorlesen(befehlszeile, sitzung))
         return *ende;
     auto bildschirm = BildschirmSuchen();
     if (!bildschirm)
@@ -231,6 +231,9 @@ int main(int argc, char** argv)
     if (!fenster)
         return 1;
     const TVorleserstatus vorleser;
+    // The lesson's parts end before the window whose door they hold.
+    TLehrstundenteile unterricht;
+    unterricht.Sitzung = std::move(sitzung);
     TastaturbedienungFolgen(*fenster, befehlszeile, vorleser, unterricht.Sitzung);
     if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;

@@ -305,16 +305,16 @@ void TFensterFrm::Aufbauen()
     TarifwaehlerRGrp.setFocus();
 
     connect(&AusgabeImg, &TImage::Click, this,
-            [this] { Behandeln(AusgabeImg, [this] { AusgabeImgClick(); }); });
+            [this] { Bedienen(AusgabeImg, [this] { AusgabeImgClick(); }); });
     connect(&FscheinPnl, &TPanel::Click, this,
-            [this] { Behandeln(FscheinPnl, [this] { FscheinPnlClick(); }); });
+            [this] { Bedienen(FscheinPnl, [this] { FscheinPnlClick(); }); });
     // The tariff that was chosen took the click.
     connect(&TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
-        Behandeln(*TarifwaehlerRGrp.Item(TarifwaehlerRGrp.ItemIndex()),
+        Bedienen(*TarifwaehlerRGrp.Item(TarifwaehlerRGrp.ItemIndex()),
                 [this] { TarifwaehlerRGrpClick(); });
     });
     connect(&CancelSpBtn, &QAbstractButton::clicked, this,
-            [this] { Behandeln(CancelSpBtn, [this] { CancelSpBtnClick(); }); });
+            [this] { Bedienen(CancelSpBtn, [this] { CancelSpBtnClick(); }); });
 }
 
 void TFensterFrm::MuenzknoepfeAufbauen()
@@ -325,7 +325,7 @@ void TFensterFrm::MuenzknoepfeAufbauen()
                 QImage(QStringLiteral(":/glyphen/%1.png").arg(QLatin1String(knopf.Art.Bildname))));
         // The button's kind is bound here once, so that a click looks nothing up.
         connect(&knopf.Knopf, &QAbstractButton::clicked, this, [this, &knopf] {
-            Behandeln(knopf.Knopf, [this, &art = knopf.Art] { MuenzknopfKlick(art); });
+            Bedienen(knopf.Knopf, [this, &art = knopf.Art] { MuenzknopfKlick(art); });
         });
     }
 }
@@ -533,7 +533,7 @@ void TFensterFrm::SetTastaturbedienung(bool Ein)
     TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
 }
 
-void TFensterFrm::Behandeln(QWidget& Steuerelement, const std::function<void()>& Handler)
+void TFensterFrm::Bedienen(QWidget& Steuerelement, const std::function<void()>& Handler)
 {
     // Out of service the machine takes no more input, however it comes.
     if (!Tuer.IstVerschlossen())
@@ -545,7 +545,7 @@ void TFensterFrm::Ausfuehren(QWidget& Steuerelement, const std::function<void()>
     {
         const TEingangstuer::TBereich handler = Tuer.Handler(Steuerelement);
         Application->Behandeln(Handler);
-        Application->HandlerBeendet();
+        Application->HandlerEndeMelden();
     }
     if (Tuer.Handlertiefe() == 0 && AusserBetrieb)
         close();

@@ -110,7 +110,7 @@ protected:
 private:
     // Runs one of the window's event handlers for the input that Steuerelement took, unless
     // the machine is out of service.
-    void Behandeln(QWidget& Steuerelement, const std::function<void()>& Handler);
+    void Bedienen(QWidget& Steuerelement, const std::function<void()>& Handler);
     // Runs a handler and reports the error it lets out. A close request that came meanwhile
     // closes the window once the outermost handler has returned.
     void Ausfuehren(QWidget& Steuerelement, const std::function<void()>& Handler);

@@ -70,7 +70,7 @@ QStringList Namen(const TFensterFrm& Fenster, bool (*Passt)(const QWidget& Steue
 TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
     : Fenster(NeuesFenster)
     , Tuer(NeuesFenster.Tuer)
-    , Halt(Tuer.Halt([this](const TEingang&) { return Haelt(); }))
+    , Rueckhalt(Tuer.Zurueckhalten([this](const TEingang&) { return HaeltZurueck(); }))
     , Pausenwache(Zeit.SetPause([this](std::int32_t n) { Warten(n); }))
 {
     Leerlaufzeit.start();
@@ -93,8 +93,8 @@ std::int64_t TLehrstunde::Stand() const
             + (Leerlaufzeit.nsecsElapsed() + Vorlauf)
                     / std::max<qint64>(1, Zeit.GetEinheit().count());
     // While no handler runs, the clock waits for a session's next input at its unit.
-    if (!Fahrplan.empty() && Fahrplan.front().Einheit >= Uhrstand)
-        return std::min(stand, Fahrplan.front().Einheit);
+    if (!Sitzungsrest.empty() && Sitzungsrest.front().Einheit >= Uhrstand)
+        return std::min(stand, Sitzungsrest.front().Einheit);
     return stand;
 }
 
@@ -122,7 +122,7 @@ void TLehrstunde::EineEinheit()
         return;
     // While no delay runs, nothing fills the unit: it passes at once, unless a session's input is
     // due where the clock stands, which comes first.
-    const bool faellig = !Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand;
+    const bool faellig = !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= Uhrstand;
     if (Angehalten && Verzoegerungen == 0 && Tuer.Handlertiefe() == 0 && !faellig)
         ++Uhrstand;
     Angehalten = false;
@@ -172,18 +172,18 @@ QStringList TLehrstunde::Wartend() const
 
 std::optional<TSitzungsschritt> TLehrstunde::Naechste() const
 {
-    if (Fahrplan.empty())
+    if (Sitzungsrest.empty())
         return std::nullopt;
-    return Fahrplan.front();
+    return Sitzungsrest.front();
 }
 
 void TLehrstunde::ZurNaechstenEingabe()
 {
-    if (Fahrplan.empty() || Verzoegerungen > 0 || Einreichungen > 0 || Tuer.Handlertiefe() > 0)
+    if (Sitzungsrest.empty() || Verzoegerungen > 0 || Einreichungen > 0 || Tuer.Handlertiefe() > 0)
         return;
     if (Ruht())
         LeerlaufBeenden();
-    Uhrstand = std::max(Uhrstand, Fahrplan.front().Einheit);
+    Uhrstand = std::max(Uhrstand, Sitzungsrest.front().Einheit);
     LeerlaufBeginnen();
 }
 
@@ -191,7 +191,7 @@ void TLehrstunde::Abspielen(const TSitzung& Sitzung)
 {
     Gespielt = true;
     Sitzungsversion = Sitzung.Version;
-    Fahrplan.assign(Sitzung.Schritte.begin(), Sitzung.Schritte.end());
+    Sitzungsrest.assign(Sitzung.Schritte.begin(), Sitzung.Schritte.end());
     LeerlaufBeginnen();
     emit Geaendert();
 }
@@ -225,7 +225,7 @@ QStringList TLehrstunde::Steuerelemente(const TFensterFrm& Fenster)
     return Namen(Fenster, [](const QWidget&) { return true; });
 }
 
-bool TLehrstunde::Haelt() const
+bool TLehrstunde::HaeltZurueck() const
 {
     return !Ruht() && Einlasstiefe != Verzoegerungen;
 }
@@ -384,7 +384,7 @@ void TLehrstunde::Punkt(std::int32_t n, std::int32_t Rest)
         Einlassen();
         // A pause that began meanwhile stands first, and what the session has due since comes
         // at this unit too; what still waits waits for the floor.
-        const bool faellig = !Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand;
+        const bool faellig = !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= Uhrstand;
         if (!Angehalten && !faellig)
             return;
     }
@@ -392,9 +392,9 @@ void TLehrstunde::Punkt(std::int32_t n, std::int32_t Rest)
 
 void TLehrstunde::FaelligesEinreichen()
 {
-    while (!Fahrplan.empty() && Fahrplan.front().Einheit <= Uhrstand) {
-        const TEingabe eingabe = Fahrplan.front().Eingabe;
-        Fahrplan.pop_front();
+    while (!Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= Uhrstand) {
+        const TEingabe eingabe = Sitzungsrest.front().Eingabe;
+        Sitzungsrest.pop_front();
         Einreichen(eingabe);
     }
 }
@@ -427,11 +427,11 @@ void TLehrstunde::Leerlauf()
     const qint64 einheit = std::max<qint64>(1, Zeit.GetEinheit().count());
     // A single step hands in what is due where the clock stands, and real time does not move it.
     const auto faelligBis = [this] { return Schritte > 0 ? Uhrstand : Stand(); };
-    while (Ruht() && !Fahrplan.empty() && Fahrplan.front().Einheit <= faelligBis()) {
+    while (Ruht() && !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= faelligBis()) {
         // At its unit exactly, however late the timer woke; what it woke late stays owed to the
         // inputs after it, unless a delay ran meanwhile, which kept its own pace.
         const std::int64_t vorher = Uhrstand;
-        const std::int64_t faellig = std::max(Uhrstand, Fahrplan.front().Einheit);
+        const std::int64_t faellig = std::max(Uhrstand, Sitzungsrest.front().Einheit);
         Uhrstand = faellig;
         ++Einreichungen;
         FaelligesEinreichen();
@@ -451,8 +451,8 @@ void TLehrstunde::Leerlauf()
         emit Geaendert();
         return;
     }
-    if (!Fahrplan.empty()) {
-        const qint64 rest = (Fahrplan.front().Einheit - Uhrstand) * einheit
+    if (!Sitzungsrest.empty()) {
+        const qint64 rest = (Sitzungsrest.front().Einheit - Uhrstand) * einheit
                 - Leerlaufzeit.nsecsElapsed() - Vorlauf;
         Leerlaufwecker.start(int(std::clamp<qint64>((rest + 999999) / 1000000, 0, 1 << 30)));
     }

@@ -53,7 +53,7 @@ public:
     // The session's next input, where one is still to come.
     std::optional<TSitzungsschritt> Naechste() const;
     // True once a session has been played and handed in its last input.
-    bool SitzungZuEnde() const { return Gespielt && Fahrplan.empty(); }
+    bool SitzungZuEnde() const { return Gespielt && Sitzungsrest.empty(); }
     // While no handler runs, the clock moves straight to the session's next input: nothing
     // happens in between that the session would have brought. A pause stays as it is.
     void ZurNaechstenEingabe();
@@ -93,7 +93,7 @@ private:
     void Einlassen();
     // The lesson's rule at the door: input waits but at the start of the innermost delay's unit
     // and while no handler runs.
-    bool Haelt() const;
+    bool HaeltZurueck() const;
     void Nehmen(QWidget& Steuerelement);
     std::optional<TEingabe> Eingabe(QWidget& Steuerelement) const;
     void Schlussbemerken();
@@ -105,7 +105,7 @@ private:
 
     TFensterFrm& Fenster;
     TEingangstuer& Tuer;
-    std::deque<TSitzungsschritt> Fahrplan;
+    std::deque<TSitzungsschritt> Sitzungsrest;
     bool Gespielt = false;
     // The first version of a session clicked a control in its middle; later ones by its click.
     int Sitzungsversion = 2;
@@ -131,6 +131,6 @@ private:
     QElapsedTimer Schrittuhr;
     // The lesson's rule at the door and its hold on the delay's pause. Last, so that they end
     // first as the lesson ends, before anything that they use.
-    TEingangstuer::TBereich Halt;
+    TEingangstuer::TBereich Rueckhalt;
     THaken<TZeit::TPause>::TWache Pausenwache;
 };

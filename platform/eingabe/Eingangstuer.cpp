@@ -113,12 +113,12 @@ TEingangstuer::TUrteil TEingangstuer::Urteil(const TEingang& Eingang) const
     const bool schluss = std::holds_alternative<TSchliessanfrage>(Eingang);
     if (Riegel > 0)
         return schluss ? TUrteil::Einlassen : TUrteil::Verwerfen;
-    for (const auto& [nummer, halt] : Halte)
-        if (halt(Eingang))
-            return TUrteil::Halten;
+    for (const auto& [nummer, rueckhalt] : Rueckhalte)
+        if (rueckhalt(Eingang))
+            return TUrteil::Zurueckhalten;
     // The end comes through however deep the handlers are nested.
     if (Handlertiefen >= Boden && !schluss)
-        return TUrteil::Halten;
+        return TUrteil::Zurueckhalten;
     return TUrteil::Einlassen;
 }
 
@@ -141,12 +141,13 @@ const TEingangstuer* TEingangstuer::Von(const QWidget& Steuerelement)
     return tuer == Tueren.end() ? nullptr : *tuer;
 }
 
-TEingangstuer::TBereich TEingangstuer::Halt(THalt NeuerHalt)
+TEingangstuer::TBereich TEingangstuer::Zurueckhalten(TRueckhalt NeuerRueckhalt)
 {
-    const int nummer = ++Haltnummern;
-    Halte.emplace_back(nummer, std::move(NeuerHalt));
+    const int nummer = ++Rueckhaltnummern;
+    Rueckhalte.emplace_back(nummer, std::move(NeuerRueckhalt));
     return TBereich([this, nummer] {
-        std::erase_if(Halte, [nummer](const auto& halt) { return halt.first == nummer; });
+        std::erase_if(
+                Rueckhalte, [nummer](const auto& rueckhalt) { return rueckhalt.first == nummer; });
         Nachreichen();
     });
 }
@@ -182,7 +183,7 @@ void TEingangstuer::Weiterreichen()
         auto naechste = Gehalten.begin();
         TUrteil urteil = Urteil(*naechste);
         // The end does not wait behind what the floor holds back.
-        if (urteil == TUrteil::Halten) {
+        if (urteil == TUrteil::Zurueckhalten) {
             naechste = std::find_if(Gehalten.begin(), Gehalten.end(), [this](const TEingang& e) {
                 return std::holds_alternative<TSchliessanfrage>(e)
                         && Urteil(e) == TUrteil::Einlassen;

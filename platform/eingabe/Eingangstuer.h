@@ -77,7 +77,7 @@ public:
     TEingangstuer(const TEingangstuer&) = delete;
     TEingangstuer& operator=(const TEingangstuer&) = delete;
 
-    enum class TUrteil { Einlassen, Halten, Verwerfen };
+    enum class TUrteil { Einlassen, Zurueckhalten, Verwerfen };
     // The rules' verdict on an input as things stand now.
     TUrteil Urteil(const TEingang& Eingang) const;
 
@@ -101,9 +101,9 @@ public:
     // The door of the window that holds this control, where it has one.
     static const TEingangstuer* Von(const QWidget& Steuerelement);
 
-    // The second rule: while the scope lives, every input for which Halten is true waits.
-    using THalt = std::function<bool(const TEingang& Eingang)>;
-    TBereich Halt(THalt NeuerHalt);
+    // The second rule: while the scope lives, every input for which the rule is true waits.
+    using TRueckhalt = std::function<bool(const TEingang& Eingang)>;
+    TBereich Zurueckhalten(TRueckhalt NeuerRueckhalt);
 
     // A handler of the window runs for a click, key or action on Steuerelement while the scope
     // lives; the floor counts these. Tells Genommen as it begins, before it counts.
@@ -141,8 +141,8 @@ private:
     int Riegel = 0;
     int Handlertiefen = 0;
     // The holds that are set, each under its number.
-    std::vector<std::pair<int, THalt>> Halte;
-    int Haltnummern = 0;
+    std::vector<std::pair<int, TRueckhalt>> Rueckhalte;
+    int Rueckhaltnummern = 0;
     std::deque<TEingang> Gehalten;
     // The event being handed on now, which the filter lets pass.
     const QEvent* Durchlass = nullptr;

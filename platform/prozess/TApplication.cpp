@@ -169,7 +169,7 @@ void TApplication::customEvent(QEvent* Ereignis)
         QApplication::customEvent(Ereignis);
 }
 
-void TApplication::HandlerBeendet()
+void TApplication::HandlerEndeMelden()
 {
     emit HandlerGeendet();
 }

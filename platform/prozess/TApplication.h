@@ -84,7 +84,7 @@ public:
     void Ausloesen(std::function<void()> Aktion, QWidget* Ziel = nullptr);
 
     // Tells the end of an event handler to those who watch the program.
-    void HandlerBeendet();
+    void HandlerEndeMelden();
 
     // The user's input that is being handled now, the innermost where handlers nest, and the
     // object it was sent to; null outside any.
@@ -92,7 +92,7 @@ public:
     const QObject* EingabeEmpfaenger() const { return Laufend.Empfaenger; }
 
 signals:
-    // Every event handler that reports its end with HandlerBeendet, for any number of listeners.
+    // Every event handler that reports its end with HandlerEndeMelden, for any number of listeners.
     void HandlerGeendet();
 
 protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Klickregeln.h"
 #include "TCanvas.h"
-#include "TMausklick.h"
 #include <QImage>
 #include <QMetaMethod>
 #include <QWidget>

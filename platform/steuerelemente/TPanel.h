@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "Klickregeln.h"
 #include "TColor.h"
-#include "TMausklick.h"
 #include <QFrame>
 #include <QMetaMethod>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRadioGroup.h"
-#include "TMausklick.h"
+#include "Klickregeln.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpeedButton.h"
+#include "Klickregeln.h"
 #include "Rahmen3D.h"
-#include "TMausklick.h"
 #include <QPainter>
 #include <array>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zugang.h"
 #include "Eingangstuer.h"
+#include "Klickregeln.h"
 #include "TAnsage.h"
 #include "TApplication.h"
 #include "TImage.h"
-#include "TMausklick.h"
 #include "TMemo.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"

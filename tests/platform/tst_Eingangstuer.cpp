@@ -100,7 +100,7 @@ void TEingangstuerTest::verschlosseneTuerHaeltNurIhrFenster()
 void TEingangstuerTest::verschlosseneTuerLaesstDasSchliessenDurch()
 {
     TFenster fenster;
-    const auto halt = fenster.Tuer.Halt([](const TEingang&) { return true; });
+    const auto rueckhalt = fenster.Tuer.Zurueckhalten([](const TEingang&) { return true; });
     Klicken(fenster, fenster.Knopf);
     QCOMPARE(fenster.Tuer.Wartend().size(), std::size_t(2));
     const TEingangstuer::TBereich riegel = fenster.Tuer.Verschliessen();
@@ -121,7 +121,8 @@ void TEingangstuerTest::haltBehaeltEingabenInIhrerFolge()
     fenster.Zeile.setFocus();
     {
         bool halten = true;
-        const auto halt = fenster.Tuer.Halt([&halten](const TEingang&) { return halten; });
+        const auto rueckhalt
+                = fenster.Tuer.Zurueckhalten([&halten](const TEingang&) { return halten; });
         Klicken(fenster, fenster.Knopf);
         QTest::keyClick(fenster.Fenster.windowHandle(), Qt::Key_X);
         Application->Ausloesen([&folge] { folge.append("Aktion"); }, &fenster.Knopf);
@@ -185,9 +186,9 @@ void TEingangstuerTest::riegelKommtVorHaltUndBoden()
 {
     TFenster fenster(1);
     const TEingang klick = TMaustaste {};
-    const auto halt = fenster.Tuer.Halt([](const TEingang&) { return true; });
+    const auto rueckhalt = fenster.Tuer.Zurueckhalten([](const TEingang&) { return true; });
     const TEingangstuer::TBereich handler = fenster.Tuer.Handler(fenster.Knopf);
-    QCOMPARE(fenster.Tuer.Urteil(klick), TEingangstuer::TUrteil::Halten);
+    QCOMPARE(fenster.Tuer.Urteil(klick), TEingangstuer::TUrteil::Zurueckhalten);
     const TEingangstuer::TBereich riegel = fenster.Tuer.Verschliessen();
     QCOMPARE(fenster.Tuer.Urteil(klick), TEingangstuer::TUrteil::Verwerfen);
 }

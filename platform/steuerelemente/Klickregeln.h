@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+// What counts as a click on the platform's controls, by the mouse and by the keys.
+
 // False once the control, or a panel around it, has stopped taking clicks.
 inline bool LaesstKlicksDurch(const QWidget& Steuerelement)
 {

@@ -18,7 +18,7 @@
 // recorded with its log; played again at three tempos, and with the view open, paused and
 // stepped from its keys, it gives the same log and the same sounds, byte for byte, and ends by
 // its close request.
-class TSitzungTest : public QObject
+class TWiederholungTest : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ QPoint Mitte(const TFensterFrm& Fenster, const QWidget& Steuerelement)
 }
 } // namespace
 
-void TSitzungTest::initTestCase()
+void TWiederholungTest::initTestCase()
 {
     QVERIFY(Ordner.isValid());
     // The sound module is looked for beside the program, the pictures in the working folder.
@@ -76,7 +76,8 @@ void TSitzungTest::initTestCase()
     Abbrechen = Mitte(fenster, fenster.CancelSpBtn);
 }
 
-std::unique_ptr<QProcess> TSitzungTest::Starten(const QString& Name, const QStringList& Argumente)
+std::unique_ptr<QProcess> TWiederholungTest::Starten(
+        const QString& Name, const QStringList& Argumente)
 {
     auto programm = std::make_unique<QProcess>();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -89,7 +90,7 @@ std::unique_ptr<QProcess> TSitzungTest::Starten(const QString& Name, const QStri
     return programm;
 }
 
-int TSitzungTest::Zaehlen(const QString& Name, const QString& Text) const
+int TWiederholungTest::Zaehlen(const QString& Name, const QString& Text) const
 {
     const QRegularExpression zeile(
             QStringLiteral("^\\d+\\t *%1$").arg(QRegularExpression::escape(Text)),
@@ -97,7 +98,7 @@ int TSitzungTest::Zaehlen(const QString& Name, const QString& Text) const
     return int(QString::fromUtf8(Inhalt(Ordner.filePath(Name + ".protokoll"))).count(zeile));
 }
 
-bool TSitzungTest::Abwarten(const QString& Name, const QString& Text, int Anzahl)
+bool TWiederholungTest::Abwarten(const QString& Name, const QString& Text, int Anzahl)
 {
     QElapsedTimer uhr;
     uhr.start();
@@ -109,13 +110,13 @@ bool TSitzungTest::Abwarten(const QString& Name, const QString& Text, int Anzahl
     return false;
 }
 
-void TSitzungTest::Klicken(const QString& Fenster, QPoint Stelle)
+void TWiederholungTest::Klicken(const QString& Fenster, QPoint Stelle)
 {
     Werkzeug({"xdotool", "mousemove", "--window", Fenster, QString::number(Stelle.x()),
             QString::number(Stelle.y()), "click", "1"});
 }
 
-void TSitzungTest::EndeAbwarten(QProcess& Lauf)
+void TWiederholungTest::EndeAbwarten(QProcess& Lauf)
 {
     const bool geendet = Lauf.waitForFinished(Zeitgrenze);
     if (!geendet) {
@@ -127,13 +128,13 @@ void TSitzungTest::EndeAbwarten(QProcess& Lauf)
     QCOMPARE(Lauf.exitCode(), 0);
 }
 
-QByteArray TSitzungTest::Inhalt(const QString& Datei) const
+QByteArray TWiederholungTest::Inhalt(const QString& Datei) const
 {
     QFile datei(Datei);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-void TSitzungTest::gespielteSitzungGleichtDerAufgenommenen()
+void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
 {
     const QString sitzung = Ordner.filePath(QStringLiteral("sitzung.txt"));
     {
@@ -207,5 +208,5 @@ void TSitzungTest::gespielteSitzungGleichtDerAufgenommenen()
     }
 }
 
-QUENDRIX_TEST_MAIN(TSitzungTest)
-#include "tst_Sitzung.moc"
+QUENDRIX_TEST_MAIN(TWiederholungTest)
+#include "tst_Wiederholung.moc"
