@@ -79,20 +79,20 @@ void FokusGeben(QWidget& Fenster, const QMouseEvent& Druck)
 }
 } // namespace
 
-TEingangstuer::TBereich::TBereich(std::function<void()> NeuesEnde)
-    : Ende(std::move(NeuesEnde))
+TEingangstuer::TBereich::TBereich(std::function<void()> NeuerAbschluss)
+    : Abschluss(std::move(NeuerAbschluss))
 {
 }
 
 TEingangstuer::TBereich::TBereich(TBereich&& Anderer) noexcept
-    : Ende(std::exchange(Anderer.Ende, {}))
+    : Abschluss(std::exchange(Anderer.Abschluss, {}))
 {
 }
 
 TEingangstuer::TBereich::~TBereich()
 {
-    if (Ende)
-        Ende();
+    if (Abschluss)
+        Abschluss();
 }
 
 TEingangstuer::TEingangstuer(QWidget& NeuesFenster, int NeuerBoden)

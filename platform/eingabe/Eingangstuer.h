@@ -86,13 +86,13 @@ public:
     class [[nodiscard]] TBereich
     {
     public:
-        explicit TBereich(std::function<void()> NeuesEnde);
+        explicit TBereich(std::function<void()> NeuerAbschluss);
         TBereich(TBereich&& Anderer) noexcept;
         TBereich& operator=(TBereich&&) = delete;
         ~TBereich();
 
     private:
-        std::function<void()> Ende;
+        std::function<void()> Abschluss;
     };
 
     // The first rule: while the scope lives, the door is locked.
