@@ -126,10 +126,17 @@ void TEinblick::Aufbauen()
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(Breite, Hoehe);
 
-    const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* spalte = new QVBoxLayout(this);
     if (Lehrstunde)
         SteuerungAufbauen(*spalte);
+    ListenAufbauen(*spalte);
+    WerteAufbauen(*spalte);
+    ProtokollAufbauen(*spalte);
+}
+
+// The coin handler's two lists, place by place.
+void TEinblick::ListenAufbauen(QBoxLayout& Spalte)
+{
     const struct
     {
         QLineEdit* Anzahl;
@@ -148,13 +155,17 @@ void TEinblick::Aufbauen()
         liste->setAccessibleName(titel);
         liste->setAccessibleDescription(
                 QStringLiteral("Die Plätze der Liste ab 0; ► steht am Cursor"));
-        liste->setFont(fest);
+        liste->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         liste->setSelectionMode(QAbstractItemView::NoSelection);
         liste->setFocusPolicy(Qt::NoFocus);
-        spalte->addWidget(anzahl);
-        spalte->addWidget(liste, 1);
+        Spalte.addWidget(anzahl);
+        Spalte.addWidget(liste, 1);
     }
+}
 
+// The sale's values and what runs now.
+void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
+{
     auto* werte = new QFormLayout;
     const auto zeile = [werte](QWidget& Anzeige, const char* Objektname, const QString& Titel) {
         Anzeige.setObjectName(QLatin1String(Objektname));
@@ -188,28 +199,25 @@ void TEinblick::Aufbauen()
     zeile(HandlerMmo, "HandlerMmo", QStringLiteral("Läuft gerade"));
     Anzeigefeld(WartezeitEdt);
     zeile(WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch"));
-    spalte->addLayout(werte);
+    Spalte.addLayout(werte);
+}
 
+void TEinblick::ProtokollAufbauen(QBoxLayout& Spalte)
+{
     ProtokollMmo.setObjectName(QStringLiteral("ProtokollMmo"));
     ProtokollMmo.setAccessibleName(QStringLiteral("Protokoll"));
     ProtokollMmo.setAccessibleDescription(
             QStringLiteral("Was geschah, mit der Uhr des Automaten in Einheiten vorn"));
     ProtokollMmo.setReadOnly(true);
     ProtokollMmo.setLineWrapMode(QPlainTextEdit::NoWrap);
-    ProtokollMmo.setFont(fest);
-    spalte->addWidget(new QLabel(QStringLiteral("Protokoll:")));
-    spalte->addWidget(&ProtokollMmo, 2);
+    ProtokollMmo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Spalte.addWidget(new QLabel(QStringLiteral("Protokoll:")));
+    Spalte.addWidget(&ProtokollMmo, 2);
 }
 
-// The clock, the buttons with their keys of this window, the stop points and the held input.
-void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
+// The clock, the session's next input and whether the machine runs.
+void TEinblick::ZustandAufbauen(QBoxLayout& Spalte)
 {
-    UhrEdt.setObjectName(QStringLiteral("UhrEdt"));
-    UhrEdt.setAccessibleName(QStringLiteral("Uhr"));
-    UhrEdt.setAccessibleDescription(
-            QStringLiteral("Die Uhr des Automaten in Einheiten der Verzögerung"));
-    Anzeigefeld(UhrEdt);
-    Spalte.addWidget(&UhrEdt);
     const struct
     {
         QLineEdit* Feld;
@@ -217,6 +225,8 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
         QString Name;
         QString Beschreibung;
     } zustaende[] = {
+            {&UhrEdt, "UhrEdt", QStringLiteral("Uhr"),
+                    QStringLiteral("Die Uhr des Automaten in Einheiten der Verzögerung")},
             {&SitzungEdt, "SitzungEdt", QStringLiteral("Sitzung"),
                     QStringLiteral("Die nächste Eingabe der Sitzung, die abgespielt wird")},
             {&GrundEdt, "GrundEdt", QStringLiteral("Zustand"),
@@ -229,7 +239,12 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
         Anzeigefeld(*feld);
         Spalte.addWidget(feld);
     }
+}
 
+// The clock, the buttons with their keys of this window, the stop points and the held input.
+void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
+{
+    ZustandAufbauen(Spalte);
     const struct
     {
         QPushButton* Knopf;

@@ -75,6 +75,10 @@ private:
     void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
     void SteuerungAufbauen(QBoxLayout& Spalte);
+    void ZustandAufbauen(QBoxLayout& Spalte);
+    void ListenAufbauen(QBoxLayout& Spalte);
+    void WerteAufbauen(QBoxLayout& Spalte);
+    void ProtokollAufbauen(QBoxLayout& Spalte);
     void HaltAufbauen(QBoxLayout& Spalte);
     void Abmelden();
     void Auffrischen();
