@@ -17,12 +17,6 @@ namespace {
 // How often a running delay tells its units left: about as often as a screen can show.
 constexpr qint64 Berichtsabstand = 50;
 
-template<typename... Faelle>
-struct TFaelle : Faelle...
-{
-    using Faelle::operator()...;
-};
-
 // The text that a key types, for those controls that read it rather than the key.
 QString Tastentext(Qt::Key Taste)
 {
@@ -56,15 +50,6 @@ QString KlickzielBei(const TFensterFrm& Fenster, QPoint Stelle)
     return {};
 }
 
-QStringList Namen(const TFensterFrm& Fenster, bool (*Passt)(const QWidget& Steuerelement))
-{
-    QStringList namen;
-    for (const QWidget* steuerelement : Fenster.findChildren<QWidget*>())
-        if (const QString name = TLehrstunde::Steuerelementname(*steuerelement);
-                !name.isEmpty() && Passt(*steuerelement) && !namen.contains(name))
-            namen.append(name);
-    return namen;
-}
 } // namespace
 
 TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
@@ -213,16 +198,6 @@ QString TLehrstunde::Steuerelementname(const QWidget& Steuerelement)
                 gruppe && !gruppe->accessibleName().isEmpty())
             return gruppe->accessibleName() + QStringLiteral(": ") + name;
     return name;
-}
-
-QStringList TLehrstunde::Klickziele(const TFensterFrm& Fenster)
-{
-    return Namen(Fenster, HatKlick);
-}
-
-QStringList TLehrstunde::Steuerelemente(const TFensterFrm& Fenster)
-{
-    return Namen(Fenster, [](const QWidget&) { return true; });
 }
 
 bool TLehrstunde::HaeltZurueck() const

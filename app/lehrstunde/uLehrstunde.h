@@ -67,10 +67,6 @@ public:
     // The name under which a session and a screen reader know a control of the front, or an
     // empty text for a part that is none.
     static QString Steuerelementname(const QWidget& Steuerelement);
-    // The names of the controls of the front with a click of their own, which a session clicks.
-    static QStringList Klickziele(const TFensterFrm& Fenster);
-    // The names of every named part of the front, which a session of the first version clicked.
-    static QStringList Steuerelemente(const TFensterFrm& Fenster);
 
 signals:
     // Each input as a control of the front takes it, at the unit where the clock stands then.

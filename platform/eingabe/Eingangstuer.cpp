@@ -12,12 +12,6 @@
 namespace {
 std::vector<const TEingangstuer*> Tueren;
 
-template<typename... Faelle>
-struct TFaelle : Faelle...
-{
-    using Faelle::operator()...;
-};
-
 // What the user gives a control; a drop and an input method's text are no input events to Qt.
 bool IstEingabe(const QEvent& Ereignis)
 {

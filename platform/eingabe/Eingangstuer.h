@@ -55,6 +55,13 @@ struct TAktion
 // One input to a window, of one of the kinds that its door holds.
 using TEingang = std::variant<TMaustaste, TTastendruck, TSchliessanfrage, TAktion>;
 
+// The cases of a std::visit on an input, one callable for each kind.
+template<typename... Faelle>
+struct TFaelle : Faelle...
+{
+    using Faelle::operator()...;
+};
+
 // The one place where input to a window is handed on, held or dropped: its mouse buttons and
 // keys, its close request, the actions of assistive technology on its controls, and what the
 // program hands in itself. Each input is judged by three rules, always in this order:

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <functional>
 
 // What counts as a click on the platform's controls, by the mouse and by the keys.
 
@@ -96,3 +97,22 @@ inline bool EingabeLoslassen(QAbstractButton& Knopf, const QKeyEvent& Ereignis)
     Knopf.click();
     return true;
 }
+
+// The click of a surface that is no button, a panel or a picture: the left mouse button pressed
+// over it and released there, or Space or Enter pressed and released while it has the focus and
+// takes clicks. It watches the surface's own events, so that the surface needs no handlers of
+// its own; the mouse's buttons end at the surface, as a handler that takes them ends them.
+class TFlaechenklick : public QObject
+{
+public:
+    TFlaechenklick(QWidget& NeueFlaeche, std::function<void()> NeuerKlick);
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+
+private:
+    QWidget& Flaeche;
+    std::function<void()> Klick;
+    TMausklick Mausklick;
+    TTastenklick Tastenklick;
+};

@@ -36,35 +36,3 @@ void TImage::paintEvent(QPaintEvent* Ereignis)
         maler.drawImage(Ereignis->rect(), Bild, Ereignis->rect());
     Fokusrahmen(maler, *this);
 }
-
-void TImage::mousePressEvent(QMouseEvent* Ereignis)
-{
-    Mausklick.Druecken(*Ereignis);
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent* Ereignis)
-{
-    if (Mausklick.Loslassen(*Ereignis, *this))
-        emit Click();
-}
-
-// With the focus, Space and Enter click it as they are released, while it takes clicks.
-void TImage::keyPressEvent(QKeyEvent* Ereignis)
-{
-    if (!Tastenklick.Druecken(*Ereignis))
-        QWidget::keyPressEvent(Ereignis);
-}
-
-void TImage::keyReleaseEvent(QKeyEvent* Ereignis)
-{
-    if (Tastenklick.Loslassen(*Ereignis) && LaesstKlicksDurch(*this))
-        emit Click();
-    else
-        QWidget::keyReleaseEvent(Ereignis);
-}
-
-void TImage::focusOutEvent(QFocusEvent* Ereignis)
-{
-    Tastenklick.Vergessen();
-    QWidget::focusOutEvent(Ereignis);
-}

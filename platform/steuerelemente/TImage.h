@@ -33,16 +33,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;
-    void mousePressEvent(QMouseEvent* Ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* Ereignis) override;
-    void keyPressEvent(QKeyEvent* Ereignis) override;
-    void keyReleaseEvent(QKeyEvent* Ereignis) override;
-    void focusOutEvent(QFocusEvent* Ereignis) override;
 
 private:
     QImage Bild;
     TCanvas Leinwand {*this};
     bool Strecken = false;
-    TMausklick Mausklick;
-    TTastenklick Tastenklick;
+    TFlaechenklick Flaechenklick {*this, [this] { emit Click(); }};
 };

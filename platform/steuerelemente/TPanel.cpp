@@ -81,35 +81,3 @@ void TPanel::paintEvent(QPaintEvent*)
     maler.drawText(flaeche, Qt::AlignCenter, Beschriftung);
     Fokusrahmen(maler, *this);
 }
-
-void TPanel::mousePressEvent(QMouseEvent* Ereignis)
-{
-    Mausklick.Druecken(*Ereignis);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* Ereignis)
-{
-    if (Mausklick.Loslassen(*Ereignis, *this))
-        emit Click();
-}
-
-// With the focus, Space and Enter click it as they are released, while it takes clicks.
-void TPanel::keyPressEvent(QKeyEvent* Ereignis)
-{
-    if (!Tastenklick.Druecken(*Ereignis))
-        QFrame::keyPressEvent(Ereignis);
-}
-
-void TPanel::keyReleaseEvent(QKeyEvent* Ereignis)
-{
-    if (Tastenklick.Loslassen(*Ereignis) && LaesstKlicksDurch(*this))
-        emit Click();
-    else
-        QFrame::keyReleaseEvent(Ereignis);
-}
-
-void TPanel::focusOutEvent(QFocusEvent* Ereignis)
-{
-    Tastenklick.Vergessen();
-    QFrame::focusOutEvent(Ereignis);
-}

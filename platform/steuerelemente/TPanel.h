@@ -42,11 +42,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;
-    void mousePressEvent(QMouseEvent* Ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* Ereignis) override;
-    void keyPressEvent(QKeyEvent* Ereignis) override;
-    void keyReleaseEvent(QKeyEvent* Ereignis) override;
-    void focusOutEvent(QFocusEvent* Ereignis) override;
 
 private:
     TColor Farbe = clBtnFace;
@@ -56,6 +51,5 @@ private:
     int Kantenbreite = 1;
     TBorderStyle Rand = TBorderStyle::bsNone;
     bool Klickbar = true;
-    TMausklick Mausklick;
-    TTastenklick Tastenklick;
+    TFlaechenklick Flaechenklick {*this, [this] { emit Click(); }};
 };

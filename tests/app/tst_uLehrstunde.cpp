@@ -2,6 +2,7 @@
 #include "Klangaufzeichnung.h"
 #include "TApplication.h"
 #include "Testhilfe.h"
+#include "Zugang.h"
 #include "uFenster.h"
 #include "uLehrstunde.h"
 #include "uProtokoll.h"
@@ -18,6 +19,31 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+namespace {
+// The named parts of the window, as the window itself has them, where Passt holds.
+QStringList Namen(const TFensterFrm& Fenster, bool (*Passt)(const QWidget& Steuerelement))
+{
+    QStringList namen;
+    for (const QWidget* steuerelement : Fenster.findChildren<QWidget*>())
+        if (const QString name = TLehrstunde::Steuerelementname(*steuerelement);
+                !name.isEmpty() && Passt(*steuerelement) && !namen.contains(name))
+            namen.append(name);
+    return namen;
+}
+
+// The controls with a click of their own, which a session clicks.
+QStringList Klickziele(const TFensterFrm& Fenster)
+{
+    return Namen(Fenster, HatKlick);
+}
+
+// Every named part, which a session of the first version clicked.
+QStringList Steuerelemente(const TFensterFrm& Fenster)
+{
+    return Namen(Fenster, [](const QWidget&) { return true; });
+}
+} // namespace
 
 // The lesson's clock and its hold on the front: a session with clicks nested in a roll, in the
 // ticket's slide and in a lay-out, recorded from real clicks, runs to the same log with its
@@ -443,7 +469,7 @@ void TLehrstundeTest::vorleseraktionGehtDurchDieLehrstunde()
 void TLehrstundeTest::klickzieleTragenDieNamenDesVorlesers()
 {
     Aufbauen(10);
-    const QStringList ziele = TLehrstunde::Klickziele(*Fenster);
+    const QStringList ziele = Klickziele(*Fenster);
     for (const char* name : {"10 Cent", "2 Euro", "Falsches 50-Cent-Stück", "C – Abbrechen",
                  "Tarif: Einfach, 20 Cent", "Tarif: Tourist, 4 Euro", "Ausgabeschale",
                  "Fahrschein"})
@@ -478,8 +504,8 @@ void TLehrstundeTest::frontteileSindDieDesFensters()
         QVERIFY2(knopf != knoepfe.end(), qPrintable(teil.Name));
         QCOMPARE((*knopf)->text(), teil.Beschriftung);
     }
-    QCOMPARE(Sortiert(klickziele), Sortiert(TLehrstunde::Klickziele(*Fenster)));
-    QCOMPARE(Sortiert(alle), Sortiert(TLehrstunde::Steuerelemente(*Fenster)));
+    QCOMPARE(Sortiert(klickziele), Sortiert(Klickziele(*Fenster)));
+    QCOMPARE(Sortiert(alle), Sortiert(Steuerelemente(*Fenster)));
 }
 
 // The README's table for teachers names every control that a click reaches, with the caption
@@ -510,7 +536,7 @@ void TLehrstundeTest::readmeNenntJedesKlickzielUndJedeTaste()
             namen << teil.Name;
         }
     QCOMPARE(klicks, teile);
-    QCOMPARE(Sortiert(namen), Sortiert(TLehrstunde::Klickziele(*Fenster)));
+    QCOMPARE(Sortiert(namen), Sortiert(Klickziele(*Fenster)));
     QCOMPARE(tasten, Tastennamen());
 }
 
