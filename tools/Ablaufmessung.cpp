@@ -7,7 +7,6 @@
 #include "Probeverkauf.h"
 #include "TApplication.h"
 #include "Tabelle.h"
-#include "Testhilfe.h"
 #include "Verbrauch.h"
 #include "Warteprotokoll.h"
 #include "uEinblick.h"
@@ -15,6 +14,7 @@
 #include "uLehrstunde.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uOhneVerzoegerung.h"
 #include "uProtokollzeilen.h"
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Probeverkauf.h"
-#include "Testhilfe.h"
 #include "uFenster.h"
 #include "uFuenfziger.h"
 #include "uMuenzarten.h"
+#include "uOhneVerzoegerung.h"
 #include <QRadioButton>
 #include <numeric>
 

@@ -5,8 +5,8 @@
 #include "Messreihe.h"
 #include "Probeverkauf.h"
 #include "Tabelle.h"
-#include "Testhilfe.h"
 #include "Verbrauch.h"
+#include "uOhneVerzoegerung.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstdio>

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -81,12 +83,37 @@ void BilderSchreiben(const QDir& Ordner)
     }
 }
 
-void GlyphenSchreiben(const QDir& Ordner)
+// Each kind's glyph, and the symbol for the window and the board; returns the files' names.
+QStringList GlyphenSchreiben(const QDir& Ordner)
 {
-    for (const TZeichnung& zeichnung : Zeichnungen)
-        Speichern(MuenzeZeichnen(zeichnung.Praegung, zeichnung.Glyphe, zeichnung.Glyphe.height(),
+    QStringList dateien;
+    const auto schreiben = [&](const QImage& Bild, const QString& Datei) {
+        Speichern(Bild, Ordner, Datei);
+        dateien << Datei;
+    };
+    for (const TMuenzart& art : Muenzarten) {
+        const TZeichnung& zeichnung = ZeichnungVon(art);
+        schreiben(MuenzeZeichnen(zeichnung.Praegung, zeichnung.Glyphe, zeichnung.Glyphe.height(),
                           zeichnung.Glyphenhintergrund),
-                Ordner, QLatin1String(zeichnung.Bildname) + QStringLiteral(".png"));
+                QLatin1String(art.Bildname) + QStringLiteral(".png"));
+    }
+    schreiben(AufSechzehnFarben(SymbolZeichnen(32)), QStringLiteral("quendrix-32.png"));
+    schreiben(SymbolZeichnen(128), QStringLiteral("quendrix-128.png"));
+    return dateien;
+}
+
+// The list from which Qt's resource compiler builds the glyphs in as :/<folder>/<file>: beside
+// the folder, under its name.
+void RessourcenlisteSchreiben(const QDir& Ordner, const QStringList& Dateien)
+{
+    QString liste = QStringLiteral("<RCC>\n<qresource prefix=\"/\">\n");
+    for (const QString& datei : Dateien)
+        liste += QStringLiteral("<file>%1/%2</file>\n").arg(Ordner.dirName(), datei);
+    liste += QStringLiteral("</qresource>\n</RCC>\n");
+    const QString pfad = Ordner.absolutePath() + QStringLiteral(".qrc");
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(liste.toUtf8()) < 0 || !datei.commit())
+        throw std::runtime_error("kann " + pfad.toStdString() + " nicht schreiben");
 }
 
 QDir Ordner(const char* Pfad)
@@ -113,8 +140,9 @@ void SymboleSchreiben(const QDir& Thema, std::span<char*> Groessen)
 
 } // namespace
 
-// Draws the coin pictures into the first folder, the glyphs and the symbols into the second,
-// and the symbol at each of the sizes that follow into the icon theme's folder third.
+// Draws the coin pictures into the first folder, the glyphs and the symbols into the second
+// with their resource list beside it, and the symbol at each of the sizes that follow into the icon
+// theme's folder third.
 int main(int argc, char** argv)
 {
     QGuiApplication anwendung(argc, argv);
@@ -126,10 +154,7 @@ int main(int argc, char** argv)
     try {
         BilderSchreiben(Ordner(argv[1]));
         const QDir glyphen = Ordner(argv[2]);
-        GlyphenSchreiben(glyphen);
-        Speichern(
-                AufSechzehnFarben(SymbolZeichnen(32)), glyphen, QStringLiteral("quendrix-32.png"));
-        Speichern(SymbolZeichnen(128), glyphen, QStringLiteral("quendrix-128.png"));
+        RessourcenlisteSchreiben(glyphen, GlyphenSchreiben(glyphen));
         SymboleSchreiben(Ordner(argv[3]), std::span(argv + 4, argv + argc));
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "muenzbilder: %s\n", fehler.what());

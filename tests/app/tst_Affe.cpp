@@ -9,6 +9,7 @@
 #include "uGrafik.h"
 #include "uMuenze.h"
 #include "uMuenzer.h"
+#include "uOhneVerzoegerung.h"
 #include "uSListe.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #include "Xsitzung.h"
 #include "uFenster.h"
 #include "uMuenzarten.h"
+#include "uOhneVerzoegerung.h"
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -34,15 +35,18 @@
 // bad sound module leaves the machine silent: the program, a copy beside the module, sells a
 // ticket and says why on standard error, and this process loads the module as the program does.
 //
-//   tst_Laufzeitdateien [--datei NAME] [Qt Test arguments]
+//   tst_Laufzeitdateien [--datei NAME] [--teil K/N] [Qt Test arguments]
 //
-// With --datei only the cases of that file run, so that CTest can run the files side by side.
+// With --datei only the cases of that file run; with --teil only every N-th case from the K-th
+// on, so that CTest can run the parts side by side.
 class TLaufzeitdateienTest : public QObject
 {
     Q_OBJECT
 
 public:
     static inline QString NurDatei;
+    static inline int Teil = 1;
+    static inline int Teile = 1;
 
 private slots:
     void initTestCase();
@@ -313,12 +317,12 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
         const auto gefunden = dateifehler.find(art);
         return gefunden != dateifehler.end() ? Grund(gefunden->second) : sonst;
     };
-    const auto gewaehlt
-            = [](const QString& Datei) { return NurDatei.isEmpty() || NurDatei == Datei; };
+    int fall = 0;
+    const auto gewaehlt = [&fall](const QString& Datei) {
+        return (NurDatei.isEmpty() || NurDatei == Datei) && fall++ % Teile == Teil - 1;
+    };
 
     for (const QString& bild : Bilder) {
-        if (!gewaehlt(bild))
-            continue;
         // Without a picture that loads at the start the machine cannot start; one that loads
         // only when its button is clicked loses that click.
         const int status = SpaetGeladen(bild) ? 0 : 1;
@@ -326,8 +330,9 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
                         + QStringList {"PNG unter BMP-Namen", "Kopf 50000 x 50000", "Kopf 0 x 0",
                                 "Kopf mit negativer Breite",
                                 "Kopf mit negativer Hoehe jenseits der Grenze"})
-            QTest::addRow("%s: %s", qPrintable(bild), qPrintable(art))
-                    << bild << art << status << meldungFuer(art, KeinBild) << QString() << -1;
+            if (gewaehlt(bild))
+                QTest::addRow("%s: %s", qPrintable(bild), qPrintable(art))
+                        << bild << art << status << meldungFuer(art, KeinBild) << QString() << -1;
     }
     // A notice that cannot be read is reported, and the machine closes all the same.
     const std::map<QString, std::pair<QString, int>> gelesen = {
@@ -347,7 +352,7 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
                     + QStringList {"binaer", "mit NUL-Bytes", "Windows-1252", "UTF-8 mit BOM",
                             "CRLF", "eine Zeile von 1 MB", "ueber der Grenze"}) {
         if (!gewaehlt(Wartung))
-            break;
+            continue;
         const auto [erste, zeilen]
                 = gelesen.count(art) ? gelesen.at(art) : std::pair(QString(), -1);
         QTest::addRow("%s: %s", qPrintable(Wartung), qPrintable(art))
@@ -381,7 +386,7 @@ void TLaufzeitdateienTest::schlechteDateiEndetWieErwartet_data()
                             "verschiebbares Objekt", "Programm statt Bibliothek",
                             "Bibliothek ohne Einstieg"}) {
         if (!gewaehlt(Modul))
-            break;
+            continue;
         QTest::addRow("%s: %s", qPrintable(Modul), qPrintable(art))
                 << Modul << art << 0 << modulfehler.at(art) << QString() << -1;
     }
@@ -500,6 +505,18 @@ int main(int argc, char** argv)
     if (datei != argumente.end() && datei + 1 != argumente.end()) {
         TLaufzeitdateienTest::NurDatei = QString::fromLocal8Bit(*(datei + 1));
         argumente.erase(datei, datei + 2);
+    }
+    const auto teil = std::find(argumente.begin(), argumente.end(), std::string_view("--teil"));
+    if (teil != argumente.end() && teil + 1 != argumente.end()) {
+        const QStringList bruch = QString::fromLocal8Bit(*(teil + 1)).split(QLatin1Char('/'));
+        TLaufzeitdateienTest::Teil = bruch.value(0).toInt();
+        TLaufzeitdateienTest::Teile = bruch.value(1).toInt();
+        if (TLaufzeitdateienTest::Teil < 1
+                || TLaufzeitdateienTest::Teil > TLaufzeitdateienTest::Teile) {
+            std::fprintf(stderr, "--teil erwartet K/N mit 1 <= K <= N\n");
+            return 2;
+        }
+        argumente.erase(teil, teil + 2);
     }
     int anzahl = int(argumente.size());
     TApplication anwendung(anzahl, argumente.data());

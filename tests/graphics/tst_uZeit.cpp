@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TImage.h"
 #include "Testhilfe.h"
+#include "uOhneVerzoegerung.h"
 #include "uZeit.h"
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "Klangaufzeichnung.h"
 #include "Testhilfe.h"
 #include "uFenster.h"
+#include "uOhneVerzoegerung.h"
 #include <QPoint>
 #include <memory>
 

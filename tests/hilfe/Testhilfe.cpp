@@ -1,20 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Testhilfe.h"
-#include "uZeit.h"
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
-
-TOhneVerzoegerung::TOhneVerzoegerung()
-    : Wache(Zeit.SetPause([this](std::int32_t n) {
-        Wartezeiten.push_back(n);
-        TApplication::ProcessMessages();
-        if (BeimWarten)
-            BeimWarten(n);
-    }))
-{
-}
 
 TFehlerprotokoll::TFehlerprotokoll()
     : Wache(Application->SetFehlerbericht(

@@ -2,13 +2,9 @@
 #pragma once
 #include "Haken.h"
 #include "TApplication.h"
-#include "uZeit.h"
 #include <QString>
 #include <QStyle>
 #include <QTest>
-#include <cstdint>
-#include <functional>
-#include <vector>
 
 // The main function of a test that needs widgets: it runs under the program's own
 // application object, so that errors are reported and the delay can sleep as in the program,
@@ -23,24 +19,6 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
-
-// While it lives, one unit of Zeit.Warten lasts no time: every call handles the pending events
-// once and is recorded with its n. Beim Warten, when set, runs inside each call, where a
-// handler nested in the delay would run. Afterwards it leaves no trace on the pause.
-class TOhneVerzoegerung
-{
-public:
-    TOhneVerzoegerung();
-    TOhneVerzoegerung(const TOhneVerzoegerung&) = delete;
-    TOhneVerzoegerung& operator=(const TOhneVerzoegerung&) = delete;
-
-    std::vector<std::int32_t> Wartezeiten;
-    std::function<void(std::int32_t n)> BeimWarten;
-
-private:
-    // Last, so that it ends before what the pause records into.
-    THaken<TZeit::TPause>::TWache Wache;
-};
 
 // While it lives, the standard report records each error's text instead of opening a box;
 // afterwards it leaves no trace on the report.

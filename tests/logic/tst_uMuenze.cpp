@@ -9,6 +9,7 @@
 #include "uFuenfziger.h"
 #include "uGrafik.h"
 #include "uMuenze.h"
+#include "uOhneVerzoegerung.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"

@@ -11,6 +11,7 @@
 #include "uGrafik.h"
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
+#include "uOhneVerzoegerung.h"
 #include "uZehner.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"

@@ -16,9 +16,9 @@ struct TKlang
     bool operator==(const TKlang&) const = default;
 };
 
-// Records every sound instead of playing it, and takes no time: tests install it for their
-// lifetime and read what the machine would have sounded. Afterwards it leaves no trace on the
-// sound output.
+// Records every sound instead of playing it, and takes no time: tests and measurements install it
+// for their lifetime and read what the machine would have sounded. Afterwards it leaves no trace on
+// the sound output.
 class TKlangaufzeichnung : public TKlangausgabe
 {
 public:
