@@ -24,6 +24,12 @@ cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/paket" >"$arbeit/cpac
     || fehler "cpack scheitert: $(cat "$arbeit/cpack.log")"
 paket=$(echo "$arbeit"/paket/quendrix_*.deb)
 [ -f "$paket" ] || fehler "cpack hat kein Paket quendrix_*.deb gebaut"
+# Packed again a moment later, it is the same bytes: its files bear the last commit's date.
+sleep 2
+cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/nochmal" >"$arbeit/cpack.log" \
+    || fehler "cpack scheitert beim zweiten Mal: $(cat "$arbeit/cpack.log")"
+cmp "$paket" "$arbeit/nochmal/$(basename "$paket")" \
+    || fehler "zwei Pakete derselben Quelle unterscheiden sich"
 dpkg-deb -I "$paket"
 
 # What a library lookup cannot see is named by hand, the libraries come from dpkg-shlibdeps. The
@@ -53,12 +59,15 @@ entpackt="$arbeit/entpackt"
 dpkg-deb -x "$paket" "$entpackt"
 
 # Hardened as Debian builds its packages: relocations read only from the start, the stack
-# protector, and in the program the checked variants of the C library's functions.
+# protector, the control-flow protection, and in the program the checked variants of the C
+# library's functions.
 # The whole output is read, since grep -q would end the pipe early and fail it.
 for programm in quendrix quendrix-klang.so; do
     datei="$entpackt/usr/libexec/quendrix/$programm"
     [[ $(readelf -d "$datei") == *BIND_NOW* ]] || fehler "$programm bindet nicht sofort (-z now)"
     [[ $(readelf -lW "$datei") == *GNU_RELRO* ]] || fehler "$programm hat kein RELRO (-z relro)"
+    [[ $(readelf -nW "$datei") == *"x86 feature: IBT, SHSTK"* ]] \
+        || fehler "$programm hat keinen Kontrollflussschutz (-fcf-protection)"
     symbole=$(nm -D "$datei")
     [[ $symbole == *" U __stack_chk_fail@"* ]] || fehler "$programm hat keinen Stapelschutz"
     [ "$programm" != quendrix ] || [[ $symbole == *_chk@* ]] \
