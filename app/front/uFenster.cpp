@@ -242,7 +242,7 @@ void Beschriften(TFensterFrm& Fenster)
     Fenster.DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
     QStringList tarife;
     for (const TTarif& tarif : Tarife)
-        tarife.append(tarif.Beschriftung.toString());
+        tarife.append(Beschriftung(tarif));
     Fenster.TarifwaehlerRGrp.SetItems(tarife);
     Fenster.BAnleitungMmo.SetLines(Anleitung);
 }

@@ -226,6 +226,6 @@ std::vector<TFrontteil> Frontteile()
     // A tariff item is read with the selector it belongs to.
     for (const TTarif& tarif : Tarife)
         teile.push_back({Tarifwaehlername.toString() + QStringLiteral(": ") + Tarifname(tarif),
-                tarif.Beschriftung.toString(), true});
+                Beschriftung(tarif), true});
     return teile;
 }
