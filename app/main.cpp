@@ -202,7 +202,7 @@ std::unique_ptr<TEinblick> LehrstundeBeginnen(
     std::unique_ptr<TEinblick> einblick;
     if (Befehlszeile.Einblick) {
         einblick = std::make_unique<TEinblick>(
-                Fenster, *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
+                Fenster, Fenster.Verkaufsstand(), *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
         einblick->Zeigen();
     }
     if (!Befehlszeile.Abspielen.isEmpty())

@@ -248,6 +248,25 @@ void Beschriften(TFensterFrm& Fenster)
 }
 } // namespace
 
+// The face of the sale as the window holds it.
+class TFensterFrm::TStand : public TVerkaufsstand
+{
+public:
+    explicit TStand(const TFensterFrm& NeuesFenster)
+        : Fenster(NeuesFenster)
+    {
+    }
+
+    std::int32_t Restbetrag() const override { return Fenster.Muenzer->GetRestbetrag(); }
+    const TListe& Eingabe() const override { return Fenster.Muenzer->Eingabe; }
+    const TListe& Ausgabe() const override { return Fenster.Muenzer->Ausgabe; }
+    const TFahrschein& Fahrschein() const override { return *Fenster.Fahrschein; }
+    bool TarifGewaehlt() const override { return Fenster.TarifGewaehlt; }
+
+private:
+    const TFensterFrm& Fenster;
+};
+
 TFensterFrm::TFensterFrm()
     : AusgabeklappePnl(Kind<TPanel>(this))
     , MuenzEinwurfEdt(Kind<QLineEdit>(this))
@@ -271,6 +290,7 @@ TFensterFrm::TFensterFrm()
     , ZweiEuBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZweiEuro>()))
     , FuenferBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFuenfer>()))
     , FFuffzigBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFalscherFuffziger>()))
+    , Stand(std::make_unique<TStand>(*this))
 {
     Aufbauen();
     FormCreate();
@@ -279,6 +299,11 @@ TFensterFrm::TFensterFrm()
 
 // Here the parts of the sale are known whole, which releasing them needs.
 TFensterFrm::~TFensterFrm() = default;
+
+const TVerkaufsstand& TFensterFrm::Verkaufsstand() const
+{
+    return *Stand;
+}
 
 void TFensterFrm::Aufbauen()
 {
@@ -546,6 +571,7 @@ void TFensterFrm::Ausfuehren(QWidget& Steuerelement, const std::function<void()>
         const TEingangstuer::TBereich handler = Tuer.Handler(Steuerelement);
         Application->Behandeln(Handler);
         Application->HandlerEndeMelden();
+        emit Stand->Geaendert();
     }
     if (Tuer.Handlertiefe() == 0 && AusserBetrieb)
         close();

@@ -8,6 +8,7 @@
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TSplitter.h"
+#include "uVerkaufsstand.h"
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdint>
@@ -74,15 +75,8 @@ public:
     TSpeedButton& FuenferBtn;
     TSpeedButton& FFuffzigBtn;
 
-    // The sale, made by FormCreate and released with the window; whatever watches or tests the
-    // machine reads it here. The one drawing sheet is bound in turn to the slot picture and to
-    // the tray picture.
-    std::unique_ptr<TZeichenblatt> Ausgabeblatt;
-    std::unique_ptr<TMuenzer> Muenzer;
-    // The ticket of the current sale.
-    std::unique_ptr<TFahrschein> Fahrschein;
-    // True from a tariff choice until the front returns to its idle state.
-    bool TarifGewaehlt = false;
+    // The sale, read only, for whatever watches or tests the machine.
+    const TVerkaufsstand& Verkaufsstand() const;
 
     void FormCreate();
     void AusgabeImgClick();
@@ -132,6 +126,16 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+
+    // The sale, made by FormCreate and released with the window. The one drawing sheet is bound
+    // in turn to the slot picture and to the tray picture.
+    std::unique_ptr<TZeichenblatt> Ausgabeblatt;
+    std::unique_ptr<TMuenzer> Muenzer;
+    std::unique_ptr<TFahrschein> Fahrschein;
+    bool TarifGewaehlt = false;
+    // The sale's face, which reads the parts above.
+    class TStand;
+    const std::unique_ptr<TStand> Stand;
 
     // Set once a close request has taken the machine out of service.
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;

@@ -12,7 +12,6 @@
 #include "uFschein.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
-#include "uMuenzer.h"
 #include "uMuenzliste.h"
 #include <QEvent>
 #include <QRadioButton>
@@ -108,6 +107,7 @@ public:
     explicit TZugang(TFensterFrm& NeuesFenster)
         : QObject(&NeuesFenster)
         , Fenster(NeuesFenster)
+        , Stand(NeuesFenster.Verkaufsstand())
         , Klappe(NeuesFenster.AusgabeklappePnl)
         , Schale(NeuesFenster.AusgabeImg)
         , Schein(NeuesFenster.FscheinPnl)
@@ -124,7 +124,7 @@ public:
         connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
         // After the window's own handler, which has set the ticket by then.
         connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
-            const TFahrschein& fahrschein = *this->Fenster.Fahrschein;
+            const TFahrschein& fahrschein = Stand.Fahrschein();
             Scheintext = QStringLiteral("%1, %2").arg(
                     fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
         });
@@ -135,12 +135,12 @@ public:
         connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
                 [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext); });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
-            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
                                              : QStringLiteral("Rückgeld: ") + muenzen);
         });
         connect(&Fenster, &TFensterFrm::MuenzenZurueckgegeben, this, [this] {
-            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty()
                             ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
                             : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
@@ -168,7 +168,7 @@ private:
     void SchaleBeschreiben()
     {
         const QString muenzen
-                = Klappe.Color() == clBtnFace ? Muenzliste(Fenster.Muenzer->Ausgabe) : QString();
+                = Klappe.Color() == clBtnFace ? Muenzliste(Stand.Ausgabe()) : QString();
         Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
     }
 
@@ -178,12 +178,13 @@ private:
     {
         if (Text == u" Bitte Tarif wählen " || Text == u" Ausser Betrieb ")
             Ansage.Ansagen(Text.trimmed());
-        else if (Fenster.TarifGewaehlt && Fenster.Muenzer->GetRestbetrag() > 0)
-            Ansage.Ansagen(QStringLiteral("Noch %1 zu zahlen")
-                                   .arg(Sprechbetrag(Fenster.Muenzer->GetRestbetrag())));
+        else if (Stand.TarifGewaehlt() && Stand.Restbetrag() > 0)
+            Ansage.Ansagen(
+                    QStringLiteral("Noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag())));
     }
 
     const TFensterFrm& Fenster;
+    const TVerkaufsstand& Stand;
     TPanel& Klappe;
     TImage& Schale;
     TPanel& Schein;

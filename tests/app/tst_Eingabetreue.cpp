@@ -83,7 +83,7 @@ void TEingabetreueTest::initTestCase()
     TFensterFrm fenster;
     TLehrstunde lehrstunde(fenster);
     TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde.Stand(); });
-    TEinblick einblick(fenster, zeilen, &lehrstunde);
+    TEinblick einblick(fenster, fenster.Verkaufsstand(), zeilen, &lehrstunde);
     einblick.Zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&einblick));
     Tarifgruppe = fenster.TarifwaehlerRGrp.geometry();

@@ -424,9 +424,9 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
         RuheAbwarten();
     };
     hin(Fenster->TarifwaehlerRGrp.Item(0));
-    QVERIFY(Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().TarifGewaehlt());
     hin(&Fenster->ZwanzigerBtn);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     const QStringList vorher = Zeilen;
     QVERIFY(!sitzung.empty());
     QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste auf 20 Cent"));
