@@ -177,6 +177,7 @@ std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
         Anwendung.ShowException(fehler);
         return nullptr;
     }
+    ZugangEinrichten(*fenster);
     // The task bar shows the application's title; the caption stays the window's own.
     SymboltextSetzen(*fenster, Anwendung.Title());
     return fenster;

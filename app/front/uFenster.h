@@ -85,12 +85,15 @@ public:
     void CancelSpBtnClick();
     void FormClose();
 
-    // With keyboard operation every control that a click works on is a tab stop while it works
-    // (uTastatur); without it the front takes the focus as laid out.
+    // With keyboard operation every control that a click works on is a tab stop while it works,
+    // in the order of the front's keyboard ranks; without it the front takes the focus as laid
+    // out. Whoever sets the controls up for it follows the signal.
     bool Tastaturbedienung() const { return Tastatur; }
     void SetTastaturbedienung(bool Ein);
 
 signals:
+    void TastaturbedienungGeaendert(bool Ein);
+
     // What the sale does beyond what the display says, for whoever tells it to the user.
     void FalschgeldZurueckgewiesen();
     void FahrscheinAusgegeben();
@@ -126,6 +129,9 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+    // Moves the focus to the next control after the one that has it, or the one before, that a
+    // click works on now; false when there is none.
+    bool TastaturfokusWeitergeben(bool Vorwaerts);
 
     // The sale, made by FormCreate and released with the window. The one drawing sheet is bound
     // in turn to the slot picture and to the tray picture.

@@ -9,6 +9,7 @@
 #include "uGrafik.h"
 #include "uMuenze.h"
 #include "uSListe.h"
+#include "uZugang.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -82,6 +83,7 @@ private:
     void Oeffnen()
     {
         Fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*Fenster);
         Fenster->show();
         if (!QTest::qWaitForWindowExposed(Fenster.get()))
             Verletzt(QStringLiteral("das Fenster wird nicht gezeigt"));

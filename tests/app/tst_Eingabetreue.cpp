@@ -5,6 +5,7 @@
 #include "uFenster.h"
 #include "uLehrstunde.h"
 #include "uProtokollzeilen.h"
+#include "uZugang.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,6 +82,7 @@ void TEingabetreueTest::initTestCase()
 {
     QVERIFY(Ordner.isValid());
     TFensterFrm fenster;
+    ZugangEinrichten(fenster);
     TLehrstunde lehrstunde(fenster);
     TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde.Stand(); });
     TEinblick einblick(fenster, fenster.Verkaufsstand(), zeilen, &lehrstunde);

@@ -7,6 +7,7 @@
 #include "Xsitzung.h"
 #include "uFenster.h"
 #include "uMuenzarten.h"
+#include "uZugang.h"
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -247,6 +248,7 @@ TErgebnis ImProzess(const QString& Datei)
     std::unique_ptr<TFensterFrm> fenster;
     try {
         fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*fenster);
     } catch (const Exception& meldung) {
         ergebnis.Meldungen = {meldung.Message()};
         ergebnis.Status = 1;

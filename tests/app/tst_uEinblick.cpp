@@ -10,6 +10,7 @@
 #include "uProtokollzeilen.h"
 #include "uSitzung.h"
 #include "uZehner.h"
+#include "uZugang.h"
 #include "uZwanziger.h"
 #include <QAccessible>
 #include <QCryptographicHash>
@@ -501,6 +502,7 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
     std::vector<int> stehen;
     const auto laufen = [&](const QString& Name, double Tempo, bool MitSicht, bool Anhalten) {
         Fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*Fenster);
         Fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
         TLehrsicht sicht(*Fenster);
@@ -577,6 +579,7 @@ void TEinblickTest::sichtZeigtSitzungUndGrundUndSpringtZurEingabe()
         bisZumEnde(sicht, gerade);
     }
     Fenster = std::make_unique<TFensterFrm>();
+    ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     TLehrsicht sicht(*Fenster);

@@ -96,6 +96,7 @@ void TLehrstundeTest::Aufbauen(double Tempo)
     Klaenge = std::make_unique<TKlangaufzeichnung>();
     Fehler = std::make_unique<TFehlerprotokoll>();
     Fenster = std::make_unique<TFensterFrm>();
+    ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
