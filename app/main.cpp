@@ -177,6 +177,7 @@ std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
         Anwendung.ShowException(fehler);
         return nullptr;
     }
+    ZugangEinrichten(*fenster);
     // The task bar shows the application's title; the caption stays the window's own.
     SymboltextSetzen(*fenster, Anwendung.Title());
     return fenster;
@@ -202,7 +203,7 @@ std::unique_ptr<TEinblick> LehrstundeBeginnen(
     std::unique_ptr<TEinblick> einblick;
     if (Befehlszeile.Einblick) {
         einblick = std::make_unique<TEinblick>(
-                Fenster, *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
+                Fenster, Fenster.Verkaufsstand(), *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
         einblick->Zeigen();
     }
     if (!Befehlszeile.Abspielen.isEmpty())

@@ -24,3 +24,10 @@ void TarifUebernehmen(TFahrschein& Fahrschein, int Index)
     const TTarif& tarif = Tarife[std::size_t(Index)];
     Fahrschein.SetDaten(tarif.Bezeichnung.toString(), tarif.Preis);
 }
+
+QString Beschriftung(const TTarif& Tarif)
+{
+    const QString preis = Tarif.Preis % 100 == 0 ? QStringLiteral("%1  €.").arg(Tarif.Preis / 100)
+                                                 : QStringLiteral("%1  c.").arg(Tarif.Preis);
+    return Tarif.Kurzname.toString() + QString(Tarif.Luecke, QLatin1Char(' ')) + preis;
+}

@@ -21,3 +21,14 @@ QString Preistext(std::uint16_t Cent, const QLocale& Region)
     return Region.toCurrencyString(Cent / 100.0, QStringLiteral("€"), 2)
             .rightJustified(5, QLatin1Char(' '));
 }
+
+QString Sprechbetrag(std::int32_t Cent)
+{
+    const int euro = Cent / 100;
+    const int cent = Cent % 100;
+    if (euro == 0)
+        return QStringLiteral("%1 Cent").arg(cent);
+    if (cent == 0)
+        return QStringLiteral("%1 Euro").arg(euro);
+    return QStringLiteral("%1,%2 Euro").arg(euro).arg(cent, 2, 10, QLatin1Char('0'));
+}

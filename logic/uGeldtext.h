@@ -15,3 +15,7 @@ QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellu
 // The price printed on the ticket: the amount in euros, placed and separated as the region
 // places its currency, right-aligned with blanks to at least 5 characters.
 QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());
+
+// What a screen reader says for an amount: below one euro in cents, else in euros with the
+// cents after the comma, as the amount is written.
+QString Sprechbetrag(std::int32_t Cent);

@@ -48,7 +48,7 @@ TMessreihe VerkaeufeMitEinblick(TFensterFrm& Fenster, int Laeufe)
         // The view with its lesson, as the program opens it: every delay waits unit by unit.
         TLehrstunde lehrstunde(Fenster);
         TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde.Stand(); });
-        TEinblick sicht(Fenster, zeilen, &lehrstunde);
+        TEinblick sicht(Fenster, Fenster.Verkaufsstand(), zeilen, &lehrstunde);
         sicht.Zeigen();
         TApplication::ProcessMessages();
         const auto beginn = Uhr::now();

@@ -22,6 +22,7 @@
 #include "Wiedergabemessung.h"
 #include "uFenster.h"
 #include "uZeit.h"
+#include "uZugang.h"
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     // The window reads its pictures where the program finds them.
     QDir::setCurrent(QFileInfo(QStringLiteral(QUENDRIX_PROGRAMM)).absolutePath());
     TFensterFrm fenster;
+    ZugangEinrichten(fenster);
     fenster.show();
     Zeit.Warten(200);
 

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second anchor of the start-up figures: the machine's front as any Qt Widgets program would
-// build it, with Qt's own widgets of the same kinds, at the same places, in the same fonts and
-// style, and the coin buttons' glyphs from its resources; it does nothing when clicked.
+// build it from the front's plan, with Qt's own widgets of the same kinds, at the same places, in
+// the same fonts and style, and the coin buttons' glyphs from its resources; it does nothing when
+// clicked.
+#include "Schriften.h"
+#include "TColor.h"
+#include "uFrontplan.h"
+#include "uMuenzarten.h"
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,16 +19,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <map>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-QFont schrift(const QString& familie, int pixel, bool fett = false)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
 void faerben(QWidget& w, QPalette::ColorRole rolle, const QColor& farbe)
 {
     QPalette p = w.palette();
@@ -32,142 +32,129 @@ void faerben(QWidget& w, QPalette::ColorRole rolle, const QColor& farbe)
     w.setAutoFillBackground(rolle == QPalette::Window);
 }
 
-QLabel* bild(QWidget* eltern, const QRect& ort, const QColor& farbe)
+// A picture is a label that shows a canvas in its parent's colour.
+QWidget* bild(QWidget* eltern, const QRect& ort)
 {
     QPixmap leinwand(ort.size());
-    leinwand.fill(farbe);
+    leinwand.fill(eltern->palette().color(QPalette::Window));
     auto* label = new QLabel(eltern);
-    label->setGeometry(ort);
     label->setPixmap(leinwand);
     return label;
 }
 
-QFrame* tafel(QWidget* eltern, const QRect& ort, const QString& text)
+QWidget* knopf(QWidget* eltern, const TFrontzeile& zeile)
+{
+    auto* knopf = new QToolButton(eltern);
+    knopf->setAutoRaise(true);
+    knopf->setText(zeile.Beschriftung);
+    if (zeile.Muenzart) {
+        const QPixmap symbol(u":/glyphen/%1.png"_s.arg(QLatin1String(zeile.Muenzart->Bildname)));
+        knopf->setIcon(symbol);
+        knopf->setIconSize(symbol.size());
+    }
+    return knopf;
+}
+
+QWidget* tafel(QWidget* eltern, const QRect& ort, const QString& text)
 {
     auto* rahmen = new QFrame(eltern);
-    rahmen->setGeometry(ort);
     rahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
     rahmen->setLineWidth(2);
     auto* beschriftung = new QLabel(text, rahmen);
-    beschriftung->setGeometry(rahmen->rect());
+    beschriftung->setGeometry(QRect(QPoint(), ort.size()));
     beschriftung->setAlignment(Qt::AlignCenter);
     return rahmen;
+}
+
+QWidget* notiz(QWidget* eltern, const QString& text)
+{
+    auto* anleitung = new QPlainTextEdit(text, eltern);
+    anleitung->setReadOnly(true);
+    anleitung->setLineWrapMode(QPlainTextEdit::NoWrap);
+    anleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    anleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return anleitung;
+}
+
+// Qt's own widget for a control of the plan, in its parent; a tariff joins its selector's
+// column, and the window, which stands first, is given as its own parent.
+QWidget* bauen(QWidget* eltern, const TFrontzeile& zeile)
+{
+    switch (zeile.Klasse) {
+    case TKlasse::Form:
+        return eltern;
+    case TKlasse::Image:
+        return bild(eltern, zeile.Ort);
+    case TKlasse::SpeedButton:
+        return knopf(eltern, zeile);
+    case TKlasse::Splitter:
+        return new QFrame(eltern);
+    case TKlasse::Panel:
+        return tafel(eltern, zeile.Ort, zeile.Beschriftung);
+    case TKlasse::Label:
+        return new QLabel(zeile.Beschriftung, eltern);
+    case TKlasse::Edit:
+        return new QLineEdit(zeile.Beschriftung, eltern);
+    case TKlasse::RadioGroup: {
+        auto* gruppe = new QGroupBox(eltern);
+        new QVBoxLayout(gruppe);
+        return gruppe;
+    }
+    case TKlasse::RadioItem: {
+        auto* tarif = new QRadioButton(zeile.Beschriftung, eltern);
+        eltern->layout()->addWidget(tarif);
+        return tarif;
+    }
+    case TKlasse::Memo:
+        return notiz(eltern, zeile.Beschriftung);
+    }
+    Q_UNREACHABLE();
+}
+
+void gestalten(QWidget& steuerelement, const TFrontzeile& zeile)
+{
+    if (zeile.Klasse == TKlasse::Form)
+        steuerelement.resize(zeile.Ort.size());
+    else if (zeile.Klasse != TKlasse::RadioItem)
+        steuerelement.setGeometry(zeile.Ort);
+    if (zeile.Schrift)
+        steuerelement.setFont(
+                Schrift(zeile.Schrift->Familie, zeile.Schrift->Pixelhoehe, zeile.Schrift->Fett));
+    if (zeile.Schriftfarbe)
+        for (QPalette::ColorRole rolle :
+                {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            faerben(steuerelement, rolle, AlsQColor(*zeile.Schriftfarbe));
+    if (zeile.Grundfarbe)
+        faerben(steuerelement,
+                qobject_cast<QLineEdit*>(&steuerelement) ? QPalette::Base : QPalette::Window,
+                AlsQColor(*zeile.Grundfarbe));
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QString arial = QStringLiteral("Arial");
-    const QColor flaeche = QApplication::palette().color(QPalette::Button);
+    SchriftenErsetzen();
 
     QWidget fenster;
-    fenster.setWindowTitle(QStringLiteral("Quendrix - V. 4.1"));
-    fenster.resize(578, 470);
-    fenster.setFont(schrift(sans, 19));
-    faerben(fenster, QPalette::WindowText, Qt::yellow);
-
-    auto* anleitung = new QPlainTextEdit(&fenster);
-    anleitung->setGeometry(8, 16, 185, 217);
-    anleitung->setFont(schrift(arial, 11, true));
-    anleitung->setReadOnly(true);
-    anleitung->setLineWrapMode(QPlainTextEdit::NoWrap);
-    anleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    anleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    anleitung->setPlainText(QStringLiteral(
-            "      F A H R S C H E I N E\n\n1. Jede Person soll ein Billet\n    haben\n"
-            "2. Kinder, Hühner, Hunde\n    und Beamte brauchen\n    kein Billet\n"
-            "3. Sonntags braucht \n    niemand ein Billet\n\nMinisterium \n"
-            "für Aufstellung, Betrieb und \nWartung von öffentlichen \nQuendrixen"));
-
-    bild(&fenster, {208, 88, 81, 81}, flaeche);
-    auto* abbrechen = new QToolButton(&fenster);
-    abbrechen->setGeometry(272, 192, 41, 33);
-    abbrechen->setText(QStringLiteral("C"));
-    abbrechen->setFont(schrift(sans, 32));
-    abbrechen->setAutoRaise(true);
-    abbrechen->setEnabled(false);
-    faerben(*abbrechen, QPalette::ButtonText, Qt::red);
-
-    auto* linie = new QFrame(&fenster);
-    linie->setGeometry(0, 408, 577, 1);
-    faerben(*linie, QPalette::Window, QColor(0, 0, 128));
-
-    const struct
-    {
-        const char* Glyphe;
-        QRect Ort;
-    } muenzen[] = {
-            {"10-cent", {296, 432, 33, 33}},
-            {"1-eu", {472, 424, 41, 41}},
-            {"20-cent", {336, 432, 33, 33}},
-            {"50-cent", {424, 424, 41, 41}},
-            {"2-eu", {520, 416, 49, 49}},
-            {"5-cent", {256, 432, 33, 33}},
-            {"50-cent-falsch", {376, 424, 41, 41}},
-    };
-    for (const auto& [glyphe, ort] : muenzen) {
-        const QPixmap symbol(QStringLiteral(":/glyphen/%1.png").arg(QLatin1String(glyphe)));
-        auto* knopf = new QToolButton(&fenster);
-        knopf->setGeometry(ort);
-        knopf->setIcon(symbol);
-        knopf->setIconSize(symbol.size());
-        knopf->setAutoRaise(true);
+    fenster.setWindowTitle(Frontplan().front().Beschriftung);
+    std::map<QString, QWidget*> steuerelemente;
+    for (const TFrontzeile& zeile : Frontplan()) {
+        QWidget* steuerelement
+                = bauen(zeile.Eltern.isEmpty() ? &fenster : steuerelemente.at(zeile.Eltern), zeile);
+        gestalten(*steuerelement, zeile);
+        if (!zeile.Name.isEmpty())
+            steuerelemente[zeile.Name] = steuerelement;
     }
 
-    QFrame* klappe = tafel(&fenster, {8, 256, 561, 137}, QStringLiteral("AusgabeklappePnl"));
-    klappe->setFont(schrift(sans, 13));
-    faerben(*klappe, QPalette::Window, QColor(160, 160, 164));
-    bild(klappe, {16, 8, 393, 121}, QColor(160, 160, 164));
-    QFrame* fahrschein = tafel(klappe, {416, 8, 137, 121}, QString());
-    fahrschein->setFont(schrift(sans, 16));
-    faerben(*fahrschein, QPalette::Window, QColor(255, 251, 240));
-    const struct
-    {
-        const char* Text;
-        QRect Ort;
-        QFont Schrift;
-    } zeilen[] = {
-            {"Fahrschein", {24, 8, 90, 20}, schrift(sans, 16, true)},
-            {"BezeichLbl", {27, 42, 86, 19}, schrift(arial, 16, true)},
-            {"FSPreisLbl", {48, 80, 64, 16}, schrift(arial, 13)},
-    };
-    for (const auto& [text, ort, zeichensatz] : zeilen) {
-        auto* zeile = new QLabel(QString::fromUtf8(text), fahrschein);
-        zeile->setGeometry(ort);
-        zeile->setFont(zeichensatz);
-    }
-    fahrschein->hide();
-
-    auto* einwurf = new QLineEdit(&fenster);
-    einwurf->setGeometry(285, 88, 12, 81);
-    einwurf->setFont(schrift(sans, 11));
-    einwurf->setMaxLength(1);
-    einwurf->setEnabled(false);
-    faerben(*einwurf, QPalette::Base, QColor(0, 128, 128));
-
-    QFrame* display = tafel(&fenster, {336, 16, 225, 49}, QStringLiteral("DisplayPnl"));
-    auto* anzeige = new QLineEdit(QStringLiteral(" Bitte Tarif wählen "), display);
-    anzeige->setGeometry(11, 8, 200, 32);
-    anzeige->setFont(schrift(sans, 19));
-    anzeige->setReadOnly(true);
-    faerben(*anzeige, QPalette::Base, Qt::black);
-    faerben(*anzeige, QPalette::Text, QColor(0, 255, 0));
-
-    auto* tarife = new QGroupBox(&fenster);
-    tarife->setGeometry(352, 80, 193, 97);
-    tarife->setFont(schrift(sans, 15, true));
-    faerben(*tarife, QPalette::WindowText, Qt::black);
-    auto* spalte = new QVBoxLayout(tarife);
-    for (const char* tarif :
-            {"Einfach         20  c.", "Hin-Rück      50  c.", "Tourist            4  €."})
-        spalte->addWidget(new QRadioButton(QString::fromUtf8(tarif), tarife));
-
+    // The front as it waits for a tariff.
+    steuerelemente[u"CancelSpBtn"_s]->setEnabled(false);
+    steuerelemente[u"MuenzEinwurfEdt"_s]->setEnabled(false);
+    steuerelemente[u"FscheinPnl"_s]->hide();
+    qobject_cast<QLineEdit*>(steuerelemente[u"DisplayEdt"_s])
+            ->setText(Aufforderungsanzeige.toString());
     fenster.show();
     return anwendung.exec();
 }

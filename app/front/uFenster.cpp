@@ -5,9 +5,11 @@
 #include "Schriften.h"
 #include "TApplication.h"
 #include "TColor.h"
+#include "Zugang.h"
 #include "uAusserBetrieb.h"
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
+#include "uFrontplan.h"
 #include "uFschein.h"
 #include "uFuenfer.h"
 #include "uFuenfziger.h"
@@ -16,58 +18,33 @@
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
-#include "uTastatur.h"
 #include "uZehner.h"
 #include "uZeit.h"
-#include "uZugang.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString Credit = QStringLiteral("Ein Fahrscheinautomat zum Anschauen und Lernen");
-
-const QStringList Anleitung = {
-        QStringLiteral("      F A H R S C H E I N E"),
-        QString(),
-        QStringLiteral("1. Jede Person soll ein Billet"),
-        QStringLiteral("    haben"),
-        QStringLiteral("2. Kinder, Hühner, Hunde"),
-        QStringLiteral("    und Beamte brauchen"),
-        QStringLiteral("    kein Billet"),
-        QStringLiteral("3. Sonntags braucht "),
-        QStringLiteral("    niemand ein Billet"),
-        QString(),
-        QStringLiteral("Ministerium "),
-        QStringLiteral("für Aufstellung, Betrieb und "),
-        QStringLiteral("Wartung von öffentlichen "),
-        QStringLiteral("Quendrixen"),
-};
-
-// A control that the window owns from its creation on; the layout gives it its parent.
+// A control that the window owns from its creation on, under its name in the front's plan; the
+// layout gives it its parent.
 template<typename Steuerelement>
-Steuerelement& Kind(QWidget* Fenster)
+Steuerelement& Kind(QWidget* Fenster, const QString& Name)
 {
-    return *new Steuerelement(Fenster);
+    auto* steuerelement = new Steuerelement(Fenster);
+    steuerelement->setObjectName(Name);
+    return *steuerelement;
 }
 
-// One control of the layout: its parent, its place counted from the parent's client area, its
-// font and its colours where it has its own.
-struct TSteuerelement
+QFont Schrift(const TPlanschrift& Schrift)
 {
-    QWidget& Element;
-    const char* Name;
-    QWidget& Eltern;
-    QRect Ort;
-    std::optional<QFont> Schrift;
-    std::optional<TColor> Schriftfarbe;
-    std::optional<TColor> Grundfarbe;
-};
+    return ::Schrift(Schrift.Familie, Schrift.Pixelhoehe, Schrift.Fett);
+}
 
 void Schriftfarbe(QWidget& Steuerelement, TColor Farbe)
 {
@@ -97,23 +74,38 @@ void Grundfarbe(QWidget& Steuerelement, TColor Farbe)
 
 // Puts a control into its parent at its place and above the controls placed before it, so that
 // they overlap in the layout's order of creation.
-void Platzieren(const TSteuerelement& Steuerelement)
+void Platzieren(QWidget& Fenster, const TFrontzeile& Zeile)
 {
-    QWidget& element = Steuerelement.Element;
-    element.setObjectName(QLatin1String(Steuerelement.Name));
-    if (element.parentWidget() != &Steuerelement.Eltern)
-        element.setParent(&Steuerelement.Eltern);
+    QWidget& element = *Steuerelement(Fenster, Zeile);
+    QWidget& eltern = *Steuerelement(Fenster, Frontzeile(Zeile.Eltern));
+    if (element.parentWidget() != &eltern)
+        element.setParent(&eltern);
     element.raise();
     QPoint ursprung;
-    if (const auto* panel = qobject_cast<const TPanel*>(&Steuerelement.Eltern))
+    if (const auto* panel = qobject_cast<const TPanel*>(&eltern))
         ursprung = panel->Klientenursprung();
-    element.setGeometry(Steuerelement.Ort.translated(ursprung));
-    if (Steuerelement.Schrift)
-        element.setFont(*Steuerelement.Schrift);
-    if (Steuerelement.Schriftfarbe)
-        Schriftfarbe(element, *Steuerelement.Schriftfarbe);
-    if (Steuerelement.Grundfarbe)
-        Grundfarbe(element, *Steuerelement.Grundfarbe);
+    element.setGeometry(Zeile.Ort.translated(ursprung));
+    if (Zeile.Schrift)
+        element.setFont(Schrift(*Zeile.Schrift));
+    if (Zeile.Schriftfarbe)
+        Schriftfarbe(element, *Zeile.Schriftfarbe);
+    if (Zeile.Grundfarbe)
+        Grundfarbe(element, *Zeile.Grundfarbe);
+}
+
+// The text that a control shows; captions size labels in their font.
+void Beschriften(QWidget& Steuerelement, const QString& Text)
+{
+    if (auto* panel = qobject_cast<TPanel*>(&Steuerelement))
+        panel->SetCaption(Text);
+    else if (auto* beschriftung = qobject_cast<TLabel*>(&Steuerelement))
+        beschriftung->SetCaption(Text);
+    else if (auto* zeile = qobject_cast<QLineEdit*>(&Steuerelement))
+        zeile->setText(Text);
+    else if (auto* tafel = qobject_cast<TMemo*>(&Steuerelement))
+        tafel->SetLines(Text.split(QLatin1Char('\n')));
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(&Steuerelement))
+        knopf->setText(Text);
 }
 
 // Paints the whole bound picture in one colour.
@@ -124,36 +116,20 @@ void BlattFaerben(TZeichenblatt& Blatt, TColor Farbe)
     Blatt.Zeichnen();
 }
 
-// The kinds of coin, ordered by a fact of their buttons.
-template<typename Knopfwert>
-std::vector<const TMuenzart*> ArtenNach(Knopfwert Wert)
-{
-    std::vector<const TMuenzart*> arten;
-    for (const TMuenzart& art : Muenzarten)
-        arten.push_back(&art);
-    std::ranges::stable_sort(arten, {}, [&Wert](const TMuenzart* art) { return Wert(art->Knopf); });
-    return arten;
-}
-
-int Anlagefolge(const TMuenzknopfart& Knopf)
-{
-    return Knopf.Anlage;
-}
-
-int VonLinks(const TMuenzknopfart& Knopf)
-{
-    return Knopf.Ort.x();
-}
-
 // A button for each kind of coin, created in the front's order, listed from left to right.
 std::vector<TFensterFrm::TMuenzknopf> MuenzknoepfeAnlegen(TFensterFrm& Fenster)
 {
-    std::map<const TMuenzart*, TSpeedButton*> knoepfe;
-    for (const TMuenzart* art : ArtenNach(Anlagefolge))
-        knoepfe[art] = &Kind<TSpeedButton>(&Fenster);
+    std::vector<const TFrontzeile*> zeilen;
+    for (const TFrontzeile& zeile : Frontplan())
+        if (zeile.Muenzart)
+            zeilen.push_back(&zeile);
+    std::map<const TFrontzeile*, TSpeedButton*> knoepfe;
+    for (const TFrontzeile* zeile : zeilen)
+        knoepfe[zeile] = &Kind<TSpeedButton>(&Fenster, zeile->Name);
+    std::ranges::stable_sort(zeilen, {}, [](const TFrontzeile* zeile) { return zeile->Ort.x(); });
     std::vector<TFensterFrm::TMuenzknopf> reihe;
-    for (const TMuenzart* art : ArtenNach(VonLinks))
-        reihe.push_back({*knoepfe[art], *art});
+    for (const TFrontzeile* zeile : zeilen)
+        reihe.push_back({*knoepfe[zeile], *zeile->Muenzart});
     return reihe;
 }
 
@@ -166,103 +142,68 @@ TSpeedButton& KnopfFuer(const std::vector<TFensterFrm::TMuenzknopf>& Knoepfe, co
                             .arg(QLatin1String(Art.Klasse)));
 }
 
-// The controls in the layout's order of creation, which is also the order in which they
-// overlap. The coin buttons take the window's font.
-std::vector<TSteuerelement> Layout(TFensterFrm& Fenster)
+// What the layout sets beyond place, font, colours and text.
+void Einrichten(TFensterFrm& Fenster)
 {
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-    const QString arial = QStringLiteral("Arial");
-    std::vector<TSteuerelement> layout;
-    const auto anfuegen = [&layout](std::initializer_list<TSteuerelement> Reihe) {
-        for (const TSteuerelement& steuerelement : Reihe)
-            layout.push_back(steuerelement);
-    };
-    anfuegen({
-            {Fenster.EinwurfImg, "EinwurfImg", Fenster, {208, 88, 81, 81}, {}, {}, {}},
-            {Fenster.CancelSpBtn, "CancelSpBtn", Fenster, {272, 192, 41, 33},
-                    Schrift(sansSerif, 32), clRed, {}},
-            {Fenster.Splitter1, "Splitter1", Fenster, {0, 408, 577, 1}, {}, {}, clNavy},
-    });
-    for (const TMuenzart* art : ArtenNach(Anlagefolge))
-        layout.push_back({KnopfFuer(Fenster.Muenzknoepfe, *art), art->Knopf.Name, Fenster,
-                art->Knopf.Ort, {}, {}, {}});
-    anfuegen({
-            {Fenster.AusgabeklappePnl, "AusgabeklappePnl", Fenster, {8, 256, 561, 137},
-                    Schrift(sansSerif, 13), clYellow, clMedGray},
-            {Fenster.AusgabeImg, "AusgabeImg", Fenster.AusgabeklappePnl, {16, 8, 393, 121}, {}, {},
-                    {}},
-            {Fenster.FscheinPnl, "FscheinPnl", Fenster.AusgabeklappePnl, {416, 8, 137, 121},
-                    Schrift(sansSerif, 16), clBlack, clCream},
-            {Fenster.FSTitelLbl, "FSTitelLbl", Fenster.FscheinPnl, {24, 8, 90, 20},
-                    Schrift(sansSerif, 16, true), {}, {}},
-            {Fenster.FSBezeichnungLbl, "FSBezeichnungLbl", Fenster.FscheinPnl, {27, 42, 86, 19},
-                    Schrift(arial, 16, true), {}, {}},
-            {Fenster.FSPreisLbl, "FSPreisLbl", Fenster.FscheinPnl, {48, 80, 64, 16},
-                    Schrift(arial, 13), {}, {}},
-            {Fenster.MuenzEinwurfEdt, "MuenzEinwurfEdt", Fenster, {285, 88, 12, 81},
-                    Schrift(sansSerif, 11), clBlack, clBackground},
-            {Fenster.DisplayPnl, "DisplayPnl", Fenster, {336, 16, 225, 49}, {}, {}, {}},
-            {Fenster.DisplayEdt, "DisplayEdt", Fenster.DisplayPnl, {10, 7, 200, 32},
-                    Schrift(sansSerif, 19), clLime, clBlack},
-            {Fenster.TarifwaehlerRGrp, "TarifwaehlerRGrp", Fenster, {352, 80, 193, 97},
-                    Schrift(sansSerif, 15, true), clBlack, {}},
-            {Fenster.BAnleitungMmo, "BAnleitungMmo", Fenster, {8, 16, 185, 217},
-                    Schrift(arial, 11, true), clBlack, {}},
-    });
-    return layout;
-}
-
-// The controls as keyboard operation knows them.
-TTastaturfront Tastaturfront(TFensterFrm& Fenster)
-{
-    TTastaturfront front {Fenster, Fenster.BAnleitungMmo, Fenster.DisplayEdt,
-            Fenster.TarifwaehlerRGrp, Fenster.MuenzEinwurfEdt, Fenster.CancelSpBtn,
-            Fenster.AusgabeImg, Fenster.FscheinPnl, {}};
-    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
-        front.Muenzknoepfe.push_back(&knopf.Knopf);
-    return front;
-}
-
-// What the layout sets beyond place, font and colours; captions size labels in their font.
-void Beschriften(TFensterFrm& Fenster)
-{
-    Fenster.CancelSpBtn.setText(QStringLiteral("C"));
     Fenster.AusgabeklappePnl.SetBevelInner(TBevelCut::bvLowered);
     Fenster.AusgabeklappePnl.SetBevelWidth(3);
-    Fenster.AusgabeklappePnl.SetCaption(QStringLiteral("AusgabeklappePnl"));
     Fenster.FscheinPnl.SetBevelWidth(2);
-    Fenster.FSTitelLbl.SetCaption(QStringLiteral("Fahrschein"));
     Fenster.FSBezeichnungLbl.setAlignment(Qt::AlignCenter);
-    Fenster.FSBezeichnungLbl.SetCaption(QStringLiteral("BezeichLbl"));
-    Fenster.FSPreisLbl.SetCaption(QStringLiteral("FSPreisLbl"));
     Fenster.MuenzEinwurfEdt.setMaxLength(1);
     Fenster.DisplayPnl.SetBevelInner(TBevelCut::bvRaised);
-    Fenster.DisplayPnl.SetCaption(QStringLiteral("DisplayPnl"));
     Fenster.DisplayEdt.setReadOnly(true);
-    Fenster.DisplayEdt.setText(QStringLiteral("Ausser Betrieb"));
+}
+
+// Every control's text; the tariff selector makes its items from theirs.
+void Beschriften(TFensterFrm& Fenster)
+{
     QStringList tarife;
-    for (const TTarif& tarif : Tarife)
-        tarife.append(tarif.Beschriftung.toString());
+    for (const TFrontzeile& zeile : Frontplan()) {
+        if (zeile.Klasse == TKlasse::Form || zeile.Beschriftung.isEmpty())
+            continue;
+        if (zeile.Item >= 0)
+            tarife.append(zeile.Beschriftung);
+        else
+            Beschriften(*Steuerelement(Fenster, zeile), zeile.Beschriftung);
+    }
     Fenster.TarifwaehlerRGrp.SetItems(tarife);
-    Fenster.BAnleitungMmo.SetLines(Anleitung);
 }
 } // namespace
 
+// The face of the sale as the window holds it.
+class TFensterFrm::TStand : public TVerkaufsstand
+{
+public:
+    explicit TStand(const TFensterFrm& NeuesFenster)
+        : Fenster(NeuesFenster)
+    {
+    }
+
+    std::int32_t Restbetrag() const override { return Fenster.Muenzer->GetRestbetrag(); }
+    const TListe& Eingabe() const override { return Fenster.Muenzer->Eingabe; }
+    const TListe& Ausgabe() const override { return Fenster.Muenzer->Ausgabe; }
+    const TFahrschein& Fahrschein() const override { return *Fenster.Fahrschein; }
+    bool TarifGewaehlt() const override { return Fenster.TarifGewaehlt; }
+
+private:
+    const TFensterFrm& Fenster;
+};
+
 TFensterFrm::TFensterFrm()
-    : AusgabeklappePnl(Kind<TPanel>(this))
-    , MuenzEinwurfEdt(Kind<QLineEdit>(this))
-    , AusgabeImg(Kind<TImage>(this))
-    , EinwurfImg(Kind<TImage>(this))
-    , CancelSpBtn(Kind<TSpeedButton>(this))
-    , DisplayPnl(Kind<TPanel>(this))
-    , DisplayEdt(Kind<QLineEdit>(this))
-    , TarifwaehlerRGrp(Kind<TRadioGroup>(this))
-    , FscheinPnl(Kind<TPanel>(this))
-    , FSTitelLbl(Kind<TLabel>(this))
-    , FSBezeichnungLbl(Kind<TLabel>(this))
-    , FSPreisLbl(Kind<TLabel>(this))
-    , BAnleitungMmo(Kind<TMemo>(this))
-    , Splitter1(Kind<TSplitter>(this))
+    : AusgabeklappePnl(Kind<TPanel>(this, u"AusgabeklappePnl"_s))
+    , MuenzEinwurfEdt(Kind<QLineEdit>(this, u"MuenzEinwurfEdt"_s))
+    , AusgabeImg(Kind<TImage>(this, u"AusgabeImg"_s))
+    , EinwurfImg(Kind<TImage>(this, u"EinwurfImg"_s))
+    , CancelSpBtn(Kind<TSpeedButton>(this, u"CancelSpBtn"_s))
+    , DisplayPnl(Kind<TPanel>(this, u"DisplayPnl"_s))
+    , DisplayEdt(Kind<QLineEdit>(this, u"DisplayEdt"_s))
+    , TarifwaehlerRGrp(Kind<TRadioGroup>(this, u"TarifwaehlerRGrp"_s))
+    , FscheinPnl(Kind<TPanel>(this, u"FscheinPnl"_s))
+    , FSTitelLbl(Kind<TLabel>(this, u"FSTitelLbl"_s))
+    , FSBezeichnungLbl(Kind<TLabel>(this, u"FSBezeichnungLbl"_s))
+    , FSPreisLbl(Kind<TLabel>(this, u"FSPreisLbl"_s))
+    , BAnleitungMmo(Kind<TMemo>(this, u"BAnleitungMmo"_s))
+    , Splitter1(Kind<TSplitter>(this, u"Splitter1"_s))
     , Muenzknoepfe(MuenzknoepfeAnlegen(*this))
     , ZehnerBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZehner>()))
     , EinEuBtn(KnopfFuer(Muenzknoepfe, Muenzart<TEinEuro>()))
@@ -271,38 +212,46 @@ TFensterFrm::TFensterFrm()
     , ZweiEuBtn(KnopfFuer(Muenzknoepfe, Muenzart<TZweiEuro>()))
     , FuenferBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFuenfer>()))
     , FFuffzigBtn(KnopfFuer(Muenzknoepfe, Muenzart<TFalscherFuffziger>()))
+    , Stand(std::make_unique<TStand>(*this))
 {
     Aufbauen();
     FormCreate();
-    ZugangEinrichten(*this);
 }
 
 // Here the parts of the sale are known whole, which releasing them needs.
 TFensterFrm::~TFensterFrm() = default;
 
+const TVerkaufsstand& TFensterFrm::Verkaufsstand() const
+{
+    return *Stand;
+}
+
 void TFensterFrm::Aufbauen()
 {
-    setObjectName(QStringLiteral("FensterFrm"));
-    setWindowTitle(QStringLiteral("Quendrix - V. 4.1") + QString(89, QLatin1Char(' ')) + Credit);
-    resize(578, 470);
+    const TFrontzeile& fenster = Frontplan().front();
+    setObjectName(fenster.Name);
+    setWindowTitle(fenster.Beschriftung);
+    resize(fenster.Ort.size());
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
-    Hintergrundfarbe(*this, QPalette::Window, clBtnFace);
-    setFont(Schrift(QStringLiteral("MS Sans Serif"), 19));
-    Schriftfarbe(*this, clYellow);
+    Hintergrundfarbe(*this, QPalette::Window, *fenster.Grundfarbe);
+    setFont(Schrift(*fenster.Schrift));
+    Schriftfarbe(*this, *fenster.Schriftfarbe);
 
     // The display's border makes the client area smaller in which its edit is placed.
     DisplayPnl.SetBorderStyle(TBorderStyle::bsSingle);
-    for (const TSteuerelement& steuerelement : Layout(*this))
-        Platzieren(steuerelement);
+    for (const TFrontzeile& zeile : Frontplan())
+        if (zeile.Klasse != TKlasse::Form && zeile.Item < 0)
+            Platzieren(*this, zeile);
 
+    Einrichten(*this);
     Beschriften(*this);
     MuenzknoepfeAufbauen();
 
-    setTabOrder(&TarifwaehlerRGrp, &MuenzEinwurfEdt);
-    setTabOrder(&MuenzEinwurfEdt, &DisplayEdt);
-    setTabOrder(&DisplayEdt, &BAnleitungMmo);
-    TarifwaehlerRGrp.setFocus();
+    const std::vector<QWidget*> tabfolge = Rangfolge(*this, &TFrontzeile::Tabfolge);
+    for (std::size_t i = 1; i < tabfolge.size(); ++i)
+        setTabOrder(tabfolge[i - 1], tabfolge[i]);
+    tabfolge.front()->setFocus();
 
     connect(&AusgabeImg, &TImage::Click, this,
             [this] { Bedienen(AusgabeImg, [this] { AusgabeImgClick(); }); });
@@ -356,7 +305,7 @@ void TFensterFrm::Grundstellung()
     TarifwaehlerRGrp.SetItemIndex(-1);
     TarifwaehlerRGrp.setEnabled(true);
     TarifGewaehlt = false;
-    DisplayEdt.setText(QStringLiteral(" Bitte Tarif wählen "));
+    DisplayEdt.setText(Aufforderungsanzeige.toString());
     Fahrschein->SetDaten(QString(), 0);
 }
 
@@ -517,20 +466,41 @@ bool TFensterFrm::focusNextPrevChild(bool Vorwaerts)
 {
     Tuer.Nehmen(*this);
     if (Tastatur)
-        return TastaturfokusWeitergeben(Tastaturfront(*this), Vorwaerts);
+        return TastaturfokusWeitergeben(Vorwaerts);
     if (focusWidget() && focusWidget() != this)
         return QWidget::focusNextPrevChild(Vorwaerts);
+    const std::vector<QWidget*> tabfolge = Rangfolge(*this, &TFrontzeile::Tabfolge);
     if (Vorwaerts)
-        TarifwaehlerRGrp.setFocus(Qt::TabFocusReason);
+        tabfolge.front()->setFocus(Qt::TabFocusReason);
     else
-        BAnleitungMmo.setFocus(Qt::BacktabFocusReason);
+        tabfolge.back()->setFocus(Qt::BacktabFocusReason);
     return true;
+}
+
+bool TFensterFrm::TastaturfokusWeitergeben(bool Vorwaerts)
+{
+    const std::vector<QWidget*> reihe = Rangfolge(*this, &TFrontzeile::Tastaturrang);
+    const auto anzahl = std::ptrdiff_t(reihe.size());
+    std::ptrdiff_t platz = Vorwaerts ? -1 : anzahl;
+    for (std::ptrdiff_t i = 0; i < anzahl; ++i)
+        if (reihe[std::size_t(i)] == focusWidget())
+            platz = i;
+    for (std::ptrdiff_t schritt = 1; schritt <= anzahl; ++schritt) {
+        const std::ptrdiff_t i
+                = ((platz + (Vorwaerts ? schritt : -schritt)) % anzahl + anzahl) % anzahl;
+        QWidget* steuerelement = reihe[std::size_t(i)];
+        if (steuerelement != focusWidget() && NimmtKlicksAn(*steuerelement)) {
+            steuerelement->setFocus(Vorwaerts ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TFensterFrm::SetTastaturbedienung(bool Ein)
 {
     Tastatur = Ein;
-    TastaturbedienungEinrichten(Tastaturfront(*this), Tastatur);
+    emit TastaturbedienungGeaendert(Ein);
 }
 
 void TFensterFrm::Bedienen(QWidget& Steuerelement, const std::function<void()>& Handler)
@@ -546,6 +516,7 @@ void TFensterFrm::Ausfuehren(QWidget& Steuerelement, const std::function<void()>
         const TEingangstuer::TBereich handler = Tuer.Handler(Steuerelement);
         Application->Behandeln(Handler);
         Application->HandlerEndeMelden();
+        emit Stand->Geaendert();
     }
     if (Tuer.Handlertiefe() == 0 && AusserBetrieb)
         close();
@@ -571,7 +542,7 @@ void TFensterFrm::FormClose()
 {
     const TProtokollschritt schritt(__func__);
     Schriftfarbe(DisplayEdt, clRed);
-    DisplayEdt.setText(QStringLiteral(" Ausser Betrieb "));
+    DisplayEdt.setText(AusserBetriebAnzeige.toString());
     // Qt's fonts have no character set to reset; the family is set again as the board's own.
     QFont schrift = BAnleitungMmo.font();
     schrift.setFamily(QStringLiteral("Arial"));

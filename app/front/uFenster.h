@@ -8,6 +8,7 @@
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TSplitter.h"
+#include "uVerkaufsstand.h"
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdint>
@@ -74,15 +75,8 @@ public:
     TSpeedButton& FuenferBtn;
     TSpeedButton& FFuffzigBtn;
 
-    // The sale, made by FormCreate and released with the window; whatever watches or tests the
-    // machine reads it here. The one drawing sheet is bound in turn to the slot picture and to
-    // the tray picture.
-    std::unique_ptr<TZeichenblatt> Ausgabeblatt;
-    std::unique_ptr<TMuenzer> Muenzer;
-    // The ticket of the current sale.
-    std::unique_ptr<TFahrschein> Fahrschein;
-    // True from a tariff choice until the front returns to its idle state.
-    bool TarifGewaehlt = false;
+    // The sale, read only, for whatever watches or tests the machine.
+    const TVerkaufsstand& Verkaufsstand() const;
 
     void FormCreate();
     void AusgabeImgClick();
@@ -91,12 +85,15 @@ public:
     void CancelSpBtnClick();
     void FormClose();
 
-    // With keyboard operation every control that a click works on is a tab stop while it works
-    // (uTastatur); without it the front takes the focus as laid out.
+    // With keyboard operation every control that a click works on is a tab stop while it works,
+    // in the order of the front's keyboard ranks; without it the front takes the focus as laid
+    // out. Whoever sets the controls up for it follows the signal.
     bool Tastaturbedienung() const { return Tastatur; }
     void SetTastaturbedienung(bool Ein);
 
 signals:
+    void TastaturbedienungGeaendert(bool Ein);
+
     // What the sale does beyond what the display says, for whoever tells it to the user.
     void FalschgeldZurueckgewiesen();
     void FahrscheinAusgegeben();
@@ -132,6 +129,19 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+    // Moves the focus to the next control after the one that has it, or the one before, that a
+    // click works on now; false when there is none.
+    bool TastaturfokusWeitergeben(bool Vorwaerts);
+
+    // The sale, made by FormCreate and released with the window. The one drawing sheet is bound
+    // in turn to the slot picture and to the tray picture.
+    std::unique_ptr<TZeichenblatt> Ausgabeblatt;
+    std::unique_ptr<TMuenzer> Muenzer;
+    std::unique_ptr<TFahrschein> Fahrschein;
+    bool TarifGewaehlt = false;
+    // The sale's face, which reads the parts above.
+    class TStand;
+    const std::unique_ptr<TStand> Stand;
 
     // Set once a close request has taken the machine out of service.
     std::unique_ptr<TAusserBetrieb> AusserBetrieb;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEinblick.h"
-#include "TApplication.h"
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGrafik.h"
@@ -11,6 +10,7 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uProtokollzeilen.h"
+#include "uVerkaufsstand.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -84,9 +84,10 @@ constexpr int Abstand = 8;
 constexpr int Auffrischabstand = 50;
 } // namespace
 
-TEinblick::TEinblick(
-        TFensterFrm& NeuesFenster, TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde)
+TEinblick::TEinblick(TFensterFrm& NeuesFenster, const TVerkaufsstand& NeuerStand,
+        TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde)
     : Fenster(NeuesFenster)
+    , Stand(NeuerStand)
     , Zeilen(NeueZeilen)
     , Lehrstunde(NeueLehrstunde)
 {
@@ -101,7 +102,7 @@ TEinblick::TEinblick(
                     [this](TZeit::TWartephase Phase, std::int32_t, std::int32_t) {
                         Warten(Phase);
                     }),
-            connect(Application, &TApplication::HandlerGeendet, this, &TEinblick::Auffrischen)};
+            connect(&Stand, &TVerkaufsstand::Geaendert, this, &TEinblick::Auffrischen)};
     if (Lehrstunde)
         Anmeldungen.back()
                 = connect(Lehrstunde, &TLehrstunde::Geaendert, this, &TEinblick::LehrstundeZeigen);
@@ -498,22 +499,19 @@ void TEinblick::BisZumNaechstenSchritt()
 
 void TEinblick::Auffrischen()
 {
-    if (const TMuenzer* muenzer = Fenster.Muenzer.get()) {
-        ListeZeigen(muenzer->Eingabe, EingabeLst, EingabeAnzahlEdt);
-        ListeZeigen(muenzer->Ausgabe, AusgabeLst, AusgabeAnzahlEdt);
-        Setzen(RestbetragEdt, Cent(muenzer->GetRestbetrag()));
-        std::int64_t summe = 0;
-        for (const TMuenze* muenze : MuenzenIn(muenzer->Eingabe))
-            summe += muenze->GetWert();
-        Setzen(SummeEdt, Cent(summe));
-    }
-    Setzen(TarifGewaehltEdt, Fenster.TarifGewaehlt ? QStringLiteral("ja") : QStringLiteral("nein"));
-    if (const TFahrschein* fahrschein = Fenster.Fahrschein.get()) {
-        const QString name = fahrschein->GetBezeichnung();
-        Setzen(FahrscheinEdt,
-                QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("(ohne Namen)") : name,
-                        Cent(fahrschein->GetPreis())));
-    }
+    ListeZeigen(Stand.Eingabe(), EingabeLst, EingabeAnzahlEdt);
+    ListeZeigen(Stand.Ausgabe(), AusgabeLst, AusgabeAnzahlEdt);
+    Setzen(RestbetragEdt, Cent(Stand.Restbetrag()));
+    std::int64_t summe = 0;
+    for (const TMuenze* muenze : MuenzenIn(Stand.Eingabe()))
+        summe += muenze->GetWert();
+    Setzen(SummeEdt, Cent(summe));
+    Setzen(TarifGewaehltEdt, Stand.TarifGewaehlt() ? QStringLiteral("ja") : QStringLiteral("nein"));
+    const TFahrschein& fahrschein = Stand.Fahrschein();
+    const QString name = fahrschein.GetBezeichnung();
+    Setzen(FahrscheinEdt,
+            QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("(ohne Namen)") : name,
+                    Cent(fahrschein.GetPreis())));
     QString blatt = QStringLiteral("keines");
     if (Zeichenflaeche == &Fenster.EinwurfImg)
         blatt = QStringLiteral("Münzeinwurf (EinwurfImg)");

@@ -18,6 +18,7 @@ class TFensterFrm;
 class TLehrstunde;
 class TListe;
 class TProtokollzeilen;
+class TVerkaufsstand;
 
 // A look inside the machine, beside its front: the two coin lists with their cursors, the
 // amounts, the picture the drawing sheet is bound to, the handlers and delays running now, and a
@@ -31,9 +32,11 @@ class TEinblick : public QWidget
     Q_OBJECT
 
 public:
+    // Stand is the sale that it shows, which is the window's own where a real machine is watched.
     // Lehrstunde, where there is one, is the clock and the hold that the view's controls work;
     // without one the view only looks.
-    TEinblick(TFensterFrm& NeuesFenster, TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde);
+    TEinblick(TFensterFrm& NeuesFenster, const TVerkaufsstand& NeuerStand,
+            TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde);
     ~TEinblick() override;
 
     // Shows the view beside the machine's window, on the side with more room, never over it.
@@ -97,6 +100,7 @@ private:
     void BisZumNaechstenSchritt();
 
     TFensterFrm& Fenster;
+    const TVerkaufsstand& Stand;
     TProtokollzeilen& Zeilen;
     TLehrstunde* Lehrstunde;
     // When a delay's step last brought the view up to date.
@@ -108,7 +112,7 @@ private:
     bool ZeileGekommen = false;
     // Why the machine stands, as the last pause began.
     QString Grund;
-    // What it listens to: the lines, the log, the delays, the ends of handlers and the lesson.
+    // What it listens to: the lines, the log, the delays, the sale and the lesson.
     std::array<QMetaObject::Connection, 6> Anmeldungen;
     bool Angemeldet = false;
 };

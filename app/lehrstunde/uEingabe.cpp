@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEingabe.h"
+#include "uFrontplan.h"
+#include "uMuenzarten.h"
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -131,4 +133,26 @@ std::optional<QKeyCombination> TasteMitNamen(const QString& Name)
         if (Name == QLatin1String(taste.Name))
             return QKeyCombination(taste.Umschalter, taste.Taste);
     return std::nullopt;
+}
+
+std::vector<TFrontteil> Frontteile()
+{
+    // A tariff item is read with the selector it belongs to; a part is named by the caption it
+    // shows where it takes a click.
+    const auto teil = [](const TFrontzeile& Zeile) {
+        const QString name = Zeile.Item < 0
+                ? Zeile.Sprechname
+                : Frontzeile(Zeile.Eltern).Sprechname + QStringLiteral(": ") + Zeile.Sprechname;
+        return TFrontteil {name, Zeile.Klickziel ? Zeile.Beschriftung : QString(), Zeile.Klickziel};
+    };
+    std::vector<TFrontteil> teile;
+    for (const TMuenzart& art : Muenzarten)
+        teile.push_back(teil(Frontzeile(QLatin1String(art.Knopf.Name))));
+    for (const TFrontzeile& zeile : Frontplan())
+        if (!zeile.Sprechname.isEmpty() && !zeile.Muenzart && zeile.Item < 0)
+            teile.push_back(teil(zeile));
+    for (const TFrontzeile& zeile : Frontplan())
+        if (zeile.Item >= 0)
+            teile.push_back(teil(zeile));
+    return teile;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -39,6 +40,10 @@ struct TFrontteil
     // The part has a click of its own, which a session of the second version clicks.
     bool Klick = false;
 };
+
+// Every part of the front that has a name, made from the front's plan without a window: what a
+// session may name. The coins come first, by their table, the tariffs last.
+std::vector<TFrontteil> Frontteile();
 
 // The form in which a session's names and keywords are compared, so that a teacher need not
 // match them letter for letter: case, "ß" and "ss", "ä" and "ae", a hyphen and a dash, and

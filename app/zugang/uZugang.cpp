@@ -9,29 +9,16 @@
 #include "Zugang.h"
 #include "uFalscherFuffziger.h"
 #include "uFenster.h"
+#include "uFrontplan.h"
 #include "uFschein.h"
+#include "uGeldtext.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
-#include "uMuenzer.h"
 #include "uMuenzliste.h"
+#include "uTastatur.h"
 #include <QEvent>
-#include <QRadioButton>
-#include <array>
 
 namespace {
-// What a screen reader says for an amount: below one euro in cents, else in euros with the
-// cents after the comma, as the amount is written.
-QString Sprechbetrag(std::int32_t Cent)
-{
-    const int euro = Cent / 100;
-    const int cent = Cent % 100;
-    if (euro == 0)
-        return QStringLiteral("%1 Cent").arg(cent);
-    if (cent == 0)
-        return QStringLiteral("%1 Euro").arg(euro);
-    return QStringLiteral("%1,%2 Euro").arg(euro).arg(cent, 2, 10, QLatin1Char('0'));
-}
-
 // The coins that lie in the tray, by their values.
 QString Muenzliste(const TListe& Liste)
 {
@@ -40,56 +27,6 @@ QString Muenzliste(const TListe& Liste)
         muenzen << Sprechbetrag(muenze->GetWert());
     return muenzen.join(QStringLiteral(", "));
 }
-
-// The counterfeit's name, after the coin it imitates.
-QString Faelschungsname(std::uint16_t Wert)
-{
-    return QStringLiteral("Falsches %1-Stück")
-            .arg(Sprechbetrag(Wert).replace(QLatin1Char(' '), QLatin1Char('-')));
-}
-
-// A coin button is named after its coin; the counterfeit, of which the machine keeps no
-// prototype, after the coin it imitates.
-QString Muenzname(const TMuenzart& Art)
-{
-    return IstFalschgeld(Art) ? Faelschungsname(Art.Wert) : Sprechbetrag(Art.Wert);
-}
-
-// A tariff item's own name; a screen reader says the selector's name before it.
-QString Tarifname(const TTarif& Tarif)
-{
-    return QStringLiteral("%1, %2").arg(Tarif.Sprechname.toString(), Sprechbetrag(Tarif.Preis));
-}
-
-constexpr QStringView Tarifwaehlername = u"Tarif";
-
-// The parts of the front beside the coins and the tariffs: the name a screen reader says, the
-// caption that the front shows where it is text, and whether the part has a click of its own.
-struct TTeil
-{
-    QWidget& (*Von)(TFensterFrm& Fenster);
-    QStringView Name;
-    QStringView Beschriftung;
-    bool Klick;
-};
-const std::array<TTeil, 8> Teile {{
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.CancelSpBtn; }, u"C – Abbrechen",
-                u"C", true},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.DisplayEdt; }, u"Anzeige", {},
-                false},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.MuenzEinwurfEdt; }, u"Münzeinwurf",
-                {}, false},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.TarifwaehlerRGrp; },
-                Tarifwaehlername, {}, false},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.AusgabeklappePnl; },
-                u"Ausgabeklappe", {}, false},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.AusgabeImg; }, u"Ausgabeschale", {},
-                true},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.FscheinPnl; }, u"Fahrschein", {},
-                true},
-        {[](TFensterFrm& fenster) -> QWidget& { return fenster.BAnleitungMmo; }, u"Anleitung", {},
-                false},
-}};
 
 // Qt reports every new description, also an unchanged one: only a change is set.
 void Beschreiben(QWidget& Steuerelement, const QString& Text)
@@ -108,6 +45,7 @@ public:
     explicit TZugang(TFensterFrm& NeuesFenster)
         : QObject(&NeuesFenster)
         , Fenster(NeuesFenster)
+        , Stand(NeuesFenster.Verkaufsstand())
         , Klappe(NeuesFenster.AusgabeklappePnl)
         , Schale(NeuesFenster.AusgabeImg)
         , Schein(NeuesFenster.FscheinPnl)
@@ -124,23 +62,24 @@ public:
         connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
         // After the window's own handler, which has set the ticket by then.
         connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
-            const TFahrschein& fahrschein = *this->Fenster.Fahrschein;
+            const TFahrschein& fahrschein = Stand.Fahrschein();
             Scheintext = QStringLiteral("%1, %2").arg(
                     fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
         });
         connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
-            Ansage.Ansagen(Faelschungsname(Muenzart<TFalscherFuffziger>().Wert)
+            Ansage.Ansagen(
+                    Frontzeile(QLatin1String(Muenzart<TFalscherFuffziger>().Knopf.Name)).Sprechname
                     + QStringLiteral(" zurückgewiesen"));
         });
         connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
                 [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext); });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
-            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
                                              : QStringLiteral("Rückgeld: ") + muenzen);
         });
         connect(&Fenster, &TFensterFrm::MuenzenZurueckgegeben, this, [this] {
-            const QString muenzen = Muenzliste(this->Fenster.Muenzer->Ausgabe);
+            const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty()
                             ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
                             : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
@@ -168,7 +107,7 @@ private:
     void SchaleBeschreiben()
     {
         const QString muenzen
-                = Klappe.Color() == clBtnFace ? Muenzliste(Fenster.Muenzer->Ausgabe) : QString();
+                = Klappe.Color() == clBtnFace ? Muenzliste(Stand.Ausgabe()) : QString();
         Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
     }
 
@@ -176,14 +115,15 @@ private:
     // still due; the amount of a sale that completes makes way for the ticket and the change.
     void AnzeigeAnsagen(const QString& Text)
     {
-        if (Text == u" Bitte Tarif wählen " || Text == u" Ausser Betrieb ")
+        if (Text == Aufforderungsanzeige || Text == AusserBetriebAnzeige)
             Ansage.Ansagen(Text.trimmed());
-        else if (Fenster.TarifGewaehlt && Fenster.Muenzer->GetRestbetrag() > 0)
-            Ansage.Ansagen(QStringLiteral("Noch %1 zu zahlen")
-                                   .arg(Sprechbetrag(Fenster.Muenzer->GetRestbetrag())));
+        else if (Stand.TarifGewaehlt() && Stand.Restbetrag() > 0)
+            Ansage.Ansagen(
+                    QStringLiteral("Noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag())));
     }
 
     const TFensterFrm& Fenster;
+    const TVerkaufsstand& Stand;
     TPanel& Klappe;
     TImage& Schale;
     TPanel& Schein;
@@ -197,35 +137,16 @@ private:
 
 void ZugangEinrichten(TFensterFrm& Fenster)
 {
-    for (const TFensterFrm::TMuenzknopf& knopf : Fenster.Muenzknoepfe)
-        knopf.Knopf.setAccessibleName(Muenzname(knopf.Art));
-    for (const TTeil& teil : Teile)
-        teil.Von(Fenster).setAccessibleName(teil.Name.toString());
-    Fenster.CancelSpBtn.setAccessibleDescription(
-            QStringLiteral("Gibt die eingeworfenen Münzen zurück"));
     // The slot takes coins, not typing: it reads as a part of the front by its name alone, not
     // as a field or a label.
     RolleSetzen(Fenster.MuenzEinwurfEdt, QAccessible::Client);
-    Fenster.MuenzEinwurfEdt.setAccessibleDescription(
-            QStringLiteral("Schlitz für die Münzen, die die Münzknöpfe unten einwerfen"));
-
-    for (std::size_t i = 0; i < Tarife.size(); ++i)
-        if (QRadioButton* item = Fenster.TarifwaehlerRGrp.Item(int(i)))
-            item->setAccessibleName(Tarifname(Tarife[i]));
-
+    for (const TFrontzeile& zeile : Frontplan()) {
+        QWidget* steuerelement = Steuerelement(Fenster, zeile);
+        if (!zeile.Sprechname.isEmpty())
+            steuerelement->setAccessibleName(zeile.Sprechname);
+        if (!zeile.Beschreibung.isEmpty())
+            steuerelement->setAccessibleDescription(zeile.Beschreibung);
+    }
     new TZugang(Fenster);
-}
-
-std::vector<TFrontteil> Frontteile()
-{
-    std::vector<TFrontteil> teile;
-    for (const TMuenzart& art : Muenzarten)
-        teile.push_back({Muenzname(art), {}, true});
-    for (const TTeil& teil : Teile)
-        teile.push_back({teil.Name.toString(), teil.Beschriftung.toString(), teil.Klick});
-    // A tariff item is read with the selector it belongs to.
-    for (const TTarif& tarif : Tarife)
-        teile.push_back({Tarifwaehlername.toString() + QStringLiteral(": ") + Tarifname(tarif),
-                tarif.Beschriftung.toString(), true});
-    return teile;
+    TastaturbedienungEinrichten(Fenster);
 }

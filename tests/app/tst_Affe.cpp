@@ -8,9 +8,9 @@
 #include "uGeldtext.h"
 #include "uGrafik.h"
 #include "uMuenze.h"
-#include "uMuenzer.h"
 #include "uOhneVerzoegerung.h"
 #include "uSListe.h"
+#include "uZugang.h"
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -84,6 +84,7 @@ private:
     void Oeffnen()
     {
         Fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*Fenster);
         Fenster->show();
         if (!QTest::qWaitForWindowExposed(Fenster.get()))
             Verletzt(QStringLiteral("das Fenster wird nicht gezeigt"));
@@ -179,20 +180,19 @@ private:
         if (!Fehler.Meldungen.isEmpty())
             Verletzt(QStringLiteral("Fehlermeldung: ") + Fehler.Meldungen.join(QLatin1Char('\n')));
         TFensterFrm& f = *Fenster;
-        for (TListe* liste : {&Fenster->Muenzer->Eingabe, &Fenster->Muenzer->Ausgabe}) {
+        for (const TListe* liste :
+                {&Fenster->Verkaufsstand().Eingabe(), &Fenster->Verkaufsstand().Ausgabe()}) {
             if (liste->GetAnzahl() > TListe::Kapazitaet
                     || liste->GetPosition() > liste->GetAnzahl())
                 Verletzt(QStringLiteral("Liste mit %1 Münzen, Zeiger auf %2")
                                  .arg(liste->GetAnzahl())
                                  .arg(liste->GetPosition()));
             // Inside a delay only the coin under the cursor, which every append and every
-            // step of the lay-out puts there; after the event a copy, so that reading moves
-            // no cursor of the machine's own.
+            // step of the lay-out puts there; after the event every coin, read on a copy.
             if (!Oben && liste->GetPosition() > 0) {
                 Sehen(std::dynamic_pointer_cast<TMuenze>(liste->GetElement()));
             } else if (Oben) {
-                TListe kopie = *liste;
-                for (const auto& muenze : Inhalt(kopie))
+                for (const auto& muenze : Inhalt(*liste))
                     Sehen(muenze);
             }
         }
@@ -213,36 +213,36 @@ private:
         if (AusgabeFrei && !f.AusgabeImg.isEnabled())
             Verletzt(QStringLiteral("die Ausgabe nimmt wieder keine Klicks"));
         AusgabeFrei = f.AusgabeImg.isEnabled();
-        if (Fenster->TarifGewaehlt != (index != -1)
-                || Fenster->TarifGewaehlt != f.MuenzEinwurfEdt.isEnabled())
+        if (Fenster->Verkaufsstand().TarifGewaehlt() != (index != -1)
+                || Fenster->Verkaufsstand().TarifGewaehlt() != f.MuenzEinwurfEdt.isEnabled())
             Verletzt(QStringLiteral("Tarif gewählt %1, Tarif %2, Einwurf offen %3")
-                             .arg(Fenster->TarifGewaehlt)
+                             .arg(Fenster->Verkaufsstand().TarifGewaehlt())
                              .arg(index)
                              .arg(f.MuenzEinwurfEdt.isEnabled()));
         // The closing sequence writes the display as no sale does.
         const QString anzeige = f.DisplayEdt.text();
-        if (!Geschlossen && Fenster->TarifGewaehlt == (anzeige == Aufforderung))
+        if (!Geschlossen && Fenster->Verkaufsstand().TarifGewaehlt() == (anzeige == Aufforderung))
             Verletzt(QStringLiteral("Tarif gewählt %1, Anzeige „%2“")
-                             .arg(Fenster->TarifGewaehlt)
+                             .arg(Fenster->Verkaufsstand().TarifGewaehlt())
                              .arg(anzeige));
         if (!Oben)
             return;
 
-        if (!Fenster->TarifGewaehlt && !f.MuenzEinwurfEdt.text().isEmpty())
+        if (!Fenster->Verkaufsstand().TarifGewaehlt() && !f.MuenzEinwurfEdt.text().isEmpty())
             Verletzt(QStringLiteral("der Einwurf ist nicht leer"));
-        if (!Fenster->Muenzer->Eingabe.IstLeer() && !f.CancelSpBtn.isEnabled())
+        if (!Fenster->Verkaufsstand().Eingabe().IstLeer() && !f.CancelSpBtn.isEnabled())
             Verletzt(QStringLiteral("bezahlte Münzen, aber keine Taste C"));
         if (f.FscheinPnl.isVisible() && f.FscheinPnl.y() != 12)
             Verletzt(QStringLiteral("der Fahrschein steht bei %1").arg(f.FscheinPnl.y()));
-        if (Fenster->TarifGewaehlt) {
-            const std::int32_t rest = Fenster->Muenzer->GetRestbetrag();
+        if (Fenster->Verkaufsstand().TarifGewaehlt()) {
+            const std::int32_t rest = Fenster->Verkaufsstand().Restbetrag();
             const std::int32_t preis = Tarife[std::size_t(index)].Preis;
-            if (Fenster->Fahrschein->GetPreis() != preis || rest <= 0
-                    || rest != preis - std::int32_t(Fenster->Muenzer->Summe())
+            if (Fenster->Verkaufsstand().Fahrschein().GetPreis() != preis || rest <= 0
+                    || rest != preis - std::int32_t(Summe(Fenster->Verkaufsstand().Eingabe()))
                     || (!Geschlossen && anzeige != Anzeigetext(rest)))
                 Verletzt(QStringLiteral("Preis %1, Summe %2, Restbetrag %3, Anzeige „%4“")
-                                 .arg(Fenster->Fahrschein->GetPreis())
-                                 .arg(Fenster->Muenzer->Summe())
+                                 .arg(Fenster->Verkaufsstand().Fahrschein().GetPreis())
+                                 .arg(Summe(Fenster->Verkaufsstand().Eingabe()))
                                  .arg(rest)
                                  .arg(anzeige));
         }

@@ -5,6 +5,7 @@
 #include "uFenster.h"
 #include "uLehrstunde.h"
 #include "uProtokollzeilen.h"
+#include "uZugang.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,9 +82,10 @@ void TEingabetreueTest::initTestCase()
 {
     QVERIFY(Ordner.isValid());
     TFensterFrm fenster;
+    ZugangEinrichten(fenster);
     TLehrstunde lehrstunde(fenster);
     TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde.Stand(); });
-    TEinblick einblick(fenster, zeilen, &lehrstunde);
+    TEinblick einblick(fenster, fenster.Verkaufsstand(), zeilen, &lehrstunde);
     einblick.Zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&einblick));
     Tarifgruppe = fenster.TarifwaehlerRGrp.geometry();

@@ -8,6 +8,7 @@
 #include "uFenster.h"
 #include "uMuenzarten.h"
 #include "uOhneVerzoegerung.h"
+#include "uZugang.h"
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -251,6 +252,7 @@ TErgebnis ImProzess(const QString& Datei)
     std::unique_ptr<TFensterFrm> fenster;
     try {
         fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*fenster);
     } catch (const Exception& meldung) {
         ergebnis.Meldungen = {meldung.Message()};
         ergebnis.Status = 1;

@@ -2,6 +2,7 @@
 #include "Fensterhilfe.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uFschein.h"
 #include "uLehrstunde.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
@@ -9,6 +10,7 @@
 #include "uProtokollzeilen.h"
 #include "uSitzung.h"
 #include "uZehner.h"
+#include "uZugang.h"
 #include "uZwanziger.h"
 #include <QAccessible>
 #include <QCryptographicHash>
@@ -108,12 +110,17 @@ QStringList Protokollzeilen(const TEinblick& Einblick)
     return zeilen;
 }
 
-// The view with the lines it shows, at a clock that the test keeps, without a lesson.
+// The view with the lines it shows, at a clock that the test keeps, without a lesson; it shows
+// the window's sale, or one that the test holds.
 struct TSicht
 {
     TSicht(TFensterFrm& Fenster, const std::int64_t& Uhr)
+        : TSicht(Fenster, Uhr, Fenster.Verkaufsstand())
+    {
+    }
+    TSicht(TFensterFrm& Fenster, const std::int64_t& Uhr, const TVerkaufsstand& Stand)
         : Zeilen([&Uhr] { return Uhr; })
-        , Einblick(Fenster, Zeilen, nullptr)
+        , Einblick(Fenster, Stand, Zeilen, nullptr)
     {
     }
 
@@ -128,13 +135,29 @@ struct TLehrsicht
     explicit TLehrsicht(TFensterFrm& Fenster)
         : Lehrstunde((Zeit.SetTempo(10), Fenster))
         , Zeilen([this] { return Lehrstunde.Stand(); })
-        , Einblick(Fenster, Zeilen, &Lehrstunde)
+        , Einblick(Fenster, Fenster.Verkaufsstand(), Zeilen, &Lehrstunde)
     {
     }
 
     TLehrstunde Lehrstunde;
     TProtokollzeilen Zeilen;
     TEinblick Einblick;
+};
+
+// A sale in a state that no input to the front brings about, held by the test: its coin lists
+// are the test's to change.
+class TGehaltenerStand : public TVerkaufsstand
+{
+public:
+    std::int32_t Restbetrag() const override { return 0; }
+    const TListe& Eingabe() const override { return EingabeListe; }
+    const TListe& Ausgabe() const override { return AusgabeListe; }
+    const TFahrschein& Fahrschein() const override { return Schein; }
+    bool TarifGewaehlt() const override { return false; }
+
+    TListe EingabeListe;
+    TListe AusgabeListe;
+    TFahrschein Schein;
 };
 
 // Runs Aufruf each time the machine comes to stand, once per stand.
@@ -442,7 +465,8 @@ void TEinblickTest::protokolldateiGleichMitUndOhneSicht()
         TZeilenhoerer hoerer(zeilen);
         std::unique_ptr<TEinblick> einblick;
         if (MitSicht)
-            einblick = std::make_unique<TEinblick>(*Fenster, zeilen, nullptr);
+            einblick = std::make_unique<TEinblick>(
+                    *Fenster, Fenster->Verkaufsstand(), zeilen, nullptr);
         VerkaufMitTarifwahlImRollen();
         Klicken(Fenster->AusgabeImg);
         Klicken(Fenster->FscheinPnl);
@@ -478,6 +502,7 @@ void TEinblickTest::protokolldateiGleichBeiJedemTempoUndAngehalten()
     std::vector<int> stehen;
     const auto laufen = [&](const QString& Name, double Tempo, bool MitSicht, bool Anhalten) {
         Fenster = std::make_unique<TFensterFrm>();
+        ZugangEinrichten(*Fenster);
         Fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
         TLehrsicht sicht(*Fenster);
@@ -554,6 +579,7 @@ void TEinblickTest::sichtZeigtSitzungUndGrundUndSpringtZurEingabe()
         bisZumEnde(sicht, gerade);
     }
     Fenster = std::make_unique<TFensterFrm>();
+    ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     TLehrsicht sicht(*Fenster);
@@ -921,9 +947,10 @@ void TEinblickTest::schliessenDerSichtLaesstDenAutomatenWeiterlaufen()
 
 void TEinblickTest::platzNullZeigtDenVerbliebenenVerweis()
 {
-    TSicht sicht(*Fenster, Einheiten);
+    TGehaltenerStand stand;
+    TSicht sicht(*Fenster, Einheiten, stand);
     const TEinblick& einblick = sicht.Einblick;
-    TListe& eingabe = Fenster->Muenzer->Eingabe;
+    TListe& eingabe = stand.EingabeListe;
     eingabe.Anhaengen(std::make_shared<TZehner>());
     eingabe.Anhaengen(std::make_shared<TZwanziger>());
     // With the cursor at 0 the first coin leaves the list, and its reference stays at index 0.

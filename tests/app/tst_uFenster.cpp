@@ -261,9 +261,9 @@ void TFensterTest::gesperrterSchlitzGibtFokusAnDasFenster()
 void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
 {
     TarifWaehlen(0);
-    QVERIFY(Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 20);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
     QCOMPARE(Fenster->FSPreisLbl.text(), Preistext(20));
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
@@ -292,21 +292,21 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
             {TKlangart::Standardklang, 0, 0}, {TKlangart::Standardklang, 0, 0}};
     QCOMPARE(Klaenge->Klaenge, klaenge);
 
-    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
     QVERIFY(IstEin<TZehner>(wechselgeld[1]));
     QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
     QCOMPARE(wechselgeld[1]->GetBild().GetX(), 65);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
 
     // Idle again, with the ticket and the change in the open flap.
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
     QVERIFY(!Fenster->MuenzEinwurfEdt.isEnabled());
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
-    QCOMPARE(Fenster->Fahrschein->GetPreis(), 0);
+    QCOMPARE(Fenster->Verkaufsstand().Fahrschein().GetPreis(), 0);
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->FscheinPnl.y(), 12);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Eine Fahrt"));
@@ -323,7 +323,7 @@ void TFensterTest::ganzerVerkaufEineFahrtMitFuenfzigCent()
     QCOMPARE(Pixel(Fenster->AusgabeImg, 65 + 59, 63), AlsQColor(clBtnFace));
 
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
@@ -337,7 +337,7 @@ void TFensterTest::genaueZahlungGibtKeinWechselgeld()
     TarifWaehlen(1);
     QCOMPARE(Fenster->FSBezeichnungLbl.text(), QStringLiteral("Hin u. Zurück"));
     Klicken(Fenster->FuenfzigerBtn);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clBtnFace));
@@ -353,13 +353,13 @@ void TFensterTest::zahlenInSchrittenZeigtRestbetrag()
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     Klicken(Fenster->EinEuBtn);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(100));
-    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 2);
+    QCOMPARE(Fenster->Verkaufsstand().Eingabe().GetAnzahl(), 2);
     Klicken(Fenster->ZweiEuBtn);
-    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(wechselgeld.size(), 1u);
     QVERIFY(IstEin<TEinEuro>(wechselgeld[0]));
     QCOMPARE(wechselgeld[0]->GetBild().GetX(), 0);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
 }
 
@@ -381,11 +381,11 @@ void TFensterTest::falschgeldWirdNieGezaehlt()
 
     Klicken(Fenster->FFuffzigBtn);
 
-    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 1);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 350);
+    QCOMPARE(Fenster->Verkaufsstand().Eingabe().GetAnzahl(), 1);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 350);
     QCOMPARE(Fenster->DisplayEdt.text(), anzeige);
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
-    QVERIFY(Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Standardklaenge(), 2);
     QCOMPARE(Klaenge->Klaenge.size(), 2u);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), 5), 110);
@@ -403,20 +403,20 @@ void TFensterTest::muenzeOhneTarifSperrtKlappeBisC()
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
-    QCOMPARE(Fenster->Muenzer->Eingabe.GetAnzahl(), 1);
+    QCOMPARE(Fenster->Verkaufsstand().Eingabe().GetAnzahl(), 1);
 
     Klicken(Fenster->CancelSpBtn);
-    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(zurueck.size(), 1u);
     QVERIFY(IstEin<TZehner>(zurueck[0]));
     QCOMPARE(zurueck[0]->GetBild().GetX(), 0);
     QCOMPARE(zurueck[0]->GetBild().GetY(), 63);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
 }
 
 void TFensterTest::zweitesCLegtMuenzenNochmalAus()
@@ -425,13 +425,13 @@ void TFensterTest::zweitesCLegtMuenzenNochmalAus()
     Klicken(Fenster->FuenfzigerBtn);
     Klicken(Fenster->CancelSpBtn);
     QCOMPARE(Standardklaenge(), 2);
-    const TMuenzen erstesMal = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen erstesMal = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(erstesMal[1]->GetBild().GetX(), 60);
 
     Klicken(Fenster->CancelSpBtn);
     QCOMPARE(Standardklaenge(), 4);
-    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe), erstesMal);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QCOMPARE(Inhalt(Fenster->Verkaufsstand().Ausgabe()), erstesMal);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
 }
 
@@ -440,8 +440,8 @@ void TFensterTest::ausgabeKlickWaehrendVerkaufVerwirftMuenzen()
     TarifWaehlen(2);
     Klicken(Fenster->ZweiEuBtn);
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
 }
@@ -451,11 +451,11 @@ void TFensterTest::andererTarifWaehrendVerkaufSetztPreis()
     TarifWaehlen(2);
     Klicken(Fenster->EinEuBtn);
     TarifWaehlen(0);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 20);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
     Klicken(Fenster->ZwanzigerBtn);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
     QVERIFY(Fenster->FscheinPnl.isVisible());
 }
 
@@ -463,13 +463,13 @@ void TFensterTest::tarifNachMuenzenOhneTarifLaesstKlappeGesperrt()
 {
     Klicken(Fenster->ZehnerBtn);
     TarifWaehlen(0);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     Klicken(Fenster->FuenfzigerBtn);
-    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 2u);
+    QCOMPARE(Inhalt(Fenster->Verkaufsstand().Ausgabe()).size(), 2u);
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
     Klicken(Fenster->FscheinPnl);
-    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 2u);
+    QCOMPARE(Inhalt(Fenster->Verkaufsstand().Ausgabe()).size(), 2u);
     QVERIFY(Fenster->FscheinPnl.isVisible());
 }
 
@@ -486,13 +486,13 @@ void TFensterTest::muenzeWaehrendRollenWirdZuerstAbgerechnet()
     Klicken(Fenster->ZehnerBtn);
 
     // The 50-cent coin completed the sale; the 10-cent coin then counts as one without tariff.
-    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
-    const TMuenzen eingabe = Inhalt(Fenster->Muenzer->Eingabe);
+    const TMuenzen eingabe = Inhalt(Fenster->Verkaufsstand().Eingabe());
     QCOMPARE(eingabe.size(), 1u);
     QVERIFY(IstEin<TZehner>(eingabe[0]));
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
 }
@@ -503,12 +503,6 @@ void TFensterTest::muenzeWaehrendRollenWirdZuerstAbgerechnet()
 void TFensterTest::sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinGeld()
 {
     constexpr int Klicks = 100000;
-    const auto summe = [](TListe& Liste) {
-        int cent = 0;
-        for (const auto& muenze : Inhalt(Liste))
-            cent += muenze->GetWert();
-        return cent;
-    };
     std::map<const QWidget*, int> werte;
     for (const TFensterFrm::TMuenzknopf& knopf : Fenster->Muenzknoepfe)
         werte[&knopf.Knopf] = IstFalschgeld(knopf.Art) ? 0 : knopf.Art.Neu()->GetWert();
@@ -523,9 +517,9 @@ void TFensterTest::sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinG
     connect(&Protokoll, &TProtokoll::Begonnen, &zuhoerer, [&](const char* Schritt) {
         const QLatin1String name(Schritt);
         if (name == QLatin1String("AusgabeLeeren"))
-            genommen += summe(Fenster->Muenzer->Ausgabe);
+            genommen += Summe(Fenster->Verkaufsstand().Ausgabe());
         if (name == QLatin1String("FahrscheinAusgeben"))
-            fahrscheine += Fenster->Fahrschein->GetPreis();
+            fahrscheine += Fenster->Verkaufsstand().Fahrschein().GetPreis();
     });
 
     // After a sale and its change, coins without a tariff, each given back by "C" and taken from
@@ -556,8 +550,8 @@ void TFensterTest::sturmVerschachtelterKlicksBleibtUeberDemBodenUndVerliertKeinG
     Pause->BeimWarten = {};
     QCOMPARE(tiefste, TEingangstuer::Nestungsboden);
     QCOMPARE(eingeworfen,
-            genommen + summe(Fenster->Muenzer->Ausgabe) + summe(Fenster->Muenzer->Eingabe)
-                    + fahrscheine);
+            genommen + Summe(Fenster->Verkaufsstand().Ausgabe())
+                    + Summe(Fenster->Verkaufsstand().Eingabe()) + fahrscheine);
 }
 
 void TFensterTest::tarifWaehrendFahrscheinausgabe()
@@ -573,9 +567,9 @@ void TFensterTest::tarifWaehrendFahrscheinausgabe()
     Klicken(Fenster->FuenfzigerBtn);
 
     QVERIFY(gewaehlt);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
     QCOMPARE(Standardklaenge(), 0);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
     QVERIFY(Fenster->FscheinPnl.isVisible());
     QCOMPARE(Fenster->FscheinPnl.y(), 12);
@@ -597,7 +591,7 @@ void TFensterTest::ausgabeKlickWaehrendAuslegenHaeltAuslegenAn()
     QVERIFY(genommen);
     QCOMPARE(Standardklaenge(), 1);
     QCOMPARE(std::count(Pause->Wartezeiten.begin(), Pause->Wartezeiten.end(), Auslegepause), 1);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
     // Nothing was drawn after the coins were taken.
     QVERIFY(ZeigtNurFarbe(Fenster->AusgabeImg, clMedGray));
 }
@@ -616,13 +610,13 @@ void TFensterTest::cWaehrendAuslegenStuerztNicht()
 
     // Each nested "C" hands back the coins that the outer one has not yet taken from Eingabe,
     // so the tray lists the same two coins several times.
-    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(zurueck.size(), 8u);
     QCOMPARE(std::set<std::shared_ptr<TMuenze>>(zurueck.begin(), zurueck.end()).size(), 2u);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     QVERIFY(Fenster->AusgabeklappePnl.IstKlickbar());
     Klicken(Fenster->AusgabeImg);
-    QVERIFY(Fenster->Muenzer->Ausgabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Ausgabe().IstLeer());
 }
 
 void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus_data()
@@ -657,7 +651,7 @@ void TFensterTest::cImWiederholtenAuslegenLegtKeineMuenzeDoppeltAus()
     QCOMPARE(Standardklaenge(), nachMuenze + anzahl);
     QCOMPARE(Pause->Wartezeiten,
             std::vector<std::int32_t>(std::size_t(nachMuenze + anzahl), Auslegepause));
-    const TMuenzen ausgabe = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen ausgabe = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(int(ausgabe.size()), anzahl);
     for (int platz = 0; platz < anzahl; ++platz)
         QCOMPARE(ausgabe[std::size_t(platz)]->GetBild().GetX(), 60 * platz);
@@ -683,7 +677,7 @@ void TFensterTest::verkaufWaehrendAuslegenBeendetDasUnterbrocheneAuslegen()
     // "C" stops, as its list is gone.
     QVERIFY(verkauft);
     QCOMPARE(Standardklaenge(), 3);
-    const TMuenzen wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen wechselgeld = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(wechselgeld.size(), 2u);
     QVERIFY(IstEin<TZwanziger>(wechselgeld[0]));
     QVERIFY(IstEin<TZehner>(wechselgeld[1]));
@@ -708,20 +702,20 @@ void TFensterTest::muenzenWerdenFreigegeben()
     Pause->BeimWarten = [&](std::int32_t n) {
         if (n == 1 && !erfasst) {
             erfasst = true;
-            bezahlt = Inhalt(Fenster->Muenzer->Eingabe).front();
+            bezahlt = Inhalt(Fenster->Verkaufsstand().Eingabe()).front();
         }
     };
     Klicken(Fenster->FuenfzigerBtn);
     Pause->BeimWarten = nullptr;
     QVERIFY(erfasst);
     QVERIFY(bezahlt.expired());
-    const std::weak_ptr<TMuenze> wechselgeld = Inhalt(Fenster->Muenzer->Ausgabe).front();
+    const std::weak_ptr<TMuenze> wechselgeld = Inhalt(Fenster->Verkaufsstand().Ausgabe()).front();
     QVERIFY(!wechselgeld.expired());
     Klicken(Fenster->AusgabeImg);
     QVERIFY(wechselgeld.expired());
 
     Klicken(Fenster->ZehnerBtn);
-    const std::weak_ptr<TMuenze> ohneTarif = Inhalt(Fenster->Muenzer->Eingabe).front();
+    const std::weak_ptr<TMuenze> ohneTarif = Inhalt(Fenster->Verkaufsstand().Eingabe()).front();
     TarifWaehlen(1);
     QVERIFY(ohneTarif.expired());
 }
@@ -783,14 +777,15 @@ void TFensterTest::schliessenWaehrendMuenzeRolltLaesstSieOhnePauseUndKlangAuslau
     QCOMPARE(gemalt.Anzeige, QStringLiteral(" Ausser Betrieb "));
     QCOMPARE(gemalt.NachDemHinweis, 0);
     // The handler ran to its end: the coin is accounted, and nothing but its list holds it.
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 10);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 10);
     std::weak_ptr<TMuenze> gerollt;
     {
-        const TMuenzen eingabe = Inhalt(Fenster->Muenzer->Eingabe);
+        const TMuenzen eingabe = Inhalt(Fenster->Verkaufsstand().Eingabe());
         QCOMPARE(eingabe.size(), 1u);
         gerollt = eingabe.front();
     }
-    Fenster->Muenzer->Leeren();
+    // The tray's handler empties both lists.
+    Fenster->AusgabeImgClick();
     QVERIFY(gerollt.expired());
 }
 
@@ -815,10 +810,10 @@ void TFensterTest::schliessenWaehrendAuslegenLaesstFensterBisZumEndeStehen()
     QVERIFY(sichtbar);
     QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Auslegepause, Schliessverzoegerung}));
     QCOMPARE(Standardklaenge(), 1);
-    const TMuenzen zurueck = Inhalt(Fenster->Muenzer->Ausgabe);
+    const TMuenzen zurueck = Inhalt(Fenster->Verkaufsstand().Ausgabe());
     QCOMPARE(zurueck.size(), 3u);
     QCOMPARE(zurueck[2]->GetBild().GetX(), 60 + 65);
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     QVERIFY(!Fenster->isVisible());
 }
 
@@ -861,7 +856,7 @@ void TFensterTest::ausserBetriebNimmtKeineEingabeMehr()
     QCOMPARE(Pause->Wartezeiten, std::vector<std::int32_t>({Schliessverzoegerung}));
     QVERIFY(Klaenge->Klaenge.empty());
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
-    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).size(), 1u);
+    QCOMPARE(Inhalt(Fenster->Verkaufsstand().Ausgabe()).size(), 1u);
     QVERIFY(!Fenster->FscheinPnl.isHidden());
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Ausser Betrieb "));
 }
@@ -940,7 +935,7 @@ void TFensterTest::ausserBetriebBeendetAuchDieLaufendePause()
                                        geschlossen - *hinweisEnde)
                                                .count())));
     // The lay-out ran to its end: the second coin lies at its place.
-    QCOMPARE(Inhalt(Fenster->Muenzer->Ausgabe).at(1)->GetBild().GetX(), 60);
+    QCOMPARE(Inhalt(Fenster->Verkaufsstand().Ausgabe()).at(1)->GetBild().GetX(), 60);
 }
 
 // An error while the interrupted handlers run out is reported, and its report, which handles
@@ -1001,7 +996,7 @@ void TFensterTest::fehlendesMuenzbildVerliertDenKlick()
     QVERIFY(Fehler->Meldungen.front().contains(QStringLiteral("Bilder/10-cent.bmp")));
     Fehler->Meldungen.clear();
     QVERIFY(Pause->Wartezeiten.empty());
-    QVERIFY(Fenster->Muenzer->Eingabe.IstLeer());
+    QVERIFY(Fenster->Verkaufsstand().Eingabe().IstLeer());
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
 
     // The machine goes on working.

@@ -96,6 +96,7 @@ void TLehrstundeTest::Aufbauen(double Tempo)
     Klaenge = std::make_unique<TKlangaufzeichnung>();
     Fehler = std::make_unique<TFehlerprotokoll>();
     Fenster = std::make_unique<TFensterFrm>();
+    ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
@@ -424,9 +425,9 @@ void TLehrstundeTest::tastenGehenDurchDieLehrstunde()
         RuheAbwarten();
     };
     hin(Fenster->TarifwaehlerRGrp.Item(0));
-    QVERIFY(Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().TarifGewaehlt());
     hin(&Fenster->ZwanzigerBtn);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     const QStringList vorher = Zeilen;
     QVERIFY(!sitzung.empty());
     QCOMPARE(sitzung.back().Eingabe.Text(), QStringLiteral("Taste Leertaste auf 20 Cent"));

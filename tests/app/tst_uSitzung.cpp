@@ -2,7 +2,6 @@
 #include "Testhilfe.h"
 #include "uAufnahme.h"
 #include "uSitzung.h"
-#include "uZugang.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "Muenzhilfe.h"
 #include "uFschein.h"
 #include "uGeldtext.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
-#include "uMuenzer.h"
 #include "uMuenzliste.h"
 #include <QRadioButton>
 #include <QTest>
@@ -87,7 +87,7 @@ QWidget& TTastaturTest::Steuerelement(const QString& Name)
 QStringList TTastaturTest::Ausgabe() const
 {
     QStringList werte;
-    for (const TMuenze* muenze : MuenzenIn(Fenster->Muenzer->Ausgabe))
+    for (const TMuenze* muenze : MuenzenIn(Fenster->Verkaufsstand().Ausgabe()))
         werte << QString::number(muenze->GetWert());
     return werte;
 }
@@ -119,11 +119,11 @@ void TTastaturTest::eingabeWaehltErstMitTastaturbedienung()
     QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
     Taste(Qt::Key_Return);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), -1);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     Fenster->SetTastaturbedienung(true);
     Taste(Qt::Key_Return);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QVERIFY(Fenster->TarifGewaehlt);
+    QVERIFY(Fenster->Verkaufsstand().TarifGewaehlt());
 }
 
 void TTastaturTest::tabErreichtGenauWasEinKlickErreicht_data()
@@ -184,7 +184,7 @@ void TTastaturTest::ganzerVerkaufMitTasten()
     QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
     Taste(Qt::Key_Space);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 20);
     QCOMPARE(QApplication::focusWidget(), &Fenster->MuenzEinwurfEdt);
     for (int i = 0; i < 5; ++i)
         Taste(Qt::Key_Tab);
@@ -214,17 +214,17 @@ void TTastaturTest::cMitMuenzenGibtSieZurueck()
     Fenster->SetTastaturbedienung(true);
     TabBis(*Fenster->TarifwaehlerRGrp.Item(2));
     Taste(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 400);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 400);
     TabBis(Fenster->EinEuBtn);
     Taste(Qt::Key_Return);
     TabBis(Fenster->ZweiEuBtn);
     Taste(Qt::Key_Space);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 100);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 100);
     TabBis(Fenster->CancelSpBtn, Qt::ShiftModifier);
     Taste(Qt::Key_Space);
     QCOMPARE(Ausgabe(), (QStringList {QStringLiteral("100"), QStringLiteral("200")}));
     QCOMPARE(Fenster->DisplayEdt.text(), QStringLiteral(" Bitte Tarif wählen "));
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clBtnFace);
 }
 
@@ -234,8 +234,8 @@ void TTastaturTest::falschgeldMitTastenWirdNieGezaehlt()
     Taste(Qt::Key_Space);
     TabBis(Fenster->FFuffzigBtn);
     Taste(Qt::Key_Space);
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), 20);
-    QCOMPARE(Fenster->Muenzer->Summe(), 0);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 20);
+    QCOMPARE(Summe(Fenster->Verkaufsstand().Eingabe()), 0);
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(20));
     QVERIFY(!Fenster->CancelSpBtn.isEnabled());
     QCOMPARE(Fenster->AusgabeklappePnl.Color(), clMedGray);
@@ -280,10 +280,10 @@ void TTastaturTest::tastenWaehrendDesRollensWieKlicks()
     Taste(Qt::Key_Space);
     QVERIFY(eingeworfen);
     QCOMPARE(Ausgabe(), (QStringList {QStringLiteral("20"), QStringLiteral("10")}));
-    const std::vector<const TMuenze*> eingabe = MuenzenIn(Fenster->Muenzer->Eingabe);
+    const std::vector<const TMuenze*> eingabe = MuenzenIn(Fenster->Verkaufsstand().Eingabe());
     QCOMPARE(eingabe.size(), std::size_t(1));
     QCOMPARE(eingabe.front()->GetWert(), 10);
-    QVERIFY(!Fenster->TarifGewaehlt);
+    QVERIFY(!Fenster->Verkaufsstand().TarifGewaehlt());
     QVERIFY(Fenster->CancelSpBtn.isEnabled());
     QVERIFY(!Fenster->AusgabeklappePnl.IstKlickbar());
 }

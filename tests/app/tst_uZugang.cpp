@@ -7,7 +7,6 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGeldtext.h"
-#include "uMuenzer.h"
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
@@ -399,7 +398,7 @@ void TZugangTest::nachAusserBetriebWirdNichtsMehrGesagt()
     Klicken(Fenster->FuenfzigerBtn);
     QCoreApplication::processEvents();
     QVERIFY(!Fenster->isVisible());
-    QCOMPARE(Fenster->Muenzer->GetRestbetrag(), -30);
+    QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), -30);
     QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "uZugang.h"
 #include <QRadioButton>
 
 void TFensterpruefung::Aufbauen()
@@ -8,6 +9,7 @@ void TFensterpruefung::Aufbauen()
     Klaenge = std::make_unique<TKlangaufzeichnung>();
     Fehler = std::make_unique<TFehlerprotokoll>();
     Fenster = std::make_unique<TFensterFrm>();
+    ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
     Pause->Wartezeiten.clear();

@@ -14,14 +14,23 @@ const std::map<QString, TMuenzfabrik>& Muenzfabriken()
     return fabriken;
 }
 
-TMuenzen Inhalt(TListe& Liste)
+TMuenzen Inhalt(const TListe& Liste)
 {
+    TListe kopie = Liste;
     TMuenzen muenzen;
-    Liste.ZumAnfang();
-    const std::uint16_t anzahl = Liste.GetAnzahl();
+    kopie.ZumAnfang();
+    const std::uint16_t anzahl = kopie.GetAnzahl();
     for (std::uint16_t i = 0; i < anzahl; ++i) {
-        muenzen.push_back(std::dynamic_pointer_cast<TMuenze>(Liste.GetElement()));
-        Liste.Weiter();
+        muenzen.push_back(std::dynamic_pointer_cast<TMuenze>(kopie.GetElement()));
+        kopie.Weiter();
     }
     return muenzen;
+}
+
+int Summe(const TListe& Liste)
+{
+    int cent = 0;
+    for (const auto& muenze : Inhalt(Liste))
+        cent += muenze->GetWert();
+    return cent;
 }

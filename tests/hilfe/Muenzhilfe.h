@@ -16,5 +16,8 @@ using TMuenzfabrik = std::function<std::shared_ptr<TMuenze>()>;
 // The seven coin kinds by class name, from the table of coin kinds.
 const std::map<QString, TMuenzfabrik>& Muenzfabriken();
 
-// The coins of a list, read as the program reads it, with its cursor from the start.
-TMuenzen Inhalt(TListe& Liste);
+// The coins of a list, read as the program reads it, with the cursor from the start, on a copy:
+// the list's own cursor stays where a running operation may rely on it.
+TMuenzen Inhalt(const TListe& Liste);
+// The sum of the values of the coins in a list, in cents.
+int Summe(const TListe& Liste);
