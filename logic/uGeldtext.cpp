@@ -30,5 +30,5 @@ QString Sprechbetrag(std::int32_t Cent)
         return QStringLiteral("%1 Cent").arg(cent);
     if (cent == 0)
         return QStringLiteral("%1 Euro").arg(euro);
-    return QStringLiteral("%1,%2 Euro").arg(euro).arg(cent, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 Euro %2").arg(euro).arg(cent);
 }

@@ -16,6 +16,6 @@ QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellu
 // places its currency, right-aligned with blanks to at least 5 characters.
 QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());
 
-// What a screen reader says for an amount: below one euro in cents, else in euros with the
-// cents after the comma, as the amount is written.
+// An amount as a person says it: below one euro in cents, else in euros with the cents after
+// them ("50 Cent", "4 Euro", "3 Euro 50").
 QString Sprechbetrag(std::int32_t Cent);

@@ -10,3 +10,11 @@ std::vector<const TMuenze*> MuenzenIn(const TListe& Liste)
             muenzen.push_back(muenze);
     return muenzen;
 }
+
+std::int32_t Wert(const TListe& Liste)
+{
+    std::int32_t wert = 0;
+    for (const TMuenze* muenze : MuenzenIn(Liste))
+        wert += muenze->GetWert();
+    return wert;
+}

@@ -17,6 +17,7 @@
 #include "uGrafik.h"
 #include "uMuenzarten.h"
 #include "uMuenzer.h"
+#include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uZehner.h"
 #include "uZeit.h"
@@ -366,6 +367,8 @@ void TFensterFrm::MuenzeEinwerfen(const std::shared_ptr<TMuenze>& Muenze, std::i
     Muenze->Loeschen();
     if (Muenzer->Pruefen(*Muenze)) {
         Muenzer->Annehmen(Muenze);
+        if (const TMuenzart* art = MuenzartVon(*Muenze))
+            emit MuenzeEingeworfen(*art);
     } else if (IstEin<TFalscherFuffziger>(Muenze)) {
         KlappeSchliessen();
         KlappeOeffnen();
@@ -400,6 +403,7 @@ void TFensterFrm::Abrechnen()
 void TFensterFrm::TarifwaehlerRGrpClick()
 {
     const TProtokollschritt schritt(__func__);
+    const std::int32_t behalten = Wert(Muenzer->Eingabe);
     Muenzer->EingabeLeeren();
     Muenzer->AusgabeLeeren();
     FahrscheinVerbergen();
@@ -412,8 +416,12 @@ void TFensterFrm::TarifwaehlerRGrpClick()
     FSPreisLbl.SetCaption(Preistext(Fahrschein->GetPreis()));
     DisplayEdt.setText(Anzeigetext(Fahrschein->GetPreis()));
     MuenzEinwurfEdt.setEnabled(true);
-    MuenzEinwurfEdt.setFocus();
+    // With the keyboard the focus stays on the tariff, so that a screen reader tells the amount
+    // due next, not the slot.
+    if (!Tastatur)
+        MuenzEinwurfEdt.setFocus();
     AusgabeklappePnl.SetColor(clMedGray);
+    emit TarifUebernommen(behalten);
 }
 
 void TFensterFrm::CancelSpBtnClick()
@@ -430,16 +438,20 @@ void TFensterFrm::CancelSpBtnClick()
 void TFensterFrm::AusgabeImgClick()
 {
     const TProtokollschritt schritt(__func__);
+    const bool genommen = !Muenzer->Ausgabe.IstLeer();
     Muenzer->AusgabeLeeren();
     KlappeSchliessen();
     Grundstellung();
     CancelSpBtn.setEnabled(false);
+    if (genommen)
+        emit RueckgeldGenommen();
 }
 
 void TFensterFrm::FscheinPnlClick()
 {
     const TProtokollschritt schritt(__func__);
     FahrscheinVerbergen();
+    emit FahrscheinGenommen();
 }
 
 void TFensterFrm::MuenzknopfKlick(const TMuenzart& Art)
@@ -489,7 +501,9 @@ bool TFensterFrm::TastaturfokusWeitergeben(bool Vorwaerts)
         const std::ptrdiff_t i
                 = ((platz + (Vorwaerts ? schritt : -schritt)) % anzahl + anzahl) % anzahl;
         QWidget* steuerelement = reihe[std::size_t(i)];
-        if (steuerelement != focusWidget() && NimmtKlicksAn(*steuerelement)) {
+        // An empty tray has nothing to take.
+        const bool leer = steuerelement == &AusgabeImg && Muenzer->Ausgabe.IstLeer();
+        if (steuerelement != focusWidget() && NimmtKlicksAn(*steuerelement) && !leer) {
             steuerelement->setFocus(Vorwaerts ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -95,10 +95,16 @@ signals:
     void TastaturbedienungGeaendert(bool Ein);
 
     // What the sale does beyond what the display says, for whoever tells it to the user.
+    // Behalten is what the coins put in before the tariff were worth, which the machine keeps.
+    void TarifUebernommen(std::int32_t Behalten);
+    // A good coin is in the machine, before it is accounted.
+    void MuenzeEingeworfen(const TMuenzart& Art);
     void FalschgeldZurueckgewiesen();
     void FahrscheinAusgegeben();
     void WechselgeldAusgelegt();
     void MuenzenZurueckgegeben();
+    void RueckgeldGenommen();
+    void FahrscheinGenommen();
 
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;

@@ -502,10 +502,7 @@ void TEinblick::Auffrischen()
     ListeZeigen(Stand.Eingabe(), EingabeLst, EingabeAnzahlEdt);
     ListeZeigen(Stand.Ausgabe(), AusgabeLst, AusgabeAnzahlEdt);
     Setzen(RestbetragEdt, Cent(Stand.Restbetrag()));
-    std::int64_t summe = 0;
-    for (const TMuenze* muenze : MuenzenIn(Stand.Eingabe()))
-        summe += muenze->GetWert();
-    Setzen(SummeEdt, Cent(summe));
+    Setzen(SummeEdt, Cent(Wert(Stand.Eingabe())));
     Setzen(TarifGewaehltEdt, Stand.TarifGewaehlt() ? QStringLiteral("ja") : QStringLiteral("nein"));
     const TFahrschein& fahrschein = Stand.Fahrschein();
     const QString name = fahrschein.GetBezeichnung();

@@ -3,7 +3,6 @@
 #include "TAnsage.h"
 #include "TColor.h"
 #include "TImage.h"
-#include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
 #include "Zugang.h"
@@ -12,11 +11,16 @@
 #include "uFrontplan.h"
 #include "uFschein.h"
 #include "uGeldtext.h"
+#include "uHilfe.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzliste.h"
 #include "uTastatur.h"
 #include <QEvent>
+#include <QShortcut>
+#include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 // The coins that lie in the tray, by their values.
@@ -35,10 +39,22 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
         Steuerelement.setAccessibleDescription(Text);
 }
 
-// Keeps the descriptions of the tray and the ticket as a sighted user sees them: the tray's
-// whenever its picture is painted anew, the ticket's whenever it appears. And says what the
-// sale does, whatever has the focus: the amount due, the refused coin, the ticket, the change,
-// what "C" hands back, the prompt and the end of service.
+// What a coin did: what is still due, or that there is no tariff to pay yet.
+QString Einwurftext(const TMuenzart& Art, const TVerkaufsstand& Stand)
+{
+    const QString muenze = Sprechbetrag(Art.Wert) + QStringLiteral(" eingeworfen");
+    if (!Stand.TarifGewaehlt())
+        return muenze + QStringLiteral(" – bitte zuerst Tarif wählen, C gibt zurück");
+    // The coin is counted once the handler goes on; the amount due follows from what is in.
+    const std::int32_t rest = Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
+    return rest > 0 ? muenze + QStringLiteral(", noch ") + Sprechbetrag(rest) : muenze;
+}
+
+// Keeps what a screen reader reads of the front as a sighted user sees it: the display with
+// what it shows, the tray's coins whenever its picture is painted anew, the ticket whenever it
+// appears. And says first what each input did, whatever has the focus: the tariff with its price,
+// each coin with the amount still due, the refused coin, the ticket, the change, what "C" hands
+// back, what is taken, the prompt and the end of service.
 class TZugang : public QObject
 {
 public:
@@ -49,30 +65,28 @@ public:
         , Klappe(NeuesFenster.AusgabeklappePnl)
         , Schale(NeuesFenster.AusgabeImg)
         , Schein(NeuesFenster.FscheinPnl)
-        , Bezeichnung(NeuesFenster.FSBezeichnungLbl)
-        , Preis(NeuesFenster.FSPreisLbl)
         , Ansage(*new TAnsage(&NeuesFenster))
     {
         Ansage.setObjectName(QStringLiteral("Ansage"));
         SchaleBeschreiben();
+        AnzeigeVorlesen();
+        NeuesFenster.installEventFilter(this);
         Schale.installEventFilter(this);
         Schein.installEventFilter(this);
         for (QWidget* beschriftung : Schein.findChildren<QWidget*>())
             beschriftung->installEventFilter(this);
         connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
-        // After the window's own handler, which has set the ticket by then.
-        connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Click, this, [this] {
-            const TFahrschein& fahrschein = Stand.Fahrschein();
-            Scheintext = QStringLiteral("%1, %2").arg(
-                    fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
-        });
+        connect(&Fenster, &TFensterFrm::TastaturbedienungGeaendert, this, &TZugang::Einfuehren);
+        connect(&Fenster, &TFensterFrm::TarifUebernommen, this, &TZugang::TarifAnsagen);
+        connect(&Fenster, &TFensterFrm::MuenzeEingeworfen, this,
+                [this](const TMuenzart& Art) { Ansage.Ansagen(Einwurftext(Art, Stand)); });
         connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
             Ansage.Ansagen(
                     Frontzeile(QLatin1String(Muenzart<TFalscherFuffziger>().Knopf.Name)).Sprechname
                     + QStringLiteral(" zurückgewiesen"));
         });
         connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
-                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext); });
+                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext()); });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
             const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
@@ -84,19 +98,39 @@ public:
                             ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
                             : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
         });
+        connect(&Fenster, &TFensterFrm::RueckgeldGenommen, this,
+                [this] { Ansage.Ansagen(QStringLiteral("Rückgeld genommen")); });
+        connect(&Fenster, &TFensterFrm::FahrscheinGenommen, this,
+                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein genommen")); });
+    }
+
+    // Where the sale stands: the display, the coins in, the ticket and the tray.
+    void StandAnsagen()
+    {
+        QStringList teile {Anzeigetext()};
+        const QString eingeworfen = Muenzliste(Stand.Eingabe());
+        teile << (eingeworfen.isEmpty() ? QStringLiteral("keine Münzen eingeworfen")
+                                        : QStringLiteral("eingeworfen: ") + eingeworfen);
+        if (Schein.isVisible())
+            teile << QStringLiteral("Fahrschein ") + Scheintext() + QStringLiteral(" liegt bereit");
+        const QString schale = Schale.accessibleDescription();
+        teile << (schale == u"Leer" ? QStringLiteral("Schale leer")
+                                    : QStringLiteral("in der Schale: ") + schale);
+        Ansage.Ansagen(teile.join(QStringLiteral("; ")));
     }
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override
     {
         const auto art = Ereignis->type();
-        if (Objekt == &Schale && art == QEvent::Paint)
+        if (Objekt == &Fenster && art == QEvent::WindowActivate)
+            Einfuehren();
+        else if (Objekt == &Schale && art == QEvent::Paint)
             SchaleBeschreiben();
         else if (Objekt == &Schein && art == QEvent::Show)
-            Beschreiben(Schein,
-                    QStringLiteral("%1, %2").arg(
-                            Bezeichnung.text().trimmed(), Preis.text().trimmed()));
-        if ((art == QEvent::Show || art == QEvent::Hide) && Objekt->isWidgetType())
+            Beschreiben(Schein, Scheintext());
+        if ((art == QEvent::Show || art == QEvent::Hide) && Objekt != &Fenster
+                && Objekt->isWidgetType())
             SichtbarkeitMelden(*static_cast<QWidget*>(Objekt));
         return false;
     }
@@ -111,15 +145,57 @@ private:
         Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
     }
 
-    // The display tells the prompt, the end of service and, while a sale is open, the amount
-    // still due; the amount of a sale that completes makes way for the ticket and the change.
+    // The ticket of the last tariff chosen, its price as a person says it.
+    QString Scheintext() const
+    {
+        const TFahrschein& fahrschein = Stand.Fahrschein();
+        return QStringLiteral("%1, %2").arg(
+                fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
+    }
+
+    // What the display shows, in words: the prompt, the end of service, or what is due.
+    QString Anzeigetext() const
+    {
+        const QString text = Fenster.DisplayEdt.text();
+        if (!Stand.TarifGewaehlt() || text == AusserBetriebAnzeige)
+            return text.trimmed();
+        return Stand.Restbetrag() > 0
+                ? QStringLiteral("noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag()))
+                : QStringLiteral("bezahlt");
+    }
+
+    void AnzeigeVorlesen()
+    {
+        VorlesenAls(Fenster.DisplayEdt, QStringLiteral("Anzeige: ") + Anzeigetext());
+    }
+
+    // The display reads as what it shows; of its changes the prompt and the end of service are
+    // told, the amounts by the inputs that change them.
     void AnzeigeAnsagen(const QString& Text)
     {
+        AnzeigeVorlesen();
         if (Text == Aufforderungsanzeige || Text == AusserBetriebAnzeige)
             Ansage.Ansagen(Text.trimmed());
-        else if (Stand.TarifGewaehlt() && Stand.Restbetrag() > 0)
-            Ansage.Ansagen(
-                    QStringLiteral("Noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag())));
+    }
+
+    void TarifAnsagen(std::int32_t Behalten)
+    {
+        const TTarif& tarif = Tarife[std::size_t(Fenster.TarifwaehlerRGrp.ItemIndex())];
+        QString text = QStringLiteral("%1, noch %2")
+                               .arg(tarif.Sprechname.toString(), Sprechbetrag(Stand.Restbetrag()));
+        if (Behalten > 0)
+            text += QStringLiteral(". Die %1 von vorher behält der Automat")
+                            .arg(Sprechbetrag(Behalten));
+        Ansage.Ansagen(text);
+    }
+
+    // Once keyboard operation is on and the front has the focus, it says how it is worked.
+    void Einfuehren()
+    {
+        if (Eingefuehrt || !Fenster.Tastaturbedienung() || !Fenster.isActiveWindow())
+            return;
+        Eingefuehrt = true;
+        Ansage.Ansagen(QStringLiteral("Tab wählt, Leertaste drückt, F1 Hilfe"));
     }
 
     const TFensterFrm& Fenster;
@@ -127,11 +203,8 @@ private:
     TPanel& Klappe;
     TImage& Schale;
     TPanel& Schein;
-    TLabel& Bezeichnung;
-    TLabel& Preis;
     TAnsage& Ansage;
-    // The ticket of the last tariff chosen, as its labels show it.
-    QString Scheintext;
+    bool Eingefuehrt = false;
 };
 } // namespace
 
@@ -147,6 +220,26 @@ void ZugangEinrichten(TFensterFrm& Fenster)
         if (!zeile.Beschreibung.isEmpty())
             steuerelement->setAccessibleDescription(zeile.Beschreibung);
     }
-    new TZugang(Fenster);
+    // The display reads as one line with what it shows; the tray and the ticket are there to
+    // be taken.
+    RolleSetzen(Fenster.DisplayEdt, QAccessible::Client);
+    RolleSetzen(Fenster.AusgabeImg, QAccessible::Button);
+    RolleSetzen(Fenster.FscheinPnl, QAccessible::Button);
+    VorlesenAls(Fenster.AusgabeImg, QStringLiteral("Rückgeld nehmen"));
+    VorlesenAls(Fenster.FscheinPnl, QStringLiteral("Fahrschein nehmen"));
+    auto* zugang = new TZugang(Fenster);
     TastaturbedienungEinrichten(Fenster);
+    // The help and where the sale stands, under keyboard operation.
+    const std::array<std::pair<Qt::Key, std::function<void()>>, 2> tasten {{
+            {Qt::Key_F1, [&Fenster] { HilfeZeigen(Fenster, Fronttasten()); }},
+            {Qt::Key_F2, [zugang] { zugang->StandAnsagen(); }},
+    }};
+    for (const auto& [taste, wirkung] : tasten) {
+        auto* kurz = new QShortcut(QKeySequence(taste), &Fenster);
+        kurz->setContext(Qt::WindowShortcut);
+        kurz->setEnabled(Fenster.Tastaturbedienung());
+        QObject::connect(kurz, &QShortcut::activated, &Fenster, wirkung);
+        QObject::connect(
+                &Fenster, &TFensterFrm::TastaturbedienungGeaendert, kurz, &QShortcut::setEnabled);
+    }
 }

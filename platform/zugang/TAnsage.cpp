@@ -1,8 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TAnsage.h"
+#include "Zugang.h"
 
-TAnsage::TAnsage(QWidget* Eltern)
-    : QWidget(Eltern)
+namespace {
+// Orca speaks a notification inside a status bar as its bare text, without the name of its role
+// before it; the bar has no size either and stays shown.
+QWidget* Statusleiste(QWidget* Fenster)
+{
+    auto* leiste = new QWidget(Fenster);
+    leiste->setObjectName(QStringLiteral("Ansageleiste"));
+    leiste->setGeometry(0, 0, 0, 0);
+    leiste->setFocusPolicy(Qt::NoFocus);
+    leiste->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RolleSetzen(*leiste, QAccessible::StatusBar);
+    leiste->show();
+    return leiste;
+}
+} // namespace
+
+TAnsage::TAnsage(QWidget* Fenster)
+    : QWidget(Statusleiste(Fenster))
 {
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

@@ -4,14 +4,15 @@
 #include <QWidget>
 
 // What a screen reader says of itself, whatever has the focus: a notification without size or
-// picture, which shows anew for each message with the message as its name. The messages of one
-// turn of the event loop are told together, in their order, so that none cuts off the next.
+// picture in a status bar of the window, which shows anew for each message with the message as
+// its name. The messages of one turn of the event loop are told together, in their order, so
+// that none cuts off the next.
 class TAnsage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TAnsage(QWidget* Eltern);
+    explicit TAnsage(QWidget* Fenster);
 
     void Ansagen(const QString& Text);
 

@@ -19,11 +19,37 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <algorithm>
 
 namespace {
 const char* const Rollenname = "quendrixZugangsrolle";
+const char* const Vorlesename = "quendrixVorlesetext";
+
+// What a screen reader reads of a control: the text it is read as, in place of its name.
+template<typename Zugang>
+class TVorgelesen : public Zugang
+{
+public:
+    using Zugang::Zugang;
+
+    QString text(QAccessible::Text Art) const override
+    {
+        if (Art == QAccessible::Name)
+            if (const QString text = this->widget()->property(Vorlesename).toString();
+                    !text.isEmpty())
+                return text;
+        return Zugang::text(Art);
+    }
+};
+
+// The role of a control: the one it was given, or else that of its class.
+QAccessible::Role Rolle(const QWidget& Steuerelement, QAccessible::Role Sonst)
+{
+    const QVariant rolle = Steuerelement.property(Rollenname);
+    return rolle.isValid() ? rolle.value<QAccessible::Role>() : Sonst;
+}
 
 // A control whose action does what a click does, offered only while a click would work.
 class TDrueckbarZugang : public QAccessibleWidget
@@ -114,12 +140,25 @@ private:
 template<typename Flaeche>
 QAccessibleInterface* Klickflaeche(QWidget* Steuerelement, QAccessible::Role Rolle)
 {
-    return new TDrueckbarZugang(
+    return new TVorgelesen<TDrueckbarZugang>(
             Steuerelement, Rolle, QAccessibleActionInterface::pressAction(),
             [](const QWidget& flaeche) {
                 return static_cast<const Flaeche&>(flaeche).ReagiertAufKlicks();
             },
             Anklicken);
+}
+
+// A line set in spaced capitals, as a title is, reads as its word, not letter by letter; blanks
+// after it keep the line's length, so that every place of the text stays where it is shown.
+QString Gelesen(const QString& Zeile)
+{
+    static const QRegularExpression sperrsatz(QStringLiteral("^(\\s*)(\\p{Lu}(?: \\p{Lu})+)\\s*$"));
+    const QRegularExpressionMatch treffer = sperrsatz.match(Zeile);
+    if (!treffer.hasMatch())
+        return Zeile;
+    const QString wort = treffer.captured(2).remove(QLatin1Char(' ')).toLower();
+    return (treffer.captured(1) + wort.left(1).toUpper() + wort.mid(1))
+            .leftJustified(Zeile.size(), QLatin1Char(' '));
 }
 
 // The board as text: its lines each with its own place, read at the cursor that the arrow keys
@@ -152,7 +191,7 @@ public:
     QString text(QAccessible::Text Art) const override
     {
         if (Art == QAccessible::Value)
-            return Tafel().toPlainText();
+            return Vorlesetext();
         return QAccessibleWidget::text(Art);
     }
 
@@ -177,7 +216,7 @@ public:
 
     QString text(int Anfang, int Ende) const override
     {
-        return Tafel().toPlainText().mid(Anfang, Ende - Anfang);
+        return Vorlesetext().mid(Anfang, Ende - Anfang);
     }
     int characterCount() const override { return int(Tafel().toPlainText().size()); }
 
@@ -189,7 +228,7 @@ public:
         const QTextBlock zeile = Tafel().document()->findBlock(Stelle);
         *Anfang = zeile.position();
         *Ende = std::min(zeile.position() + zeile.length(), characterCount());
-        return zeile.text();
+        return Gelesen(zeile.text());
     }
 
     QRect characterRect(int Stelle) const override
@@ -218,6 +257,15 @@ public:
 
 private:
     TMemo& Tafel() const { return *static_cast<TMemo*>(widget()); }
+
+    // The board's text as a screen reader reads it, line by line, of the same length as shown.
+    QString Vorlesetext() const
+    {
+        QStringList zeilen;
+        for (QTextBlock zeile = Tafel().document()->begin(); zeile.isValid(); zeile = zeile.next())
+            zeilen << Gelesen(zeile.text());
+        return zeilen.join(QLatin1Char('\n'));
+    }
 };
 
 template<typename Klasse>
@@ -233,8 +281,13 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
     if (!Objekt || !Objekt->isWidgetType())
         return nullptr;
     auto* steuerelement = static_cast<QWidget*>(Objekt);
+    // A panel or a picture keeps its click under a role of its own.
+    if (Ist<TPanel>(Klasse))
+        return Klickflaeche<TPanel>(steuerelement, Rolle(*steuerelement, QAccessible::Pane));
+    if (Ist<TImage>(Klasse))
+        return Klickflaeche<TImage>(steuerelement, Rolle(*steuerelement, QAccessible::Graphic));
     if (const QVariant rolle = steuerelement->property(Rollenname); rolle.isValid())
-        return new QAccessibleWidget(steuerelement, rolle.value<QAccessible::Role>());
+        return new TVorgelesen<QAccessibleWidget>(steuerelement, rolle.value<QAccessible::Role>());
     if (Ist<TAnsage>(Klasse))
         return new QAccessibleWidget(steuerelement, QAccessible::Notification);
     if (Ist<TSpeedButton>(Klasse))
@@ -245,10 +298,6 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
     if (Ist<TRadioItem>(Klasse))
         return new TKnopfZugang(static_cast<TRadioItem*>(steuerelement), QAccessible::RadioButton,
                 QAccessibleActionInterface::toggleAction());
-    if (Ist<TPanel>(Klasse))
-        return Klickflaeche<TPanel>(steuerelement, QAccessible::Pane);
-    if (Ist<TImage>(Klasse))
-        return Klickflaeche<TImage>(steuerelement, QAccessible::Graphic);
     if (Ist<TMemo>(Klasse))
         return new TTafelZugang(static_cast<TMemo*>(steuerelement));
     if (Ist<TSplitter>(Klasse))
@@ -330,6 +379,11 @@ void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle)
     Steuerelement.setProperty(Rollenname, QVariant::fromValue(Rolle));
     if (QAccessibleInterface* bisher = QAccessible::queryAccessibleInterface(&Steuerelement))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
+}
+
+void VorlesenAls(QWidget& Steuerelement, const QString& Text)
+{
+    Steuerelement.setProperty(Vorlesename, Text);
 }
 
 // Sent as Qt's bridge sends its own events: on its connection to the accessibility bus, from

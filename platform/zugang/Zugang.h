@@ -26,6 +26,10 @@ void Anklicken(QWidget& Steuerelement);
 // Gives a control the role under which a screen reader announces it, in place of the one its
 // class has; it is asked for a new accessible interface from then on.
 void RolleSetzen(QWidget& Steuerelement, QAccessible::Role Rolle);
+// What a screen reader reads as the name of a control of a role set above or of a panel or a
+// picture, where it says more than the name by which sessions know the control: the display
+// reads with what it shows, the tray as the change to take. An empty text reads the name again.
+void VorlesenAls(QWidget& Steuerelement, const QString& Text);
 
 // Tells a screen reader that a control was shown or hidden. Qt's bridge reports only that it is
 // showing, and a screen reader that read the control while it was hidden keeps it as invisible.

@@ -3,8 +3,9 @@
 # A blind user buys a ticket with Orca and the keys alone: the real program, Orca with its
 # default settings and a debug log, the record of what it speaks, and speech-dispatcher with an
 # output that needs no sound card. Key events only: tariff 0, Tab to the 50-cent coin, Space;
-# Orca must speak the amount due, the ticket, the change and the prompt; then Shift+Tab to the
-# ticket and the tray, and Space takes each.
+# Orca must speak the tariff with its price, the coin, the ticket, the change and the prompt,
+# never the role word of a notification; then Shift+Tab to the ticket and the tray, and Space
+# takes each, which is said too.
 #   orca.sh PROGRAMM tastatur   the program with --tastatur
 #   orca.sh PROGRAMM selbst     without the option, under the desktop's screen-reader status
 # Runs inside zugangsumgebung.sh, which gives it an X server and the accessibility bus. Prints
@@ -147,33 +148,42 @@ fenster=$(timeout "$frist" xdotool search --sync --onlyvisible --name "^Quendrix
 xdotool windowfocus --sync "$fenster"
 warten 0 "Einfach, 20 Cent"
 
-# The tariff, then five stops on: "C", the tray and the ticket are passed over before the first
-# coin, so the fifth is the 50-cent coin.
-druecken "Noch 20 Cent zu zahlen" space
+# The tariff keeps the focus; eight stops on, past the other tariffs, the slot and three coins,
+# lies the 50-cent coin: "C", the empty tray and the hidden ticket are passed over.
+druecken "Einfach, noch 20 Cent" space
 ab=$(anzahl)
-druecken "50 Cent Druckknopf" Tab Tab Tab Tab Tab
+druecken "50 Cent Druckknopf" Tab Tab Tab Tab Tab Tab Tab Tab
 nie "$ab" "Abbrechen"
 ab=$(anzahl)
 druecken "Fahrschein Eine Fahrt, 20 Cent" space
+warten "$ab" "50 Cent eingeworfen"
 warten "$ab" "Rückgeld: 20 Cent, 10 Cent"
 warten "$ab" "Bitte Tarif wählen"
 verkauf=$(anzahl)
 
 # Back over the coins to the ticket, which Space takes; the focus goes on to the 5-cent coin.
-druecken "Fahrschein Panel" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-druecken "5 Cent Druckknopf" space
-# The tray reads its change; taken, it reads empty, and the ticket is no stop any more.
-druecken -x "20 Cent, 10 Cent." shift+Tab
-tasten space
+druecken "Fahrschein nehmen Druckknopf" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+ab=$(anzahl)
+druecken "Fahrschein genommen" space
+warten "$ab" "5 Cent Druckknopf"
+# The tray reads its change; taken, it is empty and no stop any more, nor is the ticket.
+ab=$(anzahl)
+druecken "Rückgeld nehmen Druckknopf" shift+Tab
+warten "$ab" "20 Cent, 10 Cent"
+druecken "Rückgeld genommen" space
 druecken "Tourist, 4 Euro" shift+Tab
-druecken -x "Leer." Tab
 ab=$(anzahl)
 druecken "5 Cent Druckknopf" Tab
-nie "$ab" "Fahrschein Panel"
+nie "$ab" "Rückgeld nehmen"
+nie "$ab" "Fahrschein nehmen"
+nie 0 "Benachrichtigung"
 
 if [ "$art" = tastatur ]; then
-    # The board: the arrow keys read it line by line, and so does Orca's flat review.
-    druecken "Anleitung" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    # The board: the arrow keys read it line by line, and so does Orca's flat review; its title
+    # reads as the word it spells.
+    ab=$(anzahl)
+    druecken "Anleitung" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    warten "$ab" "Fahrscheine"
     druecken -x "1. Jede Person soll ein Billet" Down Down
     druecken -x "    haben" KP_9
 fi

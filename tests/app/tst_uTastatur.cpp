@@ -185,8 +185,10 @@ void TTastaturTest::ganzerVerkaufMitTasten()
     Taste(Qt::Key_Space);
     QCOMPARE(Fenster->TarifwaehlerRGrp.ItemIndex(), 0);
     QCOMPARE(Fenster->Verkaufsstand().Restbetrag(), 20);
-    QCOMPARE(QApplication::focusWidget(), &Fenster->MuenzEinwurfEdt);
-    for (int i = 0; i < 5; ++i)
+    // The focus stays on the tariff; the other two, the slot and three coins lie before the
+    // 50-cent coin, and neither "C" nor the empty tray nor the hidden ticket is a stop.
+    QCOMPARE(QApplication::focusWidget(), Fenster->TarifwaehlerRGrp.Item(0));
+    for (int i = 0; i < 8; ++i)
         Taste(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &Fenster->FuenfzigerBtn);
     QVERIFY(Klaenge->Klaenge.empty());

@@ -10,9 +10,11 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // The front as a screen reader reads it through QAccessible: names, roles, actions, and the
@@ -33,7 +35,7 @@ private slots:
     void fensterIstEinFensterMitSeinemTitel();
     void tarifeLesenSichMitPreis_data();
     void tarifeLesenSichMitPreis();
-    void anzeigeIstSchreibgeschuetzterTextMitAufforderung();
+    void anzeigeLiestSichAlsEineZeileMitEinheit();
     void verkaufAlleinUeberAktionen();
     void aktionKlicktErstAusDerEreignisschleife();
     void druckVerfaelltWennDerKnopfInzwischenGesperrtIst();
@@ -46,6 +48,9 @@ private slots:
     void ansagenSagenWasDerVerkaufTut_data();
     void ansagenSagenWasDerVerkaufTut();
     void einwurfIstKeinTextfeld();
+    void betraegeWieManSieSagt_data();
+    void betraegeWieManSieSagt();
+    void tastaturSagtHilfeUndStand();
     void tafelLiestZeileFuerZeile_data();
     void tafelLiestZeileFuerZeile();
 
@@ -179,15 +184,17 @@ void TZugangTest::steuerelementeHabenDeutscheNamenUndRollen_data()
     knopf("FFuffzigBtn", "Falsches 50-Cent-Stück");
     QTest::newRow("C") << "CancelSpBtn" << QAccessible::Button << "C – Abbrechen"
                        << "Gibt die eingeworfenen Münzen zurück";
-    QTest::newRow("Anzeige") << "DisplayEdt" << QAccessible::EditableText << "Anzeige" << QString();
+    QTest::newRow("Anzeige") << "DisplayEdt" << QAccessible::Client << "Anzeige: Bitte Tarif wählen"
+                             << QString();
     QTest::newRow("Einwurf") << "MuenzEinwurfEdt" << QAccessible::Client << "Münzeinwurf"
                              << "Schlitz für die Münzen, die die Münzknöpfe unten einwerfen";
     QTest::newRow("Tarif") << "TarifwaehlerRGrp" << QAccessible::Grouping << "Tarif" << QString();
     QTest::newRow("Klappe") << "AusgabeklappePnl" << QAccessible::Pane << "Ausgabeklappe"
                             << QString();
-    QTest::newRow("Schale") << "AusgabeImg" << QAccessible::Graphic << "Ausgabeschale"
+    QTest::newRow("Schale") << "AusgabeImg" << QAccessible::Button << "Rückgeld nehmen"
                             << "Leer";
-    QTest::newRow("Fahrschein") << "FscheinPnl" << QAccessible::Pane << "Fahrschein" << QString();
+    QTest::newRow("Fahrschein") << "FscheinPnl" << QAccessible::Button << "Fahrschein nehmen"
+                                << QString();
     QTest::newRow("Anleitung") << "BAnleitungMmo" << QAccessible::EditableText << "Anleitung"
                                << QString();
     QTest::newRow("Linie") << "Splitter1" << QAccessible::Separator << QString() << QString();
@@ -236,14 +243,20 @@ void TZugangTest::tarifeLesenSichMitPreis()
     QVERIFY(knopf->text().contains(QStringLiteral("  ")));
 }
 
-void TZugangTest::anzeigeIstSchreibgeschuetzterTextMitAufforderung()
+// The display reads as one line with its unit, never as a text whose digits a screen reader
+// might cut: the prompt, what is due after the tariff and after a coin, the prompt again.
+void TZugangTest::anzeigeLiestSichAlsEineZeileMitEinheit()
 {
     QAccessibleInterface* anzeige
             = QAccessible::queryAccessibleInterface(&Steuerelement("DisplayEdt"));
-    QVERIFY(anzeige->state().readOnly);
-    QVERIFY(anzeige->textInterface());
-    QCOMPARE(anzeige->textInterface()->text(0, anzeige->textInterface()->characterCount()),
-            Aufforderung);
+    QVERIFY(!anzeige->textInterface());
+    QCOMPARE(anzeige->text(QAccessible::Name), QStringLiteral("Anzeige: Bitte Tarif wählen"));
+    TarifWaehlen(2);
+    QCOMPARE(anzeige->text(QAccessible::Name), QStringLiteral("Anzeige: noch 4 Euro zu zahlen"));
+    Klicken(Steuerelement("FuenfzigerBtn"));
+    QCOMPARE(anzeige->text(QAccessible::Name), QStringLiteral("Anzeige: noch 3 Euro 50 zu zahlen"));
+    Klicken(Steuerelement("CancelSpBtn"));
+    QCOMPARE(anzeige->text(QAccessible::Name), QStringLiteral("Anzeige: Bitte Tarif wählen"));
 }
 
 // One sale, as a screen reader drives it: the focus follows the layout, every change of the
@@ -268,7 +281,7 @@ void TZugangTest::verkaufAlleinUeberAktionen()
     QCOMPARE(Anzeigemeldungen(), (QStringList {Anzeigetext(-30), Aufforderung}));
     QVERIFY(Gemeldet(QAccessible::ObjectShow, "FscheinPnl"));
     QCOMPARE(Zugang("FscheinPnl").text(QAccessible::Description),
-            QStringLiteral("Eine Fahrt, ") + Preistext(20).trimmed());
+            QStringLiteral("Eine Fahrt, 20 Cent"));
     QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description),
             QStringLiteral("20 Cent, 10 Cent"));
     // Each description is reported once it differs, before the ticket's appearance.
@@ -415,31 +428,46 @@ void TZugangTest::ansagenSagenWasDerVerkaufTut_data()
 {
     QTest::addColumn<QStringList>("schritte");
     QTest::addColumn<QStringList>("ansagen");
-    const auto noch = [](const char* Betrag) {
-        return QStringLiteral("Noch %1 zu zahlen").arg(QLatin1String(Betrag));
-    };
     QTest::newRow("der Preis und jede Münze, die ihn nicht erreicht")
             << QStringList {"Tarif 2", "ZweiEuBtn", "FuenfzigerBtn", "FuenferBtn"}
-            << QStringList {noch("4 Euro"), noch("2 Euro"), noch("1,50 Euro"), noch("1,45 Euro")};
+            << QStringList {"Tourist, noch 4 Euro", "2 Euro eingeworfen, noch 2 Euro",
+                       "50 Cent eingeworfen, noch 1 Euro 50", "5 Cent eingeworfen, noch 1 Euro 45"};
     QTest::newRow("Verkauf mit Rückgeld")
             << QStringList {"Tarif 0", "FuenfzigerBtn"}
-            << QStringList {noch("20 Cent"), "Fahrschein Eine Fahrt, 20 Cent",
+            << QStringList {"Einfach, noch 20 Cent", "50 Cent eingeworfen",
+                       "Fahrschein Eine Fahrt, 20 Cent",
                        "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen"};
     QTest::newRow("genau bezahlt")
             << QStringList {"Tarif 1", "FuenfzigerBtn"}
-            << QStringList {noch("50 Cent"),
+            << QStringList {"Hin und zurück, noch 50 Cent", "50 Cent eingeworfen",
                        "Fahrschein Hin u. Zurück, 50 Cent. Kein Rückgeld. Bitte Tarif wählen"};
     QTest::newRow("Falschgeld") << QStringList {"Tarif 0", "FFuffzigBtn"}
-                                << QStringList {noch("20 Cent"),
+                                << QStringList {"Einfach, noch 20 Cent",
                                            "Falsches 50-Cent-Stück zurückgewiesen"};
     QTest::newRow("C während des Verkaufs")
             << QStringList {"Tarif 0", "ZehnerBtn", "CancelSpBtn"}
-            << QStringList {noch("20 Cent"), noch("10 Cent"),
+            << QStringList {"Einfach, noch 20 Cent", "10 Cent eingeworfen, noch 10 Cent",
                        "Abbruch, zurückgegeben: 10 Cent. Bitte Tarif wählen"};
-    QTest::newRow("C ohne Tarif, die Anzeige bleibt") << QStringList {"ZwanzigerBtn", "EinEuBtn",
-            "CancelSpBtn"} << QStringList {"Abbruch, zurückgegeben: 20 Cent, 1 Euro"};
-    QTest::newRow("Schale genommen") << QStringList {"Tarif 0", "ZehnerBtn",
-            "AusgabeImg"} << QStringList {noch("20 Cent"), noch("10 Cent"), "Bitte Tarif wählen"};
+    const QString ohneTarif
+            = QStringLiteral(" eingeworfen – bitte zuerst Tarif wählen, C gibt zurück");
+    QTest::newRow("C ohne Tarif, die Anzeige bleibt")
+            << QStringList {"ZwanzigerBtn", "EinEuBtn", "CancelSpBtn"}
+            << QStringList {"20 Cent" + ohneTarif, "1 Euro" + ohneTarif,
+                       "Abbruch, zurückgegeben: 20 Cent, 1 Euro"};
+    QTest::newRow("Münzen vor dem Tarif behält der Automat")
+            << QStringList {"ZwanzigerBtn", "ZehnerBtn", "Tarif 1"}
+            << QStringList {"20 Cent" + ohneTarif, "10 Cent" + ohneTarif,
+                       "Hin und zurück, noch 50 Cent. Die 30 Cent von vorher behält der Automat"};
+    QTest::newRow("leere Schale genommen")
+            << QStringList {"Tarif 0", "ZehnerBtn", "AusgabeImg"}
+            << QStringList {"Einfach, noch 20 Cent", "10 Cent eingeworfen, noch 10 Cent",
+                       "Bitte Tarif wählen"};
+    QTest::newRow("Rückgeld und Fahrschein genommen")
+            << QStringList {"Tarif 0", "FuenfzigerBtn", "AusgabeImg", "FscheinPnl"}
+            << QStringList {"Einfach, noch 20 Cent", "50 Cent eingeworfen",
+                       "Fahrschein Eine Fahrt, 20 Cent",
+                       "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen", "Rückgeld genommen",
+                       "Fahrschein genommen"};
 }
 
 // Clicked with the mouse, at zero delay: what the front says does not depend on the focus.
@@ -467,15 +495,89 @@ void TZugangTest::einwurfIstKeinTextfeld()
     QVERIFY(einwurf->text(QAccessible::Description).contains(QStringLiteral("Münzen")));
 }
 
+void TZugangTest::betraegeWieManSieSagt_data()
+{
+    QTest::addColumn<int>("cent");
+    QTest::addColumn<QString>("gesagt");
+    QTest::newRow("Cent") << 5 << "5 Cent";
+    QTest::newRow("knapp unter einem Euro") << 95 << "95 Cent";
+    QTest::newRow("ein Euro") << 100 << "1 Euro";
+    QTest::newRow("Euro und Cent") << 350 << "3 Euro 50";
+    QTest::newRow("Euro und wenige Cent") << 205 << "2 Euro 5";
+    QTest::newRow("ganze Euro") << 400 << "4 Euro";
+}
+
+void TZugangTest::betraegeWieManSieSagt()
+{
+    QFETCH(int, cent);
+    QFETCH(QString, gesagt);
+    QCOMPARE(Sprechbetrag(cent), gesagt);
+}
+
+// Under keyboard operation the front says once how it is worked, F2 says where the sale stands
+// and F1 shows the keys in a dialog that Escape closes.
+void TZugangTest::tastaturSagtHilfeUndStand()
+{
+    Fenster->SetTastaturbedienung(true);
+    Fenster->SetTastaturbedienung(false);
+    Fenster->SetTastaturbedienung(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(Ansagen(), QStringList {"Tab wählt, Leertaste drückt, F1 Hilfe"});
+
+    Meldungen.clear();
+    QTest::keyClick(Fenster.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QCOMPARE(Ansagen(), QStringList {"Bitte Tarif wählen; keine Münzen eingeworfen; Schale leer"});
+    TarifWaehlen(0);
+    Klicken(Steuerelement("ZehnerBtn"));
+    QCoreApplication::processEvents();
+    Meldungen.clear();
+    QTest::keyClick(Fenster.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QCOMPARE(Ansagen(), QStringList {"noch 10 Cent zu zahlen; eingeworfen: 10 Cent; Schale leer"});
+    Klicken(Steuerelement("CancelSpBtn"));
+    QTRY_COMPARE(Zugang("AusgabeImg").text(QAccessible::Description), QStringLiteral("10 Cent"));
+    Meldungen.clear();
+    QTest::keyClick(Fenster.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QCOMPARE(Ansagen(),
+            QStringList {"Bitte Tarif wählen; keine Münzen eingeworfen; in der Schale: 10 Cent"});
+
+    QTest::keyClick(Fenster.get(), Qt::Key_F1);
+    auto* hilfe = Fenster->findChild<QDialog*>(QStringLiteral("HilfeDlg"));
+    QVERIFY(hilfe);
+    QTRY_VERIFY(hilfe->isVisible());
+    auto* tasten = hilfe->findChild<QListWidget*>(QStringLiteral("TastenLst"));
+    QVERIFY(tasten);
+    QCOMPARE(tasten->item(0)->text(), QStringLiteral("Tab: zum nächsten Teil des Automaten"));
+    QVERIFY(tasten->findItems(QStringLiteral("F2: "), Qt::MatchStartsWith).size() == 1);
+    QTRY_COMPARE(QApplication::focusWidget(), tasten);
+    QTest::keyClick(tasten, Qt::Key_Escape);
+    QTRY_VERIFY(!Fenster->findChild<QDialog*>(QStringLiteral("HilfeDlg")));
+
+    // Without keyboard operation the keys are the front's as it was built.
+    Fenster->SetTastaturbedienung(false);
+    Meldungen.clear();
+    QTest::keyClick(Fenster.get(), Qt::Key_F2);
+    QTest::keyClick(Fenster.get(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    QCOMPARE(Ansagen(), QStringList());
+    QVERIFY(!Fenster->findChild<QDialog*>(QStringLiteral("HilfeDlg")));
+}
+
 void TZugangTest::tafelLiestZeileFuerZeile_data()
 {
     QTest::addColumn<int>("zeile");
     QTest::addColumn<QString>("text");
-    QTest::newRow("first") << 0 << "      F A H R S C H E I N E";
-    QTest::newRow("empty") << 1 << "";
-    QTest::newRow("third") << 2 << "1. Jede Person soll ein Billet";
-    QTest::newRow("with a blank at the end") << 7 << "3. Sonntags braucht ";
-    QTest::newRow("last") << 13 << "Quendrixen";
+    // What a screen reader reads of it: the title in spaced capitals as its word.
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("first") << 0 << "      F A H R S C H E I N E"
+                           << "      Fahrscheine          ";
+    for (const auto& [zeile, name, text] :
+            {std::tuple {1, "empty", ""}, {2, "third", "1. Jede Person soll ein Billet"},
+                    {7, "with a blank at the end", "3. Sonntags braucht "},
+                    {13, "last", "Quendrixen"}})
+        QTest::newRow(name) << zeile << text << text;
 }
 
 // Each line of the board is read by itself, without its break, and its place lies above the
@@ -484,6 +586,7 @@ void TZugangTest::tafelLiestZeileFuerZeile()
 {
     QFETCH(int, zeile);
     QFETCH(QString, text);
+    QFETCH(QString, gelesen);
     QAccessibleTextInterface* tafel
             = QAccessible::queryAccessibleInterface(&Steuerelement("BAnleitungMmo"))
                       ->textInterface();
@@ -494,7 +597,7 @@ void TZugangTest::tafelLiestZeileFuerZeile()
         anfang = int(alles.indexOf(QLatin1Char('\n'), anfang)) + 1;
     int von = -1;
     int bis = -1;
-    QCOMPARE(tafel->textAtOffset(anfang, QAccessible::LineBoundary, &von, &bis), text);
+    QCOMPARE(tafel->textAtOffset(anfang, QAccessible::LineBoundary, &von, &bis), gelesen);
     QCOMPARE(von, anfang);
     QCOMPARE(bis, std::min(anfang + int(text.size()) + 1, tafel->characterCount()));
     if (text.isEmpty() || bis >= tafel->characterCount())

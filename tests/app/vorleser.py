@@ -17,7 +17,7 @@ import pyatspi
 from gi.repository import GLib
 
 FRIST = 30.0
-AUFFORDERUNG = " Bitte Tarif wählen "
+AUFFORDERUNG = "Anzeige: Bitte Tarif wählen"
 
 
 class Fehlschlag(Exception):
@@ -94,8 +94,12 @@ def ausfuehren(objekt, name):
     pruefen(objekt.queryAction().doAction(namen.index(name)), f"{name!r} auf {objekt.name!r}")
 
 
-def text(objekt):
-    return objekt.queryText().getText(0, -1)
+def hatText(objekt):
+    try:
+        objekt.queryText()
+    except NotImplementedError:
+        return False
+    return True
 
 
 def baum(objekt, tiefe=0):
@@ -190,9 +194,9 @@ class Vorleser:
         pruefen(abbrechen.description == "Gibt die eingeworfenen Münzen zurück",
                 "C ohne Beschreibung")
         pruefen(aktionen(abbrechen) == [], "C ist ohne Münzen drückbar")
-        anzeige = self.objekt("Anzeige", "text")
-        pruefen(zustand(anzeige, pyatspi.STATE_READ_ONLY), "die Anzeige ist nicht schreibgeschützt")
-        pruefen(text(anzeige) == AUFFORDERUNG, f"die Anzeige liest {text(anzeige)!r}")
+        # The display reads as one line with what it shows, not as a text to select in.
+        anzeige = self.objekt(AUFFORDERUNG, "filler")
+        pruefen(not hatText(anzeige), "die Anzeige bietet Text zum Auswählen")
         self.objekt("Münzeinwurf", "filler")
         self.objekt("Anleitung", "text")
         tarif = self.objekt("Tarif", "panel")
@@ -202,10 +206,10 @@ class Vorleser:
                     ("radio button", "Hin und zurück, 50 Cent"),
                     ("radio button", "Tourist, 4 Euro")],
                 f"die Tarife lesen sich {[k.name for k in items]}")
-        schale = self.objekt("Ausgabeschale", "image")
+        schale = self.objekt("Rückgeld nehmen", "push button")
         pruefen(schale.description == "Leer", f"die Schale enthält {schale.description!r}")
         pruefen(aktionen(schale) == [], "die Schale ist vor der ersten Münze drückbar")
-        fahrschein = self.objekt("Fahrschein", "panel")
+        fahrschein = self.objekt("Fahrschein nehmen", "push button")
         pruefen(not zustand(fahrschein, pyatspi.STATE_SHOWING), "der Fahrschein liegt schon da")
         pruefen(aktionen(fahrschein) == [], "der verborgene Fahrschein ist drückbar")
 
@@ -220,39 +224,38 @@ class Vorleser:
         warten(lambda: zustand(einfach, pyatspi.STATE_FOCUSED), "der erste Tarif hat den Fokus")
 
     def kaufen(self):
-        anzeige = self.objekte["Anzeige"]
+        anzeige = self.objekte[AUFFORDERUNG]
         einwurf = self.objekte["Münzeinwurf"]
-        schale = self.objekte["Ausgabeschale"]
-        fahrschein = self.objekte["Fahrschein"]
+        schale = self.objekte["Rückgeld nehmen"]
+        fahrschein = self.objekte["Fahrschein nehmen"]
         abbrechen = self.objekte["C – Abbrechen"]
 
         ausfuehren(self.objekte["Einfach, 20 Cent"], "Toggle")
-        warten(lambda: text(anzeige).strip() == "0,20", "die Anzeige zeigt 0,20")
+        warten(lambda: anzeige.name == "Anzeige: noch 20 Cent zu zahlen",
+               "die Anzeige liest sich mit dem Preis")
         warten(lambda: zustand(einwurf, pyatspi.STATE_FOCUSED), "der Einwurf hat den Fokus")
         warten(lambda: self.ereignis("object:state-changed:focused", "Münzeinwurf"),
                "der Fokuswechsel zum Einwurf wird gemeldet")
-        warten(lambda: self.ereignis("object:text-changed:insert", "Anzeige", text(anzeige)),
-               "die Anzeige meldet den Preis, während der Einwurf den Fokus hat")
+        warten(lambda: self.ereignis("object:state-changed:showing", "Einfach, noch 20 Cent"),
+               "der Preis wird angesagt, während der Einwurf den Fokus hat")
 
         ausfuehren(self.objekte["50 Cent"], "Press")
         warten(lambda: self.ereignis("object:state-changed:showing", "Fahrschein"),
                "der Fahrschein meldet sein Erscheinen")
-        warten(lambda: text(anzeige) == AUFFORDERUNG, "die Anzeige zeigt wieder die Aufforderung")
-        pruefen(self.ereignis("object:text-changed:insert", "Anzeige", AUFFORDERUNG),
-                "die Aufforderung wird nicht gemeldet")
-        pruefen(any(e[0] == "object:text-changed:insert" and e[1] == "Anzeige"
-                    and e[3].strip() == "-0,30" for e in self.ereignisse),
-                "das Wechselgeld -0,30 wird nicht gemeldet")
+        warten(lambda: anzeige.name == AUFFORDERUNG, "die Anzeige zeigt wieder die Aufforderung")
+        warten(lambda: self.ereignis("object:state-changed:showing",
+                                     "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen"),
+               "Rückgeld und Aufforderung werden nicht angesagt")
         warten(lambda: schale.description == "20 Cent, 10 Cent", "das Wechselgeld liegt in der Schale")
         warten(lambda: self.ereignis("object:property-change:accessible-description",
-                                     "Ausgabeschale"),
+                                     "Rückgeld nehmen"),
                "die Schale meldet ihr Wechselgeld")
         pruefen(zustand(fahrschein, pyatspi.STATE_SHOWING), "der Fahrschein liegt nicht da")
         # Read while it was hidden, the ticket is known as visible only when it says so.
         for objekt in [fahrschein] + [fahrschein.getChildAtIndex(i)
                                       for i in range(fahrschein.childCount)]:
             pruefen(zustand(objekt, pyatspi.STATE_VISIBLE), f"{objekt.name!r} gilt als unsichtbar")
-        pruefen(fahrschein.description == "Eine Fahrt, 0,20\u00a0€",
+        pruefen(fahrschein.description == "Eine Fahrt, 20 Cent",
                 f"der Fahrschein liest {fahrschein.description!r}")
         beschriftungen = [fahrschein.getChildAtIndex(i).name for i in range(fahrschein.childCount)]
         pruefen(beschriftungen == ["Fahrschein", "Eine Fahrt", "0,20\u00a0€"],
@@ -264,13 +267,13 @@ class Vorleser:
         ausfuehren(fahrschein, "Press")
         warten(lambda: not zustand(fahrschein, pyatspi.STATE_SHOWING), "der Fahrschein ist genommen")
         pruefen(aktionen(fahrschein) == [], "der genommene Fahrschein ist drückbar")
-        pruefen(text(anzeige) == AUFFORDERUNG, f"die Anzeige liest am Ende {text(anzeige)!r}")
+        pruefen(anzeige.name == AUFFORDERUNG, f"die Anzeige liest am Ende {anzeige.name!r}")
 
     def schliessen(self):
         """Closing takes the machine out of service, which the display reports; then it ends."""
         schliessanfrage(self.fensternummer)
-        warten(lambda: self.ereignis("object:text-changed:insert", "Anzeige", " Ausser Betrieb "),
-               "die Anzeige meldet Ausser Betrieb")
+        warten(lambda: self.ereignis("object:state-changed:showing", "Ausser Betrieb"),
+               "Ausser Betrieb wird angesagt")
         ende = self.automat.wait(FRIST)
         pruefen(ende == 0, f"der Automat endet mit {ende}")
 
