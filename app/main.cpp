@@ -151,7 +151,17 @@ std::unique_ptr<TBildschirmprobe> BildschirmSuchen()
     return bildschirm;
 }
 
-// The look, the names and the title that the desktop shows, the data folder and the tempo.
+// The application on the screen that the probe found; null where there is none. The probe's
+// connection ends once the application has made its own.
+std::unique_ptr<TApplication> AnwendungStarten(int& argc, char** argv)
+{
+    const auto bildschirm = BildschirmSuchen();
+    if (!bildschirm)
+        return nullptr;
+    return std::make_unique<TApplication>(argc, argv);
+}
+
+// The look, the names and the title that the desktop shows, and the tempo.
 void AnwendungEinrichten(TApplication& Anwendung, const TBefehlszeile& Befehlszeile)
 {
     // The machine's front looks the same on every desktop: its coin pictures are drawn on the
@@ -159,7 +169,6 @@ void AnwendungEinrichten(TApplication& Anwendung, const TBefehlszeile& Befehlsze
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QCoreApplication::setApplicationName(QStringLiteral("Quendrix"));
-    DatenordnerWaehlen();
     Zeit.SetTempo(Befehlszeile.Tempo);
     Anwendung.SetTitle(QStringLiteral("Quendrix V. 4.1"));
     // The task bar finds the title through the desktop entry of this name.
@@ -210,6 +219,29 @@ std::unique_ptr<TEinblick> LehrstundeBeginnen(
         Unterricht.Lehrstunde->Abspielen(Unterricht.Sitzung);
     return einblick;
 }
+
+// Shows the window and runs the machine until it ends: the status to end with.
+int Laufen(TApplication& Anwendung, TFensterFrm& Fenster, const TBefehlszeile& Befehlszeile,
+        TLehrstundenteile& Unterricht)
+{
+    Fenster.show();
+    // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
+    // of service as its close box does; under the lesson at the unit where the clock stands.
+    const TBeendigungssignale signale([&Fenster, &lehrstunde = Unterricht.Lehrstunde] {
+        if (lehrstunde)
+            lehrstunde->Schliessanfrage();
+        else
+            Fenster.close();
+    });
+    // The sound output and the icon wait for the first frame, which needs neither.
+    NachDemErstenBild(Fenster, [] {
+        KlangVorbereiten();
+        SymbolSetzen();
+    });
+    const auto einblick = LehrstundeBeginnen(Befehlszeile, Fenster, Unterricht);
+    const int status = Anwendung.Run();
+    return Unterricht.Schreibfehler ? 1 : status;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,14 +253,13 @@ int main(int argc, char** argv)
     TSitzung sitzung;
     if (const auto ende = SitzungVorlesen(befehlszeile, sitzung))
         return *ende;
-    auto bildschirm = BildschirmSuchen();
-    if (!bildschirm)
+    const std::unique_ptr<TApplication> anwendung = AnwendungStarten(argc, argv);
+    if (!anwendung)
         return 1;
-    TApplication anwendung(argc, argv);
-    bildschirm.reset();
     const auto uebersetzung = QtUebersetzungLaden();
-    AnwendungEinrichten(anwendung, befehlszeile);
-    const std::unique_ptr<TFensterFrm> fenster = FrontBauen(anwendung);
+    AnwendungEinrichten(*anwendung, befehlszeile);
+    DatenordnerWaehlen();
+    const std::unique_ptr<TFensterFrm> fenster = FrontBauen(*anwendung);
     if (!fenster)
         return 1;
     const TVorleserstatus vorleser;
@@ -238,21 +269,5 @@ int main(int argc, char** argv)
     TastaturbedienungFolgen(*fenster, befehlszeile, vorleser, unterricht.Sitzung);
     if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;
-    fenster->show();
-    // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
-    // of service as its close box does; under the lesson at the unit where the clock stands.
-    const TBeendigungssignale signale([&fenster, &lehrstunde = unterricht.Lehrstunde] {
-        if (lehrstunde)
-            lehrstunde->Schliessanfrage();
-        else
-            fenster->close();
-    });
-    // The sound output and the icon wait for the first frame, which needs neither.
-    NachDemErstenBild(*fenster, [] {
-        KlangVorbereiten();
-        SymbolSetzen();
-    });
-    const auto einblick = LehrstundeBeginnen(befehlszeile, *fenster, unterricht);
-    const int status = anwendung.Run();
-    return unterricht.Schreibfehler ? 1 : status;
+    return Laufen(*anwendung, *fenster, befehlszeile, unterricht);
 }

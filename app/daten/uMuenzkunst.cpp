@@ -94,6 +94,66 @@ QPainterPath Stern(QPointF Mitte, double Radius)
     return pfad;
 }
 
+// The ring's and the core's discs with their bevelled edges, in radii; an edge is Pixel wide, the
+// ring's rim Rand.
+void ScheibenMalen(QPainter& Maler, const TPraegung& Praegung, double Pixel, double Rand)
+{
+    const double kern = Praegung.Kernradius;
+    ScheibeFuellen(Maler, 1.0, Mischen(Praegung.Ring.Dunkel, Praegung.Ring.Mittel, 0.3));
+    ScheibeFuellen(Maler, 1.0 - 0.7 * Pixel, Schraege(Praegung.Ring, true));
+    ScheibeFuellen(Maler, 1.0 - Rand * 0.55, Flaeche(Praegung.Ring));
+    ScheibeFuellen(Maler, 1.0 - Rand, Schraege(Praegung.Ring, false));
+    ScheibeFuellen(Maler, 1.0 - Rand - Pixel, Flaeche(Praegung.Ring));
+    if (kern > 0.0) {
+        ScheibeFuellen(Maler, kern + Pixel, Schraege(Praegung.Ring, false));
+        ScheibeFuellen(Maler, kern, Schraege(Praegung.Kern, true));
+        ScheibeFuellen(Maler, kern - Pixel, Flaeche(Praegung.Kern));
+    }
+}
+
+// On a coin of two metals the stars stand on the ring, else round the numerals.
+void SterneMalen(QPainter& Maler, const TPraegung& Praegung, double Rand, double Tiefe)
+{
+    const double kern = Praegung.Kernradius;
+    const double sternbahn = kern > 0.0 ? (kern + 1.0 - Rand) / 2.0 : 0.76;
+    const double sternradius = kern > 0.0 ? (1.0 - Rand - kern) * 0.42 : 0.075;
+    QPainterPath sterne;
+    for (int i = 0; i < 12; ++i) {
+        const double winkel = std::numbers::pi * i / 6.0;
+        sterne.addPath(Stern(
+                QPointF(sternbahn * std::sin(winkel), -sternbahn * std::cos(winkel)), sternradius));
+    }
+    ReliefZeichnen(Maler, sterne, Praegung.Ring, Tiefe * 0.7);
+}
+
+// The numerals, and on a fine coin the legend below them, raised from the inner field.
+void SchriftMalen(QPainter& Maler, const TPraegung& Praegung, bool Fein, double Pixel, double Tiefe)
+{
+    const double kern = Praegung.Kernradius;
+    const double feld = kern > 0.0 ? kern : 0.68;
+    const double zahlhoehe = feld * (Fein ? 0.8 : 1.05);
+    const double zahlmitte = Fein ? -0.14 * feld : 0.0;
+    const TMetall& zahlmetall = kern > 0.0 ? Praegung.Kern : Praegung.Ring;
+    ReliefZeichnen(Maler,
+            Schriftzug(Praegung.Zahl, QPointF(0.0, zahlmitte), zahlhoehe, feld * 1.35), zahlmetall,
+            Tiefe);
+    if (Fein) {
+        const double legendenhoehe = std::max(0.12, 4.5 * Pixel);
+        ReliefZeichnen(Maler,
+                Schriftzug(Praegung.Legende, QPointF(0.0, feld * 0.62), legendenhoehe, feld * 1.3),
+                zahlmetall, Tiefe * 0.6);
+    }
+}
+
+void GlanzMalen(QPainter& Maler)
+{
+    QRadialGradient glanz(QPointF(-0.45, -0.5), 1.1);
+    glanz.setColorAt(0.0, QColor(255, 255, 255, 110));
+    glanz.setColorAt(0.5, QColor(255, 255, 255, 30));
+    glanz.setColorAt(1.0, QColor(255, 255, 255, 0));
+    ScheibeFuellen(Maler, 1.0, glanz);
+}
+
 // The coin of that kind round Mitte, in pixels of the painter's device. Below Fein pixels of
 // radius the stars and the legend would be mere dots, and the numerals take their room.
 void MuenzeMalen(QPainter& Maler, const TPraegung& Praegung, QPointF Mitte, double Radius)
@@ -103,61 +163,19 @@ void MuenzeMalen(QPainter& Maler, const TPraegung& Praegung, QPointF Mitte, doub
     // Everything below is measured in radii, the edges in pixels so that they stay visible.
     const double pixel = 1.0 / Radius;
     const double rand = std::max(0.1, 2.5 * pixel);
-    const double kern = Praegung.Kernradius;
+    const double tiefe = std::max(0.025, pixel);
 
     Maler.save();
     Maler.setRenderHint(QPainter::Antialiasing);
     Maler.setPen(Qt::NoPen);
     Maler.translate(Mitte);
     Maler.scale(Radius, Radius);
-
-    ScheibeFuellen(Maler, 1.0, Mischen(Praegung.Ring.Dunkel, Praegung.Ring.Mittel, 0.3));
-    ScheibeFuellen(Maler, 1.0 - 0.7 * pixel, Schraege(Praegung.Ring, true));
-    ScheibeFuellen(Maler, 1.0 - rand * 0.55, Flaeche(Praegung.Ring));
-    ScheibeFuellen(Maler, 1.0 - rand, Schraege(Praegung.Ring, false));
-    ScheibeFuellen(Maler, 1.0 - rand - pixel, Flaeche(Praegung.Ring));
-    if (kern > 0.0) {
-        ScheibeFuellen(Maler, kern + pixel, Schraege(Praegung.Ring, false));
-        ScheibeFuellen(Maler, kern, Schraege(Praegung.Kern, true));
-        ScheibeFuellen(Maler, kern - pixel, Flaeche(Praegung.Kern));
-    }
-
-    const double tiefe = std::max(0.025, pixel);
-    if (fein) {
-        // On a coin of two metals the stars stand on the ring, else round the numerals.
-        const double sternbahn = kern > 0.0 ? (kern + 1.0 - rand) / 2.0 : 0.76;
-        const double sternradius = kern > 0.0 ? (1.0 - rand - kern) * 0.42 : 0.075;
-        QPainterPath sterne;
-        for (int i = 0; i < 12; ++i) {
-            const double winkel = std::numbers::pi * i / 6.0;
-            sterne.addPath(
-                    Stern(QPointF(sternbahn * std::sin(winkel), -sternbahn * std::cos(winkel)),
-                            sternradius));
-        }
-        ReliefZeichnen(Maler, sterne, Praegung.Ring, tiefe * 0.7);
-    }
-
-    const double feld = kern > 0.0 ? kern : 0.68;
-    const double zahlhoehe = feld * (fein ? 0.8 : 1.05);
-    const double zahlmitte = fein ? -0.14 * feld : 0.0;
-    const TMetall& zahlmetall = kern > 0.0 ? Praegung.Kern : Praegung.Ring;
-    ReliefZeichnen(Maler,
-            Schriftzug(Praegung.Zahl, QPointF(0.0, zahlmitte), zahlhoehe, feld * 1.35), zahlmetall,
-            tiefe);
-    if (fein) {
-        const double legendenhoehe = std::max(0.12, 4.5 * pixel);
-        ReliefZeichnen(Maler,
-                Schriftzug(Praegung.Legende, QPointF(0.0, feld * 0.62), legendenhoehe, feld * 1.3),
-                zahlmetall, tiefe * 0.6);
-    }
-
-    if (Praegung.Glanz) {
-        QRadialGradient glanz(QPointF(-0.45, -0.5), 1.1);
-        glanz.setColorAt(0.0, QColor(255, 255, 255, 110));
-        glanz.setColorAt(0.5, QColor(255, 255, 255, 30));
-        glanz.setColorAt(1.0, QColor(255, 255, 255, 0));
-        ScheibeFuellen(Maler, 1.0, glanz);
-    }
+    ScheibenMalen(Maler, Praegung, pixel, rand);
+    if (fein)
+        SterneMalen(Maler, Praegung, rand, tiefe);
+    SchriftMalen(Maler, Praegung, fein, pixel, tiefe);
+    if (Praegung.Glanz)
+        GlanzMalen(Maler);
     Maler.restore();
 }
 
@@ -267,6 +285,35 @@ QImage MuenzeZeichnen(const TPraegung& Praegung, QSize Groesse, int Sichtbar, QR
     return bild.convertToFormat(QImage::Format_RGB888);
 }
 
+// The machine on the symbol's grid of 32: its housing, display, slots and the ticket.
+void AutomatZeichnen(QPainter& Maler)
+{
+    QLinearGradient gehaeuse(3.5, 0.0, 24.5, 0.0);
+    gehaeuse.setColorAt(0.0, Hellblau);
+    gehaeuse.setColorAt(0.4, Blau);
+    gehaeuse.setColorAt(1.0, Dunkelblau);
+    Maler.setPen(QPen(Nachtblau, 1.0));
+    Maler.setBrush(gehaeuse);
+    Maler.drawRoundedRect(QRectF(3.5, 1.5, 21.0, 29.0), 2.5, 2.5);
+
+    Maler.setPen(Qt::NoPen);
+    Maler.fillRect(QRectF(6, 4, 17, 9), Nachtblau);
+    Maler.fillRect(QRectF(7, 5, 15, 7), Schwarz);
+    AnzeigeZeichnen(Maler, QPointF(8, 6), QStringLiteral("2,10"));
+
+    for (const double x : {7.0, 10.5, 14.0})
+        Maler.fillRect(QRectF(x, 15, 2.5, 2), Kupfernickel.Mittel);
+    Maler.fillRect(QRectF(18, 14, 4, 6), Kupfernickel.Mittel);
+    Maler.fillRect(QRectF(19.5, 15, 1, 4), Schwarz);
+
+    // The ticket hangs out of the flap, a red band over two lines of print.
+    Maler.fillRect(QRectF(6, 22, 13, 2.5), Schwarz);
+    Maler.fillRect(QRectF(8, 23, 8, 8.5), Creme);
+    Maler.fillRect(QRectF(8, 24.5, 8, 1), Rot);
+    Maler.fillRect(QRectF(10, 27, 5, 1), Schiefer);
+    Maler.fillRect(QRectF(10, 29, 4, 1), Schiefer);
+}
+
 QImage SymbolZeichnen(int Groesse)
 {
     QImage bild(Groesse, Groesse, QImage::Format_ARGB32_Premultiplied);
@@ -277,31 +324,7 @@ QImage SymbolZeichnen(int Groesse)
     const double einheit = Groesse / 32.0;
     maler.save();
     maler.scale(einheit, einheit);
-
-    QLinearGradient gehaeuse(3.5, 0.0, 24.5, 0.0);
-    gehaeuse.setColorAt(0.0, Hellblau);
-    gehaeuse.setColorAt(0.4, Blau);
-    gehaeuse.setColorAt(1.0, Dunkelblau);
-    maler.setPen(QPen(Nachtblau, 1.0));
-    maler.setBrush(gehaeuse);
-    maler.drawRoundedRect(QRectF(3.5, 1.5, 21.0, 29.0), 2.5, 2.5);
-
-    maler.setPen(Qt::NoPen);
-    maler.fillRect(QRectF(6, 4, 17, 9), Nachtblau);
-    maler.fillRect(QRectF(7, 5, 15, 7), Schwarz);
-    AnzeigeZeichnen(maler, QPointF(8, 6), QStringLiteral("2,10"));
-
-    for (const double x : {7.0, 10.5, 14.0})
-        maler.fillRect(QRectF(x, 15, 2.5, 2), Kupfernickel.Mittel);
-    maler.fillRect(QRectF(18, 14, 4, 6), Kupfernickel.Mittel);
-    maler.fillRect(QRectF(19.5, 15, 1, 4), Schwarz);
-
-    // The ticket hangs out of the flap, a red band over two lines of print.
-    maler.fillRect(QRectF(6, 22, 13, 2.5), Schwarz);
-    maler.fillRect(QRectF(8, 23, 8, 8.5), Creme);
-    maler.fillRect(QRectF(8, 24.5, 8, 1), Rot);
-    maler.fillRect(QRectF(10, 27, 5, 1), Schiefer);
-    maler.fillRect(QRectF(10, 29, 4, 1), Schiefer);
+    AutomatZeichnen(maler);
     maler.restore();
 
     MuenzeMalen(maler, ZweiEuroPraegung, QPointF(24.5, 24) * einheit, 7.0 * einheit);

@@ -84,6 +84,19 @@ constexpr int Abstand = 8;
 constexpr int Auffrischabstand = 50;
 } // namespace
 
+// A button of the view's control: its text, its key and what it does.
+struct TKnopfzeile
+{
+    QPushButton* Knopf;
+    const char* Objektname;
+    QString Text;
+    Qt::Key Taste;
+    // What the key does, as the list of keys names it.
+    QString Tastentext;
+    QString Beschreibung;
+    void (TEinblick::*Aktion)();
+};
+
 TEinblick::TEinblick(TFensterFrm& NeuesFenster, const TVerkaufsstand& NeuerStand,
         TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde)
     : Fenster(NeuesFenster)
@@ -246,17 +259,18 @@ void TEinblick::ZustandAufbauen(QBoxLayout& Spalte)
 void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
 {
     ZustandAufbauen(Spalte);
-    const struct
-    {
-        QPushButton* Knopf;
-        const char* Objektname;
-        QString Text;
-        Qt::Key Taste;
-        // What the key does, as the list of keys names it.
-        QString Tastentext;
-        QString Beschreibung;
-        void (TEinblick::*Aktion)();
-    } knoepfe[] = {
+    KnoepfeAufbauen(Spalte);
+    HaltAufbauen(Spalte);
+    // The clock also moves while the machine tells nothing: its text follows at the view's pace.
+    Uhrwecker.setInterval(Auffrischabstand);
+    connect(&Uhrwecker, &QTimer::timeout, this, &TEinblick::UhrZeigen);
+    Uhrwecker.start();
+}
+
+// The buttons with their keys of this window, and the list of those keys.
+void TEinblick::KnoepfeAufbauen(QBoxLayout& Spalte)
+{
+    const TKnopfzeile knoepfe[] = {
             {&AnhaltenBtn, "AnhaltenBtn", QStringLiteral("Anhalten"), Qt::Key_F5,
                     QStringLiteral("Anhalten/Weiter"),
                     QStringLiteral("Hält die Uhr des Automaten an oder lässt sie weiterlaufen"),
@@ -273,31 +287,37 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
     };
     auto* reihe = new QHBoxLayout;
     QStringList tasten;
-    for (const auto& [knopf, objektname, text, taste, tastentext, beschreibung, aktion] : knoepfe) {
-        const QKeySequence folge(taste);
-        knopf->setObjectName(QLatin1String(objektname));
-        knopf->setText(text);
-        knopf->setAccessibleDescription(
-                QStringLiteral("%1; Taste %2")
-                        .arg(beschreibung, folge.toString(QKeySequence::NativeText)));
-        // Pressed from the view only: the front keeps the focus and its own keys.
-        knopf->setFocusPolicy(Qt::TabFocus);
-        // The keys work from the front's window too, which takes none of them itself.
-        for (QWidget* fenster : {static_cast<QWidget*>(this), static_cast<QWidget*>(&Fenster)}) {
-            auto* kurz = new QShortcut(folge, fenster);
-            kurz->setContext(Qt::WindowShortcut);
-            connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
-        }
-        connect(knopf, &QPushButton::clicked, this, aktion);
-        tasten.append(folge.toString(QKeySequence::NativeText) + QLatin1Char(' ') + tastentext);
-        reihe->addWidget(knopf);
+    for (const TKnopfzeile& zeile : knoepfe) {
+        tasten.append(KnopfEinrichten(zeile));
+        reihe->addWidget(zeile.Knopf);
     }
     Spalte.addLayout(reihe);
     auto* tastenLbl = new QLabel(QStringLiteral("Tasten: ") + tasten.join(QStringLiteral(", ")));
     tastenLbl->setObjectName(QStringLiteral("TastenLbl"));
     tastenLbl->setWordWrap(true);
     Spalte.addWidget(tastenLbl);
-    HaltAufbauen(Spalte);
+}
+
+// One button and its key; what the list of keys says of it.
+QString TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
+{
+    QPushButton* knopf = Zeile.Knopf;
+    const QKeySequence folge(Zeile.Taste);
+    knopf->setObjectName(QLatin1String(Zeile.Objektname));
+    knopf->setText(Zeile.Text);
+    knopf->setAccessibleDescription(
+            QStringLiteral("%1; Taste %2")
+                    .arg(Zeile.Beschreibung, folge.toString(QKeySequence::NativeText)));
+    // Pressed from the view only: the front keeps the focus and its own keys.
+    knopf->setFocusPolicy(Qt::TabFocus);
+    // The keys work from the front's window too, which takes none of them itself.
+    for (QWidget* fenster : {static_cast<QWidget*>(this), static_cast<QWidget*>(&Fenster)}) {
+        auto* kurz = new QShortcut(folge, fenster);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
+    }
+    connect(knopf, &QPushButton::clicked, this, Zeile.Aktion);
+    return folge.toString(QKeySequence::NativeText) + QLatin1Char(' ') + Zeile.Tastentext;
 }
 
 // The stop points, and the input that waits for the clock.
@@ -319,6 +339,14 @@ void TEinblick::HaltAufbauen(QBoxLayout& Spalte)
         feld->setFocusPolicy(Qt::TabFocus);
         Spalte.addWidget(feld);
     }
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("Halt beim Schritt des Münzers:"), &MuenzerHaltEinrichten());
+    felder->addRow(QStringLiteral("Wartende Eingaben:"), &WartendeEinrichten());
+    Spalte.addLayout(felder);
+}
+
+QComboBox& TEinblick::MuenzerHaltEinrichten()
+{
     MuenzerHaltCbx.setObjectName(QStringLiteral("MuenzerHaltCbx"));
     MuenzerHaltCbx.setAccessibleName(QStringLiteral("Halt beim Schritt des Münzers"));
     MuenzerHaltCbx.setAccessibleDescription(
@@ -327,9 +355,11 @@ void TEinblick::HaltAufbauen(QBoxLayout& Spalte)
     MuenzerHaltCbx.addItem(QStringLiteral("keinem"));
     for (const char* schritt : Muenzerschritte)
         MuenzerHaltCbx.addItem(QLatin1String(schritt));
-    auto* felder = new QFormLayout;
-    felder->addRow(QStringLiteral("Halt beim Schritt des Münzers:"), &MuenzerHaltCbx);
+    return MuenzerHaltCbx;
+}
 
+QListWidget& TEinblick::WartendeEinrichten()
+{
     WartendLst.setObjectName(QStringLiteral("WartendLst"));
     WartendLst.setAccessibleName(QStringLiteral("Wartende Eingaben"));
     WartendLst.setAccessibleDescription(QStringLiteral(
@@ -338,13 +368,7 @@ void TEinblick::HaltAufbauen(QBoxLayout& Spalte)
     WartendLst.setFocusPolicy(Qt::NoFocus);
     WartendLst.setFixedHeight(
             3 * WartendLst.fontMetrics().lineSpacing() + 2 * WartendLst.frameWidth());
-    felder->addRow(QStringLiteral("Wartende Eingaben:"), &WartendLst);
-    Spalte.addLayout(felder);
-
-    // The clock also moves while the machine tells nothing: its text follows at the view's pace.
-    Uhrwecker.setInterval(Auffrischabstand);
-    connect(&Uhrwecker, &QTimer::timeout, this, &TEinblick::UhrZeigen);
-    Uhrwecker.start();
+    return WartendLst;
 }
 
 void TEinblick::Zeigen()

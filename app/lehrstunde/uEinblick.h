@@ -15,6 +15,7 @@
 
 class QBoxLayout;
 class TFensterFrm;
+struct TKnopfzeile;
 class TLehrstunde;
 class TListe;
 class TProtokollzeilen;
@@ -78,11 +79,15 @@ private:
     void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
     void SteuerungAufbauen(QBoxLayout& Spalte);
+    void KnoepfeAufbauen(QBoxLayout& Spalte);
+    QString KnopfEinrichten(const TKnopfzeile& Zeile);
     void ZustandAufbauen(QBoxLayout& Spalte);
     void ListenAufbauen(QBoxLayout& Spalte);
     void WerteAufbauen(QBoxLayout& Spalte);
     void ProtokollAufbauen(QBoxLayout& Spalte);
     void HaltAufbauen(QBoxLayout& Spalte);
+    QComboBox& MuenzerHaltEinrichten();
+    QListWidget& WartendeEinrichten();
     void Abmelden();
     void Auffrischen();
     void LehrstundeZeigen();

@@ -426,11 +426,16 @@ void TLehrstunde::Leerlauf()
         emit Geaendert();
         return;
     }
-    if (!Sitzungsrest.empty()) {
-        const qint64 rest = (Sitzungsrest.front().Einheit - Uhrstand) * einheit
-                - Leerlaufzeit.nsecsElapsed() - Vorlauf;
-        Leerlaufwecker.start(int(std::clamp<qint64>((rest + 999999) / 1000000, 0, 1 << 30)));
-    }
+    if (!Sitzungsrest.empty())
+        NaechsteEingabeWecken(einheit);
+}
+
+// Wakes the idle loop at the unit of the session's next input, Einheit nanoseconds a unit.
+void TLehrstunde::NaechsteEingabeWecken(qint64 Einheit)
+{
+    const qint64 rest = (Sitzungsrest.front().Einheit - Uhrstand) * Einheit
+            - Leerlaufzeit.nsecsElapsed() - Vorlauf;
+    Leerlaufwecker.start(int(std::clamp<qint64>((rest + 999999) / 1000000, 0, 1 << 30)));
 }
 
 bool TLehrstunde::Ruht() const

@@ -80,6 +80,7 @@ private:
     void Punkt(std::int32_t n, std::int32_t Rest);
     void Stehen();
     void Leerlauf();
+    void NaechsteEingabeWecken(qint64 Einheit);
     // Hands the session's inputs that are due where the clock stands to the door.
     void FaelligesEinreichen();
     void Einreichen(const TEingabe& Eingabe);

@@ -153,6 +153,9 @@ private:
         throw ESitzungsfehler(Datei, QStringLiteral("Zeile %1 %2").arg(Nummer).arg(Grund));
     }
     void Eingabe(qsizetype Nummer, const QString& Text);
+    // The key and the control that the input names, as the names of this version of the file
+    // give them; Woerter are the line's words, its unit first.
+    void ZieleBenennen(qsizetype Nummer, const QStringList& Woerter, TEingabe& Eingabe) const;
     // The name that Text stands for among Namen, or the refusal with Fehler and the nearest.
     QString Name(qsizetype Nummer, const TNamen& Namen, const QString& Text,
             const QString& Fehler) const;
@@ -206,6 +209,23 @@ QString TLeser::Name(
     Ablehnen(Nummer, grund);
 }
 
+void TLeser::ZieleBenennen(qsizetype Nummer, const QStringList& Woerter, TEingabe& Eingabe) const
+{
+    if (Eingabe.Art == TEingabe::TArt::Taste) {
+        // The first version named no control for a key: all after the keyword is its key.
+        const QString taste = Sitzung.Version < 2 && !Eingabe.Auf.isEmpty()
+                ? Woerter.mid(2).join(QLatin1Char(' '))
+                : Eingabe.Ziel;
+        Eingabe.Ziel
+                = Name(Nummer, Tasten, taste, QStringLiteral("nennt keine Taste der Bedienung"));
+    }
+    const TNamen& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
+    QString& steuerelement = Eingabe.Art == TEingabe::TArt::Klick ? Eingabe.Ziel : Eingabe.Auf;
+    if (!steuerelement.isEmpty())
+        steuerelement = Name(
+                Nummer, ziele, steuerelement, QStringLiteral("nennt kein Steuerelement der Front"));
+}
+
 void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
 {
     const auto nichtLesbar = [&] {
@@ -226,19 +246,7 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
     std::optional<TEingabe> eingabe = TEingabe::Lesen(woerter.mid(1).join(QLatin1Char(' ')));
     if (!eingabe)
         nichtLesbar();
-    if (eingabe->Art == TEingabe::TArt::Taste) {
-        // The first version named no control for a key: all after the keyword is its key.
-        const QString taste = Sitzung.Version < 2 && !eingabe->Auf.isEmpty()
-                ? woerter.mid(2).join(QLatin1Char(' '))
-                : eingabe->Ziel;
-        eingabe->Ziel
-                = Name(Nummer, Tasten, taste, QStringLiteral("nennt keine Taste der Bedienung"));
-    }
-    const TNamen& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
-    QString& steuerelement = eingabe->Art == TEingabe::TArt::Klick ? eingabe->Ziel : eingabe->Auf;
-    if (!steuerelement.isEmpty())
-        steuerelement = Name(
-                Nummer, ziele, steuerelement, QStringLiteral("nennt kein Steuerelement der Front"));
+    ZieleBenennen(Nummer, woerter, *eingabe);
     std::vector<TSitzungsschritt>& schritte = Sitzung.Schritte;
     if (!schritte.empty() && *einheit.Wert < schritte.back().Einheit)
         Ablehnen(Nummer,

@@ -126,6 +126,101 @@ QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOp
     return QString();
 }
 
+// An option that names a file.
+QCommandLineOption Dateioption(const QString& Name, const QString& Beschreibung)
+{
+    return QCommandLineOption(Name, Beschreibung, QStringLiteral("DATEI"));
+}
+
+// The program's options, in the order that the help lists them.
+struct TOptionen
+{
+    const QCommandLineOption Hilfe {
+            {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("zeigt diese Hilfe")};
+    const QCommandLineOption Version {{QStringLiteral("v"), QStringLiteral("version")},
+            QStringLiteral("zeigt die Version und die Lizenz")};
+    const QCommandLineOption Einblick {QStringLiteral("einblick"),
+            QStringLiteral("öffnet neben dem Automaten das Fenster „Einblick“, das zeigt, was in "
+                           "ihm vorgeht")};
+    const QCommandLineOption Tempo {QStringLiteral("tempo"),
+            QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
+                           "(ohne die Option 1)"),
+            QStringLiteral("F")};
+    const QCommandLineOption Tastatur {QStringLiteral("tastatur"),
+            QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
+                           "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
+                           "(unter einem Bildschirmleser ohnehin)")};
+    const QCommandLineOption Anhalten {QStringLiteral("anhalten"),
+            QStringLiteral("startet den Automaten angehalten und öffnet „Einblick“: die Uhr steht, "
+                           "bis „Weiter“ oder ein Schritt sie bewegt")};
+    const QCommandLineOption Aufnehmen = Dateioption(QStringLiteral("aufnehmen"),
+            QStringLiteral("schreibt jede Eingabe an der Front mit ihrer Einheit als Sitzung in "
+                           "DATEI"));
+    const QCommandLineOption Abspielen = Dateioption(QStringLiteral("abspielen"),
+            QStringLiteral("spielt die Sitzung aus DATEI in die Front, jede Eingabe zu ihrer "
+                           "Einheit"));
+    const QCommandLineOption Protokoll = Dateioption(QStringLiteral("protokoll"),
+            QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"));
+    const QCommandLineOption Pruefen = Dateioption(QStringLiteral("pruefen"),
+            QStringLiteral("prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu "
+                           "starten und nennt ihre Eingaben"));
+
+    QList<QCommandLineOption> Alle() const
+    {
+        return {Hilfe, Version, Einblick, Tastatur, Tempo, Anhalten, Aufnehmen, Abspielen,
+                Protokoll, Pruefen};
+    }
+    QList<QCommandLineOption> Dateien() const { return {Aufnehmen, Abspielen, Protokoll, Pruefen}; }
+};
+
+// Why the command line is refused before the help or the version is looked at; empty where it
+// is not.
+QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList& Argumente,
+        const TOptionen& Optionen)
+{
+    if (!Gelesen || !Parser.positionalArguments().isEmpty())
+        return Ablehnung(Parser, Gelesen, Argumente);
+    if (Parser.isSet(Optionen.Tempo) && !Tempowert(Parser.value(Optionen.Tempo)))
+        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+                .arg(Zitat(Parser.value(Optionen.Tempo)));
+    return Dateifehler(Parser, Optionen.Dateien());
+}
+
+// A check starts no machine, so nothing that runs one goes with it.
+bool MitPruefen(const QCommandLineParser& Parser, const TOptionen& Optionen)
+{
+    const QList<QCommandLineOption> alle = Optionen.Alle();
+    return Parser.isSet(Optionen.Pruefen)
+            && std::any_of(alle.begin(), alle.end(), [&](const QCommandLineOption& o) {
+                   return o.names() != Optionen.Pruefen.names() && Parser.isSet(o);
+               });
+}
+
+void Ablehnen(TBefehlszeile& Befehlszeile, const QString& Grund)
+{
+    Schreiben(stderr,
+            QStringLiteral("quendrix: %1\n„quendrix --help“ zeigt, welche Optionen es gibt.\n")
+                    .arg(Grund));
+    Befehlszeile.Ende = 2;
+}
+
+// What a run asks for, once the command line is understood.
+void Uebernehmen(
+        const QCommandLineParser& Parser, const TOptionen& Optionen, TBefehlszeile& Befehlszeile)
+{
+    const auto datei = [&Parser](const QCommandLineOption& Option) {
+        return Parser.isSet(Option) ? Vollername(Parser.value(Option)) : QString();
+    };
+    Befehlszeile.Anhalten = Parser.isSet(Optionen.Anhalten);
+    Befehlszeile.Einblick = Parser.isSet(Optionen.Einblick) || Befehlszeile.Anhalten;
+    Befehlszeile.Aufnehmen = datei(Optionen.Aufnehmen);
+    Befehlszeile.Abspielen = datei(Optionen.Abspielen);
+    Befehlszeile.Protokoll = datei(Optionen.Protokoll);
+    Befehlszeile.Pruefen = Parser.value(Optionen.Pruefen);
+    Befehlszeile.Tastatur = Parser.isSet(Optionen.Tastatur);
+    Befehlszeile.Tempo = Tempowert(Parser.value(Optionen.Tempo)).value_or(1.0);
+}
+
 } // namespace
 
 bool Ausgeben(const QString& Text)
@@ -146,90 +241,23 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-
-    const QCommandLineOption hilfe(
-            {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("zeigt diese Hilfe"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-            QStringLiteral("zeigt die Version und die Lizenz"));
-    const QCommandLineOption einblick(QStringLiteral("einblick"),
-            QStringLiteral("öffnet neben dem Automaten das Fenster „Einblick“, das zeigt, was in "
-                           "ihm vorgeht"));
-    const QCommandLineOption tempo(QStringLiteral("tempo"),
-            QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
-                           "(ohne die Option 1)"),
-            QStringLiteral("F"));
-    const QCommandLineOption tastatur(QStringLiteral("tastatur"),
-            QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
-                           "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
-                           "(unter einem Bildschirmleser ohnehin)"));
-    const QCommandLineOption anhalten(QStringLiteral("anhalten"),
-            QStringLiteral("startet den Automaten angehalten und öffnet „Einblick“: die Uhr steht, "
-                           "bis „Weiter“ oder ein Schritt sie bewegt"));
-    const QCommandLineOption aufnehmen(QStringLiteral("aufnehmen"),
-            QStringLiteral("schreibt jede Eingabe an der Front mit ihrer Einheit als Sitzung in "
-                           "DATEI"),
-            QStringLiteral("DATEI"));
-    const QCommandLineOption abspielen(QStringLiteral("abspielen"),
-            QStringLiteral("spielt die Sitzung aus DATEI in die Front, jede Eingabe zu ihrer "
-                           "Einheit"),
-            QStringLiteral("DATEI"));
-    const QCommandLineOption protokoll(QStringLiteral("protokoll"),
-            QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"),
-            QStringLiteral("DATEI"));
-    const QCommandLineOption pruefen(QStringLiteral("pruefen"),
-            QStringLiteral("prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu "
-                           "starten und nennt ihre Eingaben"),
-            QStringLiteral("DATEI"));
-    const QList<QCommandLineOption> optionen {hilfe, version, einblick, tastatur, tempo, anhalten,
-            aufnehmen, abspielen, protokoll, pruefen};
-
+    const TOptionen optionen;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(optionen);
+    parser.addOptions(optionen.Alle());
     // The parser expects the program's name first.
     const bool gelesen = parser.parse(QStringList {QStringLiteral("quendrix")} + argumente);
 
     TBefehlszeile befehlszeile;
-    const auto ablehnen = [&befehlszeile](const QString& Grund) {
-        Schreiben(stderr,
-                QStringLiteral("quendrix: %1\n„quendrix --help“ zeigt, welche Optionen es gibt.\n")
-                        .arg(Grund));
-        befehlszeile.Ende = 2;
-    };
-    const auto tempowert = Tempowert(parser.value(tempo));
-    const QList<QCommandLineOption> dateioptionen {aufnehmen, abspielen, protokoll, pruefen};
-    // A check starts no machine, so nothing that runs one goes with it.
-    const auto mitPruefen = [&] {
-        return parser.isSet(pruefen)
-                && std::any_of(optionen.begin(), optionen.end(), [&](const QCommandLineOption& o) {
-                       return o.names() != pruefen.names() && parser.isSet(o);
-                   });
-    };
-    if (!gelesen || !parser.positionalArguments().isEmpty()) {
-        ablehnen(Ablehnung(parser, gelesen, argumente));
-    } else if (parser.isSet(tempo) && !tempowert) {
-        ablehnen(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
-                         .arg(Zitat(parser.value(tempo))));
-    } else if (const QString fehler = Dateifehler(parser, dateioptionen); !fehler.isEmpty()) {
-        ablehnen(fehler);
-    } else if (parser.isSet(hilfe)) {
-        befehlszeile.Ende = Ausgeben(Hilfetext(optionen)) ? 0 : 1;
-    } else if (parser.isSet(version)) {
+    if (const QString fehler = Fehler(parser, gelesen, argumente, optionen); !fehler.isEmpty())
+        Ablehnen(befehlszeile, fehler);
+    else if (parser.isSet(optionen.Hilfe))
+        befehlszeile.Ende = Ausgeben(Hilfetext(optionen.Alle())) ? 0 : 1;
+    else if (parser.isSet(optionen.Version))
         befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
-    } else if (mitPruefen()) {
-        ablehnen(QStringLiteral("--pruefen steht allein: es prüft nur die Sitzung"));
-    } else {
-        befehlszeile.Anhalten = parser.isSet(anhalten);
-        befehlszeile.Einblick = parser.isSet(einblick) || befehlszeile.Anhalten;
-        const auto datei = [&parser](const QCommandLineOption& Option) {
-            return parser.isSet(Option) ? Vollername(parser.value(Option)) : QString();
-        };
-        befehlszeile.Aufnehmen = datei(aufnehmen);
-        befehlszeile.Abspielen = datei(abspielen);
-        befehlszeile.Protokoll = datei(protokoll);
-        befehlszeile.Pruefen = parser.value(pruefen);
-        befehlszeile.Tastatur = parser.isSet(tastatur);
-        befehlszeile.Tempo = tempowert.value_or(1.0);
-    }
+    else if (MitPruefen(parser, optionen))
+        Ablehnen(befehlszeile, QStringLiteral("--pruefen steht allein: es prüft nur die Sitzung"));
+    else
+        Uebernehmen(parser, optionen, befehlszeile);
     return befehlszeile;
 }

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QObject>
+#include <memory>
+
+class QThread;
 
 // Whether the desktop's screen reader runs: the status ScreenReaderEnabled of the session's
-// accessibility bus, which the desktop's switch for the screen reader sets. It is asked once
-// at the start and followed as it changes; without a session bus it stays off.
+// accessibility bus, which the desktop's switch for the screen reader sets. It is asked at the
+// start and followed as it changes, all without waiting: it is off until the bus has answered,
+// and stays off without a session bus or with one that does not answer.
 class TVorleserstatus : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TVorleserstatus(QObject* Eltern = nullptr);
+    ~TVorleserstatus() override;
 
     bool Ein() const { return An; }
 
@@ -18,7 +23,9 @@ signals:
     void Geaendert(bool Ein);
 
 private:
+    void Fragen();
     void Setzen(bool Ein);
 
     bool An = false;
+    std::unique_ptr<QThread> Faden;
 };

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Xsitzung.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // The surroundings the program starts in, one table: a standard channel closed, no screen or
 // one that does not answer, a platform that needs none, the command of a tree installed without
@@ -22,6 +26,8 @@ private slots:
     void initTestCase();
     void startEndetWieErwartet_data();
     void startEndetWieErwartet();
+    void erstesBildWartetNichtAufDenSitzungsbus_data();
+    void erstesBildWartetNichtAufDenSitzungsbus();
 
 private:
     QTemporaryDir Baum;
@@ -60,6 +66,90 @@ bool Ausfuehrbar(const QString& Quelle, const QString& Ziel)
             && QFile::setPermissions(Ziel,
                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// The program's surroundings before a row changes them: the X server, no sound server and a
+// private runtime folder.
+QProcessEnvironment Grundumgebung(const QString& Laufzeit)
+{
+    QProcessEnvironment werte = QProcessEnvironment::systemEnvironment();
+    werte.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    werte.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    werte.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit);
+    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+        werte.remove(QLatin1String(name));
+    return werte;
+}
+
+// A helper process that the test starts and that ends with the case, however the case ends.
+struct THelfer
+{
+    QProcess Prozess;
+
+    ~THelfer()
+    {
+        if (Prozess.state() != QProcess::NotRunning) {
+            Prozess.kill();
+            Prozess.waitForFinished();
+        }
+    }
+};
+
+// Starts a helper and waits for the first line it prints once it is ready; null where it
+// prints none.
+std::unique_ptr<THelfer> HelferStarten(const QString& Programm, const QStringList& Argumente)
+{
+    auto helfer = std::make_unique<THelfer>();
+    helfer->Prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helfer->Prozess.start(Programm, Argumente);
+    if (!helfer->Prozess.waitForStarted() || !helfer->Prozess.waitForReadyRead(Zeitgrenze))
+        return nullptr;
+    return helfer;
+}
+
+// A bus daemon that answers at once and starts no service: the accessibility status is asked
+// and refused as on a desktop without it.
+const char* const Buseinstellungen = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+// Starts the program, adds the seconds until its first frame to Zeiten, and ends it as a
+// session's end asks, with the bus still holding it up.
+void ErstesBildMessen(
+        const QString& Programm, const QProcessEnvironment& Werte, std::vector<double>& Zeiten)
+{
+    THelfer automat;
+    automat.Prozess.setProcessEnvironment(Werte);
+    automat.Prozess.setWorkingDirectory(QStringLiteral(QUENDRIX_DATEN));
+    automat.Prozess.setReadChannel(QProcess::StandardError);
+    QElapsedTimer uhr;
+    uhr.start();
+    automat.Prozess.start(Programm, {});
+    // Without its sound module the program says so once its first frame is painted.
+    while (!automat.Prozess.canReadLine() && automat.Prozess.waitForReadyRead(Zeitgrenze)) { }
+    Zeiten.push_back(double(uhr.elapsed()) / 1000);
+    QVERIFY2(automat.Prozess.canReadLine(), "no first frame");
+    automat.Prozess.terminate();
+    QVERIFY2(automat.Prozess.waitForFinished(Zeitgrenze), "the program does not end");
+    QCOMPARE(automat.Prozess.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(automat.Prozess.exitCode(), 0);
+}
+
+double Median(std::vector<double> Werte)
+{
+    std::sort(Werte.begin(), Werte.end());
+    return Werte[Werte.size() / 2];
 }
 } // namespace
 
@@ -168,12 +258,7 @@ void TStartumgebungTest::startEndetWieErwartet()
                         QFileInfo(QFileInfo(Programm).path()).canonicalFilePath());
     };
 
-    QProcessEnvironment werte = QProcessEnvironment::systemEnvironment();
-    werte.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    werte.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
-    werte.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
-    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
-        werte.remove(QLatin1String(name));
+    QProcessEnvironment werte = Grundumgebung(laufzeit.path());
     for (const QString& eintrag : umgebung) {
         const QString name = eintrag.section(QLatin1Char('='), 0, 0);
         if (eintrag.contains(QLatin1Char('=')))
@@ -235,6 +320,69 @@ void TStartumgebungTest::startEndetWieErwartet()
         QCOMPARE(automat.exitCode(), status);
     }
     QCOMPARE(gemeldet, einsetzen(fehler));
+}
+
+void TStartumgebungTest::erstesBildWartetNichtAufDenSitzungsbus_data()
+{
+    // What the session bus does with the program's connection: nothing, or every answer late.
+    QTest::addColumn<QString>("art");
+
+    QTest::newRow("a bus that never answers") << "still";
+    QTest::newRow("a bus that answers late") << "langsam";
+}
+
+// The program's first frame under a session bus that holds it up, against its start under one
+// that answers, in turns, so that a machine that slows down slows both. Qt's own bridge finds
+// the accessibility bus from its address, as a desktop gives it, and asks the session bus
+// nothing; so what the program waits for is its own.
+void TStartumgebungTest::erstesBildWartetNichtAufDenSitzungsbus()
+{
+    QFETCH(QString, art);
+    constexpr int Paare = 3;
+    // Whole seconds of slack, for a machine whose two cores run other tests beside.
+    constexpr double Spielraum = 0.3;
+    constexpr double Verzug = 0.3;
+
+    QTemporaryDir laufzeit;
+    QVERIFY(laufzeit.isValid());
+    QVERIFY(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) == 0);
+    const QDir ordner(laufzeit.path());
+    QFile einstellungen(ordner.filePath(QStringLiteral("bus.conf")));
+    QVERIFY(einstellungen.open(QIODevice::WriteOnly) && einstellungen.write(Buseinstellungen) > 0);
+    einstellungen.close();
+    const QString echt = ordner.filePath(QStringLiteral("echt"));
+    const auto daemon = HelferStarten(QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=") + einstellungen.fileName(),
+                    QStringLiteral("--address=unix:path=") + echt, "--nofork", "--nopidfile",
+                    "--print-address=1"});
+    QVERIFY2(daemon, "no bus daemon");
+    const QString sockel = ordner.filePath(QStringLiteral("bus"));
+    QStringList argumente {QStringLiteral(SITZUNGSBUS), art, sockel};
+    if (art == QLatin1String("langsam"))
+        argumente << echt << QString::number(Verzug);
+    const auto bus = HelferStarten(QStringLiteral(DEBIAN_PYTHON), argumente);
+    QVERIFY2(bus, "no session bus of the test's own");
+
+    const auto umgebung = [&](const QString& Sockel) {
+        QProcessEnvironment werte = Grundumgebung(laufzeit.path());
+        werte.insert(
+                QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Sockel);
+        werte.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"),
+                QStringLiteral("unix:path=") + ordner.filePath(QStringLiteral("a11y")));
+        return werte;
+    };
+    std::vector<double> normal, gehalten;
+    for (int paar = 0; paar < Paare; ++paar) {
+        ErstesBildMessen(Programm, umgebung(echt), normal);
+        ErstesBildMessen(Programm, umgebung(sockel), gehalten);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const double grenze = 1.2 * Median(normal) + Spielraum;
+    QVERIFY2(Median(gehalten) <= grenze,
+            qPrintable(QStringLiteral("first frame after %1 s, a normal start %2 s")
+                               .arg(Median(gehalten))
+                               .arg(Median(normal))));
 }
 
 QTEST_GUILESS_MAIN(TStartumgebungTest)
