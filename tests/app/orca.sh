@@ -40,7 +40,10 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Orca refuses to start beside another Orca of the same user, which it would otherwise end.
+# Orca refuses to start beside another Orca of the same user, which it would otherwise end: the
+# runs of this script by one user, from any build, wait for each other.
+exec 9>"/tmp/quendrix-orca-$(id -u).lock"
+flock -w 60 9 || { echo "orca.sh: ein anderer Lauf mit Orca endet nicht" >&2; exit 1; }
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "orca.sh: Orca läuft schon für diesen Benutzer; der Test braucht ein eigenes." >&2
     exit 77
