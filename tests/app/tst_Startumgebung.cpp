@@ -36,6 +36,9 @@ private:
 };
 
 namespace {
+// Standard error as a pipe whose reader has gone.
+constexpr int FehlerOhneLeser = -2;
+
 // A sanitized build needs more time to start and to close.
 constexpr int Zeitgrenze = 30000;
 
@@ -171,6 +174,7 @@ void TStartumgebungTest::initTestCase()
 
 void TStartumgebungTest::startEndetWieErwartet_data()
 {
+    // The standard channel closed at the start, or FehlerOhneLeser.
     QTest::addColumn<int>("geschlossen");
     // NAME=WERT sets a variable, NAME alone removes it. @LAUFZEIT@ is the private runtime folder,
     // @TOT@ a display that no server holds.
@@ -194,6 +198,9 @@ void TStartumgebungTest::startEndetWieErwartet_data()
     // Nothing can be read; the line that went into the X connection hung the program.
     QTest::newRow("Standardfehlerausgabe geschlossen")
             << 2 << QStringList() << false << TAblauf::Fenster << 0 << QString();
+    // Whatever the program writes fails, and the machine goes on.
+    QTest::newRow("Standardfehlerausgabe ohne Leser")
+            << FehlerOhneLeser << QStringList() << false << TAblauf::Fenster << 0 << QString();
     QTest::newRow("ohne DISPLAY") << -1 << QStringList {"DISPLAY"} << false << TAblauf::Ende << 1
                                   << keiner + ohneX + '\n';
     QTest::newRow("toter Bildschirm")
@@ -272,7 +279,16 @@ void TStartumgebungTest::startEndetWieErwartet()
     // The data lie neither here nor in the tree; the program finds its window all the same
     // where it starts in the build's folder.
     automat.setWorkingDirectory(ueberBefehl ? anderswo.path() : QStringLiteral(QUENDRIX_DATEN));
-    if (geschlossen >= 0)
+    if (geschlossen == FehlerOhneLeser)
+        automat.setChildProcessModifier([] {
+            int rohr[2];
+            if (::pipe(rohr) == 0) {
+                ::close(rohr[0]);
+                ::dup2(rohr[1], 2);
+                ::close(rohr[1]);
+            }
+        });
+    else if (geschlossen >= 0)
         automat.setChildProcessModifier([geschlossen] { ::close(geschlossen); });
     automat.start(ueberBefehl ? Befehl : Programm, {});
     QVERIFY(automat.waitForStarted());
@@ -294,10 +310,14 @@ void TStartumgebungTest::startEndetWieErwartet()
                                                   .arg(automat.processId())
                                                   .arg(geschlossen)),
                     QStringLiteral("/dev/null"));
-        // A click on a tariff lets Qt write and read the X connection while the line is written.
+        // A click on a tariff lets Qt write and read the X connection while the line is written;
+        // a 50-cent coin then sells the ticket.
         QThread::msleep(500);
         Werkzeug({"xdotool", "mousemove", "--window", fenster, "370", "110", "click", "1"});
         QThread::msleep(500);
+        Werkzeug({"xdotool", "mousemove", "--window", fenster, "444", "444", "click", "1"});
+        QThread::msleep(3000);
+        QCOMPARE(automat.state(), QProcess::Running);
         QVERIFY(Schliessanfrage(fenster.toULong()));
         break;
     }
