@@ -83,6 +83,13 @@ for seite in man6/quendrix.6.gz de/man6/quendrix.6.gz; do
     lang=$(col -bx <"$arbeit/seite.txt" | grep -oE '[[:alpha:]]{25,}' | head -n 1 || true)
     [ -z "$lang" ] || fehler "die Handbuchseite $seite läuft zusammen: $lang"
 done
+# The guide for users and teachers, which the manual pages name, is there to read.
+anleitung="$entpackt/usr/share/doc/quendrix/guide.md.gz"
+zgrep -q "^## For teachers" "$anleitung" || fehler "dem Paket fehlt die Anleitung $anleitung"
+for seite in man6/quendrix.6.gz de/man6/quendrix.6.gz; do
+    zgrep -qF "/usr/share/doc/quendrix/guide.md.gz" "$entpackt/usr/share/man/$seite" \
+        || fehler "die Handbuchseite $seite nennt die Anleitung nicht"
+done
 grep -qxF "Exec=/usr/games/quendrix" "$entpackt/usr/share/applications/org.quendrix.Quendrix.desktop" \
     || fehler "der Starteintrag des Pakets nennt nicht /usr/games/quendrix"
 anderswo="$arbeit/anderswo"

@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the guide that the package ships: the README's sections for those who use the machine
+# and those who teach with it, without its pictures and without the paragraphs about its tests,
+# so that a person reads it without the source. Needs README and ANLEITUNG.
+set(abschnitte "What it is" "Using the machine" "Changed on purpose from the original machine"
+    "A look inside" "For teachers: the lesson's clock, sessions and single steps" "Accessibility")
+# Read as a list of lines, with the signs that a CMake list would take for its own kept aside.
+file(READ "${README}" inhalt)
+string(REPLACE ";" "@SEMIKOLON@" inhalt "${inhalt}")
+string(REPLACE "[" "@AUF@" inhalt "${inhalt}")
+string(REPLACE "]" "@ZU@" inhalt "${inhalt}")
+string(REPLACE "\n" ";" zeilen "${inhalt}")
+set(text "# Quendrix: the guide for users and teachers\n\nThe sections of the README of Quendrix's source for those who use the machine and those\nwho teach with it. The manual page quendrix(6) gives the options.\n\n")
+set(drin FALSE)
+set(auslassen FALSE)
+foreach(zeile IN LISTS zeilen)
+    if(zeile MATCHES "^## (.*)$")
+        list(FIND abschnitte "${CMAKE_MATCH_1}" stelle)
+        if(stelle GREATER_EQUAL 0)
+            set(drin TRUE)
+        else()
+            set(drin FALSE)
+        endif()
+        set(auslassen FALSE)
+    elseif(zeile MATCHES "^\\*\\*Tests\\.\\*\\*")
+        set(auslassen TRUE)
+    elseif(zeile STREQUAL "")
+        set(auslassen FALSE)
+    endif()
+    if(drin AND NOT auslassen AND NOT zeile MATCHES "^!@AUF@" AND NOT zeile MATCHES "@ZU@\\(doc/")
+        # The installed command is started by its name, from any folder.
+        string(REPLACE "cd build/release && " "" zeile "${zeile}")
+        string(REPLACE ", in `build/release`" "" zeile "${zeile}")
+        string(REPLACE "./quendrix" "quendrix" zeile "${zeile}")
+        string(APPEND text "${zeile}\n")
+    endif()
+endforeach()
+string(REPLACE "@SEMIKOLON@" ";" text "${text}")
+string(REPLACE "@AUF@" "[" text "${text}")
+string(REPLACE "@ZU@" "]" text "${text}")
+file(WRITE "${ANLEITUNG}" "${text}")
