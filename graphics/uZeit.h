@@ -13,9 +13,9 @@
 // is kept, since one unit lasts a fixed time here.
 inline constexpr std::int32_t AufrufeJeEinheit = 22400;
 
-// How many units late a delay may wake and the next still go on from its deadline: scheduler
-// delays of a fully loaded machine, measured at up to a few units, are caught up; a longer stall
-// starts anew. Catching up squeezes at most this many units out of the steps that follow.
+// How many units late a delay may wake and the next still go on from its deadline: with every
+// core busy the slide and the roll keep their sums with this bound (README, Performance); a
+// longer stall starts anew. Catching up squeezes at most this many units out of the steps after.
 inline constexpr std::int32_t Nachholgrenze = 10;
 
 // The stopwatch, the date and time as text, and the delay that paces every animation.
