@@ -19,18 +19,19 @@ std::uint32_t SystemTakt()
             std::uint64_t(jetzt.tv_sec) * 1000 + std::uint64_t(jetzt.tv_nsec) / 1000000);
 }
 
-void EchtePause(TZeit& Uhr, std::int32_t n, std::chrono::nanoseconds Einheit)
+void EchtePause(TZeit& Uhr, std::int32_t n)
 {
     // Events can be handled only once the application object exists.
     if (!Application)
         throw Exception(QStringLiteral("Zeit.Warten braucht das Anwendungsobjekt."));
+    const auto einheit = Uhr.GetEinheit();
     TApplication::TSchritt schritt;
     if (Uhr.Beobachtet())
         schritt = [&](std::chrono::nanoseconds Rest) {
-            const auto einheiten = (Rest + Einheit - std::chrono::nanoseconds(1)) / Einheit;
+            const auto einheiten = (Rest + einheit - std::chrono::nanoseconds(1)) / einheit;
             emit Uhr.Gewartet(TZeit::TWartephase::Schritt, n, std::int32_t(einheiten));
         };
-    Application->Ruhen(n * Einheit, Einheit, schritt);
+    Application->Ruhen(n * einheit, Uhr.GetAnschluss(), schritt);
 }
 
 // Tells the listeners of one delay as it begins and, also when an error ends it, as it ends.
@@ -96,7 +97,7 @@ void TZeit::Warten(std::int32_t n)
     if (const TPause& pause = Pause.Wert())
         pause(n);
     else
-        EchtePause(*this, n, Einheit);
+        EchtePause(*this, n);
 }
 
 std::int32_t TZeit::LiesTakt()

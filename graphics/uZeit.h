@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "Haken.h"
+#include "TApplication.h"
 #include "TObject.h"
 #include <QObject>
 #include <QString>
@@ -11,6 +12,11 @@
 // The number of message pump calls that one unit of Warten stands for; only its overflow test
 // is kept, since one unit lasts a fixed time here.
 inline constexpr std::int32_t AufrufeJeEinheit = 22400;
+
+// How many units late a delay may wake and the next still go on from its deadline: with every
+// core busy the slide and the roll keep their sums with this bound (README, Performance); a
+// longer stall starts anew. Catching up squeezes at most this many units out of the steps after.
+inline constexpr std::int32_t Nachholgrenze = 10;
 
 // The stopwatch, the date and time as text, and the delay that paces every animation.
 class TZeit : public QObject, public TObject
@@ -26,8 +32,9 @@ public:
     virtual QString DauerAlsText() const;
     // Waits n units, handling every event meanwhile, so that handlers run nested inside it.
     // One unit lasts a millisecond of time not spent in those handlers. A delay that begins
-    // within a unit of the deadline of the one before it at the same depth ends n units after
-    // that deadline, so that an animation's steps last their sum, not their sum and drawing.
+    // within a unit after the one before it at the same depth woke, which was at most
+    // Nachholgrenze units late, ends n units after that one's deadline, so that an animation's
+    // steps last their sum, not their sum, drawing and lateness.
     // Once the application has ended sleeping it returns at once.
     virtual void Warten(std::int32_t n);
     virtual void Starten();
@@ -46,6 +53,8 @@ public:
     void SetTempo(double Faktor);
     // The real time of one unit at the tempo set.
     std::chrono::nanoseconds GetEinheit() const { return Einheit; }
+    // How a delay goes on from the one before it, at the tempo set.
+    TApplication::TAnschluss GetAnschluss() const { return {Einheit, Nachholgrenze * Einheit}; }
     enum class TWartephase { Beginn, Schritt, Ende };
     // Whether anyone listens to Gewartet, so that a sleep wakes for its steps only then.
     bool Beobachtet() const;

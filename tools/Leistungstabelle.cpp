@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the machine, not a test, under a real X server: the delay, the animations and one
-// whole sale at the real pace, a replay's pace, start-up, memory and the latency of a click,
-// each figure as the median and range over repeated runs, beside its anchor measured in the same
-// run.
+// whole sale at the real pace, the animations with every core busy, a replay's pace, start-up,
+// memory and the latency of a click, each figure as the median and range over repeated runs, beside
+// its anchor measured in the same run.
 //   leistungstabelle [LAEUFE [VERKAEUFE]]   the table over LAEUFE runs (5), the memory after
 //                                          VERKAEUFE sales without delay (10000)
 //   leistungstabelle --verkaeufe N          N sales without delay in this process alone; prints
@@ -35,6 +35,7 @@ int TabelleAusgeben(TFensterFrm& Fenster, int Laeufe, long Verkaeufe)
     for (const std::int32_t n : {1, 10, 100, Schliessverzoegerung})
         WartenMessen(n, Laeufe);
     const bool schrankeVerletzt = AblaeufeMessen(Fenster, Laeufe);
+    AblaeufeUnterLastMessen(Fenster, Laeufe);
     KlicklatenzMessen(Fenster, Laeufe);
     RollschrittMessen(Fenster, Laeufe);
     WiedergabeMessen(Laeufe);

@@ -332,7 +332,7 @@ void TLehrstunde::Warten(std::int32_t n)
         Punkt(n, n - k);
         if (Application->IstRuhenBeendet())
             break;
-        Application->Ruhen(einheit, einheit);
+        Application->Ruhen(einheit, Zeit.GetAnschluss());
         if (Application->IstRuhenBeendet())
             break;
         ++Uhrstand;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Klang.h"
 #include "Exception.h"
+#include "Klangbote.h"
 #include "Klangmodul.h"
 #include "Modullader.h"
 #include <QFileInfo>
@@ -25,13 +26,16 @@ public:
 
 // The desktop's sound output lives in a module beside the program, so that the sound server's
 // libraries load only when the machine first needs them and never on the way to its first frame.
-// Only that folder is searched.
+// Only that folder is searched. The module's output may wait on its server, a messenger in
+// between keeps the machine from waiting with it.
 TKlangausgabe& ModulLaden()
 {
     const QString datei = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
             + QLatin1Char('/') + QLatin1String(KlangmodulDatei);
     try {
-        return reinterpret_cast<TKlangausgabe& (*)()>(ModulEinstieg(datei, KlangmodulEinstieg))();
+        static TKlangbote bote(
+                reinterpret_cast<TKlangausgabe& (*)()>(ModulEinstieg(datei, KlangmodulEinstieg))());
+        return bote;
     } catch (const EModulfehler& fehler) {
         std::fprintf(stderr,
                 "Die Klangausgabe „%s“ lässt sich nicht laden: %s Die Maschine bleibt still.\n",

@@ -9,17 +9,20 @@ class TKlangausgabe
 public:
     virtual ~TKlangausgabe() = default;
 
-    // A tone that holds the thread for its whole duration in milliseconds, handling no events.
+    // A tone of Dauer milliseconds; it holds the thread at least that long, handling no events.
     virtual void Ton(std::uint32_t Frequenz, std::uint32_t Dauer) = 0;
-    // The desktop's default sound; it does not hold the thread.
+    // The desktop's default sound; it may hold the thread while its server answers.
     virtual void Standardklang() = 0;
 };
 
-// The kernel's tone: returns when the tone has ended.
+// The kernel's tone: returns when the tone has ended, after Dauer milliseconds. The desktop's
+// output reaches its server meanwhile in a thread of its own, so that the server's latency does
+// not add to the tone.
 void Beep(std::uint32_t Frequenz, std::uint32_t Dauer);
 
 namespace SysUtils {
-// The system's default sound.
+// The system's default sound; it does not hold the thread, not even while the desktop's server
+// is slow to answer.
 void Beep();
 } // namespace SysUtils
 

@@ -62,8 +62,19 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+Uhr::time_point TApplication::Frist(const std::optional<TSchluss>& Vorige, Uhr::time_point Beginn,
+        std::chrono::nanoseconds Dauer, const TAnschluss& Anschluss)
+{
+    // A wake-up late by a little, on a busy machine, is caught up by the sleeps after it; a
+    // longer stall, a stopped process or a debugger, starts anew, so that the steps after it
+    // are not squeezed together.
+    const bool weiter = Vorige && Vorige->Erwacht <= Vorige->Frist + Anschluss.Verspaetung
+            && Beginn <= Vorige->Erwacht + Anschluss.Luecke;
+    return (weiter ? Vorige->Frist : Beginn) + Dauer;
+}
+
 void TApplication::Ruhen(
-        std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss, const TSchritt& Schritt)
+        std::chrono::nanoseconds Dauer, const TAnschluss& Anschluss, const TSchritt& Schritt)
 {
     // Events that this sleep dispatches are handled one level deeper than its caller.
     const auto ebene = std::size_t(Ebene + 1);
@@ -75,8 +86,7 @@ void TApplication::Ruhen(
     const auto beginn = Uhr::now();
     // Going on from the last deadline, the work between two steps of an animation and the
     // lateness of each wake-up do not add up over the steps.
-    const auto vorige = TiefeAuf(ebene).Frist;
-    auto frist = (vorige && beginn <= *vorige + Anschluss ? *vorige : beginn) + Dauer;
+    auto frist = Frist(TiefeAuf(ebene).Schluss, beginn, Dauer, Anschluss);
     auto behandelt = TiefeAuf(ebene).Behandlungszeit;
     // Even a deadline that has passed already handles what is waiting once: the waker rings at
     // once.
@@ -92,9 +102,9 @@ void TApplication::Ruhen(
     } while (!IstRuhenBeendet() && Uhr::now() < frist);
     // A sleep that out of service ended early leaves no deadline to go on from.
     if (IstRuhenBeendet())
-        TiefeAuf(ebene).Frist.reset();
+        TiefeAuf(ebene).Schluss.reset();
     else
-        TiefeAuf(ebene).Frist = frist;
+        TiefeAuf(ebene).Schluss = TSchluss {frist, Uhr::now()};
 }
 
 THaken<bool>::TWache TApplication::SetRuhenBeendet(bool Beendet)
@@ -128,7 +138,7 @@ bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis)
     const auto ebene = std::size_t(++Ebene);
     // The sleeps of a handler that begins here start their own schedule.
     if (ebene + 1 < Tiefen.size())
-        Tiefen[ebene + 1].Frist.reset();
+        Tiefen[ebene + 1].Schluss.reset();
     const bool vomBenutzer = VomBenutzer(*Ereignis);
     const auto beginn = vomBenutzer ? Uhr::now() : Uhr::time_point();
     const TLaufend vorher = Laufend;

@@ -46,13 +46,32 @@ public:
     // waiting at least once. The time that the handlers of the user's input take meanwhile
     // does not count, so that a nested handler does not shorten the delay it interrupted;
     // repainting does.
-    // A sleep that begins within Anschluss after the deadline of the one before it at the same
-    // depth ends Dauer after that deadline, so that a run of sleeps lasts their sum however
-    // long the work between them takes; a later one, or the first in a handler, starts anew.
-    // Schritt, when given, hears the time left each time the sleep wakes, at least every 50 ms.
+    // A sleep that follows the one before it at the same depth as Anschluss allows ends Dauer
+    // after that one's deadline (see Frist), so that a run of sleeps lasts their sum however
+    // long the work between them takes and however late each wakes within the bound; another, or
+    // the first in a handler, starts anew. Schritt, when given, hears the time left each time the
+    // sleep wakes, at least every 50 ms.
     using TSchritt = std::function<void(std::chrono::nanoseconds Rest)>;
-    void Ruhen(std::chrono::nanoseconds Dauer, std::chrono::nanoseconds Anschluss = {},
+    // How a sleep may go on from the one before it: that one woke at most Verspaetung after its
+    // deadline, and this one begins at most Luecke after that one woke.
+    struct TAnschluss
+    {
+        std::chrono::nanoseconds Luecke {};
+        std::chrono::nanoseconds Verspaetung {};
+    };
+    void Ruhen(std::chrono::nanoseconds Dauer, const TAnschluss& Anschluss,
             const TSchritt& Schritt = {});
+    // How the sleep before ended: its deadline, and when it woke to see it had passed.
+    struct TSchluss
+    {
+        std::chrono::steady_clock::time_point Frist;
+        std::chrono::steady_clock::time_point Erwacht;
+    };
+    // The deadline of a sleep of Dauer that begins at Beginn after Vorige, the sleep before it at
+    // the same depth, if any.
+    static std::chrono::steady_clock::time_point Frist(const std::optional<TSchluss>& Vorige,
+            std::chrono::steady_clock::time_point Beginn, std::chrono::nanoseconds Dauer,
+            const TAnschluss& Anschluss);
     // While true is in force, every sleep ends at once, the one running included, and handles no
     // more events: what still runs once the machine is out of service winds down.
     [[nodiscard]] THaken<bool>::TWache SetRuhenBeendet(bool Beendet);
@@ -100,13 +119,13 @@ protected:
 
 private:
     // What each depth of nested event handling keeps: the time that its handlers of the user's
-    // input took, the deadline of its last sleep, which the next one may go on from, and the
+    // input took, how its last sleep ended, which the next one may go on from, and the
     // waker of its sleep, kept from one sleep to the next, since opening a kernel timer and
     // giving it to the loop cost the shortest delay more than its sleeping.
     struct TTiefe
     {
         std::chrono::nanoseconds Behandlungszeit {};
-        std::optional<std::chrono::steady_clock::time_point> Frist;
+        std::optional<TSchluss> Schluss;
         std::unique_ptr<TWecker> Wecker;
     };
     // The vector grows with the nesting; a reference to an entry lasts only until events are

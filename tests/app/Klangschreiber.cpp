@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A sound module for the real program under test: it writes each sound, one line each, to the
 // file that QUENDRIX_KLAENGE names, and holds the thread for a tone's time as the desktop's does.
+// QUENDRIX_KLANGVERZUG milliseconds, where set, each call holds it longer, as a slow sound server
+// would.
 #include "Klang.h"
 #include <QtGlobal>
 #include <chrono>
@@ -16,12 +18,22 @@ public:
     void Ton(std::uint32_t Frequenz, std::uint32_t Dauer) override
     {
         Schreiben("Ton " + std::to_string(Frequenz) + " Hz, " + std::to_string(Dauer) + " ms\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(Dauer));
+        std::this_thread::sleep_for(std::chrono::milliseconds(Dauer) + Verzug());
     }
 
-    void Standardklang() override { Schreiben("Standardklang\n"); }
+    void Standardklang() override
+    {
+        Schreiben("Standardklang\n");
+        std::this_thread::sleep_for(Verzug());
+    }
 
 private:
+    static std::chrono::milliseconds Verzug()
+    {
+        const char* verzug = std::getenv("QUENDRIX_KLANGVERZUG");
+        return std::chrono::milliseconds(verzug ? std::atoi(verzug) : 0);
+    }
+
     static void Schreiben(const std::string& Zeile)
     {
         const char* datei = std::getenv("QUENDRIX_KLAENGE");

@@ -142,6 +142,8 @@ private slots:
     void einzelnesWartenDauertMindestensNEinheiten();
     void folgeVonWartenDauertIhreSumme_data();
     void folgeVonWartenDauertIhreSumme();
+    void verspaetetesWeckenWirdBisZurGrenzeAufgeholt_data();
+    void verspaetetesWeckenWirdBisZurGrenzeAufgeholt();
     void erstesWartenEinesHandlersBeginntNeu();
     void beendetesWartenHinterlaesstKeineFrist();
     void verschachteltesWartenVerkuerztDasAeussereNicht_data();
@@ -318,6 +320,47 @@ void TZeitTest::folgeVonWartenDauertIhreSumme()
     // Were each step to wait its unit after its work, the run would last 3.6 units longer.
     QVERIFY2(*dauer >= schritte * LangeEinheit && *dauer < (schritte + 1) * LangeEinheit,
             qPrintable(QString::number(millisekunden(*dauer)) + " ms"));
+}
+
+void TZeitTest::verspaetetesWeckenWirdBisZurGrenzeAufgeholt_data()
+{
+    QTest::addColumn<double>("verspaetung");
+    QTest::addColumn<double>("luecke");
+    QTest::addColumn<bool>("weiter");
+
+    // In units: how late the delay before woke after its deadline, and how long after that
+    // the next began.
+    QTest::newRow("puenktlich") << 0.0 << 0.3 << true;
+    QTest::newRow("eine Einheit spaet, aufgeholt") << 1.0 << 0.3 << true;
+    QTest::newRow("vier Einheiten spaet, aufgeholt") << 4.0 << 0.3 << true;
+    QTest::newRow("an der Grenze, aufgeholt") << double(Nachholgrenze) << 1.0 << true;
+    QTest::newRow("ueber der Grenze, neu") << Nachholgrenze + 0.5 << 0.0 << false;
+    QTest::newRow("langer Halt von 5 s, neu ohne Stauchen") << 5000.0 << 0.0 << false;
+    QTest::newRow("puenktlich, dann lange Arbeit, neu") << 0.0 << 1.5 << false;
+}
+
+// The rule on points of time that the test sets: no clock is read.
+void TZeitTest::verspaetetesWeckenWirdBisZurGrenzeAufgeholt()
+{
+    QFETCH(double, verspaetung);
+    QFETCH(double, luecke);
+    QFETCH(bool, weiter);
+
+    constexpr int n = 10;
+    const auto einheit = std::chrono::duration<double, std::nano>(Zeit.GetEinheit());
+    const auto einheiten = [&](double Anzahl) {
+        return std::chrono::duration_cast<Uhr::duration>(Anzahl * einheit);
+    };
+    const Uhr::time_point frist(std::chrono::hours(1));
+    const TApplication::TSchluss vorige {frist, frist + einheiten(verspaetung)};
+    const auto beginn = vorige.Erwacht + einheiten(luecke);
+
+    const auto naechste = TApplication::Frist(vorige, beginn, einheiten(n), Zeit.GetAnschluss());
+
+    QCOMPARE(naechste, (weiter ? frist : beginn) + einheiten(n));
+    // Without a delay before, every delay starts anew.
+    QCOMPARE(TApplication::Frist(std::nullopt, beginn, einheiten(n), Zeit.GetAnschluss()),
+            beginn + einheiten(n));
 }
 
 // Out of service ends a delay long before its deadline; a delay after the machine is back, as

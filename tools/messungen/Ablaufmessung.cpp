@@ -8,6 +8,7 @@
 #include "TApplication.h"
 #include "Tabelle.h"
 #include "Verbrauch.h"
+#include "Volllast.h"
 #include "Warteprotokoll.h"
 #include "uEinblick.h"
 #include "uFenster.h"
@@ -60,41 +61,74 @@ TMessreihe VerkaeufeMitEinblick(TFensterFrm& Fenster, int Laeufe)
 }
 } // namespace
 
-bool AblaeufeMessen(TFensterFrm& Fenster, int Laeufe)
+namespace {
+// The figures of the sales that one series times.
+struct TAblaufreihen
 {
-    const TVerkaufsablauf ablauf = VerkaufAufzeichnen(Fenster);
-    const TWartefolge fahrscheinfolge = Fahrscheinfolge(ablauf);
-    bool schrankeVerletzt = false;
-    TMessreihe fahrschein, rollen, verkauf, anteil;
+    TMessreihe Fahrschein, Rollen, Verkauf, Anteil;
+};
+
+TAblaufreihen VerkaeufeMessen(TFensterFrm& Fenster, int Laeufe, const TWartefolge& Fahrscheinfolge)
+{
+    TAblaufreihen reihen;
     for (int lauf = 0; lauf < Laeufe; ++lauf) {
         const TWarteprotokoll protokoll;
         const auto prozessor = Prozessorzeit();
         const auto beginn = Uhr::now();
         Verkaufen(Fenster);
         const double dauer = Millisekunden(Uhr::now() - beginn).count();
-        anteil.Hinzu((Prozessorzeit() - prozessor) / dauer * 100);
+        reihen.Anteil.Hinzu((Prozessorzeit() - prozessor) / dauer * 100);
         Aufraeumen(Fenster);
-        verkauf.Hinzu(dauer);
-        schrankeVerletzt = schrankeVerletzt || dauer > Verkaufsschranke;
+        reihen.Verkauf.Hinzu(dauer);
         const auto [rollanfang, rollende] = protokoll.Folge(Rolltakt, Einrollweite);
-        rollen.Hinzu(Millisekunden(rollende.Ende - rollanfang.Beginn).count());
-        const auto [anfang, ende] = protokoll.Folge(fahrscheinfolge.n, fahrscheinfolge.Anzahl);
-        fahrschein.Hinzu(Millisekunden(ende.Ende - anfang.Beginn).count());
+        reihen.Rollen.Hinzu(Millisekunden(rollende.Ende - rollanfang.Beginn).count());
+        const auto [anfang, ende] = protokoll.Folge(Fahrscheinfolge.n, Fahrscheinfolge.Anzahl);
+        reihen.Fahrschein.Hinzu(Millisekunden(ende.Ende - anfang.Beginn).count());
     }
-    Soll(QStringLiteral("Fahrschein, %1 × Warten(%2), ms")
-                    .arg(fahrscheinfolge.Anzahl)
-                    .arg(fahrscheinfolge.n),
-            fahrschein, double(fahrscheinfolge.Anzahl) * fahrscheinfolge.n);
-    Soll(QStringLiteral("Rollen, %1 × Warten(%2), ms").arg(Einrollweite).arg(Rolltakt), rollen,
-            Einrollweite * Rolltakt);
-    Soll(Verkaufsname() + QStringLiteral(", ms"), verkauf, double(ablauf.Einheiten()));
-    Zeile(QStringLiteral("Verkauf Prozessor, % eines Kerns"), anteil.Text(2));
+    return reihen;
+}
+
+void AnimationenAusgeben(
+        const TAblaufreihen& Reihen, const TWartefolge& Fahrscheinfolge, const QString& Zusatz)
+{
+    Soll(QStringLiteral("Fahrschein%1, %2 × Warten(%3), ms")
+                    .arg(Zusatz)
+                    .arg(Fahrscheinfolge.Anzahl)
+                    .arg(Fahrscheinfolge.n),
+            Reihen.Fahrschein, double(Fahrscheinfolge.Anzahl) * Fahrscheinfolge.n);
+    Soll(QStringLiteral("Rollen%1, %2 × Warten(%3), ms")
+                    .arg(Zusatz)
+                    .arg(Einrollweite)
+                    .arg(Rolltakt),
+            Reihen.Rollen, Einrollweite * Rolltakt);
+}
+} // namespace
+
+bool AblaeufeMessen(TFensterFrm& Fenster, int Laeufe)
+{
+    const TVerkaufsablauf ablauf = VerkaufAufzeichnen(Fenster);
+    const TWartefolge fahrscheinfolge = Fahrscheinfolge(ablauf);
+    const TAblaufreihen reihen = VerkaeufeMessen(Fenster, Laeufe, fahrscheinfolge);
+    AnimationenAusgeben(reihen, fahrscheinfolge, {});
+    Soll(Verkaufsname() + QStringLiteral(", ms"), reihen.Verkauf, double(ablauf.Einheiten()));
+    Zeile(QStringLiteral("Verkauf Prozessor, % eines Kerns"), reihen.Anteil.Text(2));
     const TMessreihe einblick = VerkaeufeMitEinblick(Fenster, Laeufe);
     Zeile(QStringLiteral("Verkauf mit offenem Einblick, ms"), einblick.Text(1),
-            QStringLiteral("ohne %1").arg(verkauf.Text(1)),
+            QStringLiteral("ohne %1").arg(reihen.Verkauf.Text(1)),
             QStringLiteral("%1 %").arg(
-                    (einblick.Median() - verkauf.Median()) / verkauf.Median() * 100, 0, 'f', 2));
-    return schrankeVerletzt;
+                    (einblick.Median() - reihen.Verkauf.Median()) / reihen.Verkauf.Median() * 100,
+                    0, 'f', 2));
+    // The slowest sale.
+    return reihen.Verkauf.Quantil(1) > Verkaufsschranke;
+}
+
+void AblaeufeUnterLastMessen(TFensterFrm& Fenster, int Laeufe)
+{
+    const TWartefolge fahrscheinfolge = Fahrscheinfolge(VerkaufAufzeichnen(Fenster));
+    const TVolllast last;
+    const TAblaufreihen reihen = VerkaeufeMessen(Fenster, Laeufe, fahrscheinfolge);
+    AnimationenAusgeben(
+            reihen, fahrscheinfolge, QStringLiteral(" mit %1 belegten Kernen").arg(last.Kerne()));
 }
 
 void RollschrittMessen(TFensterFrm& Fenster, int Laeufe)
