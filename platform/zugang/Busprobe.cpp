@@ -37,6 +37,20 @@ QByteArray Busort(const QString& Adresse)
     return QByteArray();
 }
 
+void Anklopfen(const QString& Adresse, QObject& Eltern, const std::function<void()>& Antwort)
+{
+    const QByteArray ort = Busort(Adresse);
+    if (ort.isEmpty() && !Adresse.isEmpty()) {
+        Antwort();
+        return;
+    }
+    auto* probe = new TBusprobe(ort, &Eltern);
+    QObject::connect(probe, &TBusprobe::Antwortet, &Eltern, [probe, Antwort] {
+        probe->deleteLater();
+        Antwort();
+    });
+}
+
 TBusprobe::TBusprobe(const QByteArray& Ort, QObject* Eltern)
     : QObject(Eltern)
 {

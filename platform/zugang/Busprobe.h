@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -14,6 +15,10 @@ QString Sitzungsbusadresse();
 // The Unix socket that the first of a bus's addresses names: a path, or an abstract name that
 // begins with a NUL; empty where it names another transport.
 QByteArray Busort(const QString& Adresse);
+
+// Calls Antwort once the bus at the address answers a knock on its socket, at once for a bus of
+// another transport than a Unix socket, never for no address; the knock belongs to Eltern.
+void Anklopfen(const QString& Adresse, QObject& Eltern, const std::function<void()>& Antwort);
 
 // Knocks once on a bus's socket, without waiting, and tells whether the bus answers. Qt's D-Bus
 // connects without a time limit: a bus that takes the connection and never answers would hold

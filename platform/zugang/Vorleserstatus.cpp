@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vorleserstatus.h"
 #include "Busprobe.h"
-#include <QDBusAbstractInterface>
+#include "Bussignale.h"
+#include "Orcawache.h"
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QThread>
+#include <memory>
 
 namespace {
 const QString Dienst = QStringLiteral("org.a11y.Bus");
@@ -16,32 +18,16 @@ const QString Status = QStringLiteral("org.a11y.Status");
 const QString Eigenschaft = QStringLiteral("ScreenReaderEnabled");
 } // namespace
 
-// The properties of the bus launcher. Its signal is declared, so that Qt passes the bus's
-// signal on to it; being no introspecting proxy, it asks the bus only for the name's owner.
-class TBuseigenschaften : public QDBusAbstractInterface
-{
-    Q_OBJECT
-
-public:
-    explicit TBuseigenschaften(const QDBusConnection& Verbindung)
-        : QDBusAbstractInterface(
-                Dienst, Pfad, "org.freedesktop.DBus.Properties", Verbindung, nullptr)
-    {
-    }
-
-signals:
-    void PropertiesChanged(const QString& Schnittstelle, const QVariantMap& Geaendert,
-            const QStringList& Ungueltig);
-};
-
 // Qt connects to the bus and asks it for a name's owner while its caller waits: the questions
-// go from a thread of their own, and each answer reaches the status as a queued signal.
+// go from a thread of their own, and each answer reaches the status as a queued signal. Orca is
+// watched on the accessibility bus from the same thread.
 class TBusfaden : public QThread
 {
     Q_OBJECT
 
 signals:
     void Gelesen(bool Ein);
+    void OrcaGelesen(bool Ein);
 
 protected:
     void run() override
@@ -50,8 +36,9 @@ protected:
         // A status that ended while the bus was slow to connect asks nothing more.
         if (!bus.isConnected() || isInterruptionRequested())
             return;
-        TBuseigenschaften eigenschaften(bus);
-        connect(&eigenschaften, &TBuseigenschaften::PropertiesChanged, &eigenschaften,
+        // The properties of the bus launcher.
+        TBussignale eigenschaften(Dienst, Pfad, "org.freedesktop.DBus.Properties", bus);
+        connect(&eigenschaften, &TBussignale::PropertiesChanged, &eigenschaften,
                 [this](const QString& Schnittstelle, const QVariantMap& Geaendert) {
                     const auto wert = Geaendert.constFind(Eigenschaft);
                     if (Schnittstelle == Status && wert != Geaendert.constEnd())
@@ -67,6 +54,18 @@ protected:
                     if (wert.isValid())
                         emit Gelesen(wert.value().variant().toBool());
                 });
+        // The watch lives in this thread and ends with it.
+        std::unique_ptr<TOrcawache> wache;
+        QDBusPendingCallWatcher adresse(bus.asyncCall(QDBusMessage::createMethodCall(
+                Dienst, Pfad, QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"))));
+        connect(&adresse, &QDBusPendingCallWatcher::finished, &adresse,
+                [this, &wache](QDBusPendingCallWatcher* Beobachter) {
+                    const QDBusPendingReply<QString> wert = *Beobachter;
+                    if (!wert.isValid() || isInterruptionRequested())
+                        return;
+                    wache = std::make_unique<TOrcawache>(wert.value());
+                    connect(wache.get(), &TOrcawache::Geaendert, this, &TBusfaden::OrcaGelesen);
+                });
         exec();
     }
 };
@@ -74,18 +73,7 @@ protected:
 TVorleserstatus::TVorleserstatus(QObject* Eltern)
     : QObject(Eltern)
 {
-    const QString adresse = Sitzungsbusadresse();
-    const QByteArray ort = Busort(adresse);
-    // A bus of another transport than a Unix socket is asked without the knock.
-    if (ort.isEmpty() && !adresse.isEmpty()) {
-        Fragen();
-        return;
-    }
-    auto* probe = new TBusprobe(ort, this);
-    connect(probe, &TBusprobe::Antwortet, this, [this, probe] {
-        probe->deleteLater();
-        Fragen();
-    });
+    Anklopfen(Sitzungsbusadresse(), *this, [this] { Fragen(); });
 }
 
 TVorleserstatus::~TVorleserstatus()
@@ -101,16 +89,23 @@ TVorleserstatus::~TVorleserstatus()
 void TVorleserstatus::Fragen()
 {
     auto faden = std::make_unique<TBusfaden>();
-    connect(faden.get(), &TBusfaden::Gelesen, this, &TVorleserstatus::Setzen);
+    connect(faden.get(), &TBusfaden::Gelesen, this, [this](bool Ein) {
+        Status = Ein;
+        Setzen();
+    });
+    connect(faden.get(), &TBusfaden::OrcaGelesen, this, [this](bool Ein) {
+        Orca = Ein;
+        Setzen();
+    });
     faden->start();
     Faden = std::move(faden);
 }
 
-void TVorleserstatus::Setzen(bool Ein)
+void TVorleserstatus::Setzen()
 {
-    if (An == Ein)
+    if (An == (Status || Orca))
         return;
-    An = Ein;
+    An = Status || Orca;
     emit Geaendert(An);
 }
 

@@ -5,10 +5,11 @@
 
 class QThread;
 
-// Whether the desktop's screen reader runs: the status ScreenReaderEnabled of the session's
-// accessibility bus, which the desktop's switch for the screen reader sets. It is asked at the
-// start and followed as it changes, all without waiting: it is off until the bus has answered,
-// and stays off without a session bus or with one that does not answer.
+// Whether a screen reader runs: the status ScreenReaderEnabled of the session's accessibility
+// bus, which the desktop's switch for the screen reader sets, or Orca on that bus, started by
+// hand. Both are asked at the start and followed as they change, all without waiting: it is off
+// until a bus has answered, and stays off without a session bus or with one that does not
+// answer.
 class TVorleserstatus : public QObject
 {
     Q_OBJECT
@@ -24,8 +25,10 @@ signals:
 
 private:
     void Fragen();
-    void Setzen(bool Ein);
+    void Setzen();
 
+    bool Status = false;
+    bool Orca = false;
     bool An = false;
     std::unique_ptr<QThread> Faden;
 };

@@ -8,6 +8,7 @@
 # takes each, which is said too.
 #   orca.sh PROGRAMM tastatur   the program with --tastatur
 #   orca.sh PROGRAMM selbst     without the option, under the desktop's screen-reader status
+#   orca.sh PROGRAMM vonhand    without either: Orca started by hand, which the program finds
 # Runs inside zugangsumgebung.sh, which gives it an X server and the accessibility bus. Prints
 # what Orca spoke.
 set -euo pipefail
@@ -76,7 +77,7 @@ done
 optionen=()
 if [ "$art" = tastatur ]; then
     optionen=(--tastatur)
-else
+elif [ "$art" != vonhand ]; then
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
         string:ScreenReaderEnabled variant:boolean:true >/dev/null
@@ -145,6 +146,13 @@ druecken() {
 }
 
 warten 0 "Bildschirmleser an"
+# Orca started by hand leaves the status off, which the mode relies on.
+if [ "$art" = vonhand ] && dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+    /org/a11y/bus org.freedesktop.DBus.Properties.Get string:org.a11y.Status \
+    string:ScreenReaderEnabled | grep -q true; then
+    echo "orca.sh: der Bildschirmleser-Status ist an" >&2
+    exit 1
+fi
 (cd "$(dirname "$programm")" && exec "$programm" "${optionen[@]}") >"$ordner/automat.log" 2>&1 &
 kinder+=($!)
 fenster=$(timeout "$frist" xdotool search --sync --onlyvisible --name "^Quendrix - V. 4.1 " | head -n 1)
