@@ -19,6 +19,8 @@ pakete=(
     # card (libao's null driver), its log read through a terminal of its own (script)
     at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher libao4 bsdutils
+    # tests: real speech at its speed, into the sound server's sink that takes it as played
+    speech-dispatcher-espeak-ng
     clang-format
     # tests: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev file lintian binutils man-db bsdextrautils

@@ -14,64 +14,13 @@
 set -euo pipefail
 programm=$1
 art=$2
-frist=30
-ordner=$(mktemp -d)
-kinder=()
-# Ends the processes in the reverse order of their start, the program first and the speech
-# last; Orca says goodbye before it ends, and one that hangs there is ended hard.
-beenden() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null || true
-    # Gone only once its parent has taken its end, which the next test's check relies on.
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-}
-aufraeumen() {
-    for ((i = ${#kinder[@]} - 1; i >= 0; i--)); do
-        beenden "${kinder[i]}"
-    done
-    wait 2>/dev/null || true
-    rm -rf "$ordner"
-}
-trap aufraeumen EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/orcaumgebung.sh"
 
-# Orca refuses to start beside another Orca of the same user, which it would otherwise end: the
-# runs of this script by one user, from any build, wait for each other.
-exec 9>"/tmp/quendrix-orca-$(id -u).lock"
-flock -w 60 9 || { echo "orca.sh: ein anderer Lauf mit Orca endet nicht" >&2; exit 1; }
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "orca.sh: Orca läuft schon für diesen Benutzer; der Test braucht ein eigenes." >&2
-    exit 77
-fi
-
-# A home of its own holds Orca's default settings and speech-dispatcher's: the dummy output
-# module, whose sound goes to libao's null driver. speech-dispatcher starts only under a locale
-# that is installed; Orca speaks German through LANGUAGE.
-export HOME="$ordner/heim" XDG_CONFIG_HOME="$ordner/heim/.config"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+# The dummy output module, whose sound goes to libao's null driver.
 printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
-    'LanguageDefaultModule "de" "dummy"' 'AudioOutputMethod "libao"' \
-    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    'LanguageDefaultModule "de" "dummy"' 'AudioOutputMethod "libao"' >"$sprachdatei"
 echo "default_driver=null" >"$HOME/.libao"
-export LANG=C.UTF-8 LANGUAGE=de
-unset LC_ALL
-
-sprache="$XDG_RUNTIME_DIR/speech-dispatcher"
-mkdir -p "$sprache"
-speech-dispatcher -s -t 0 -c unix_socket -S "$sprache/speechd.sock" -L "$sprache" \
-    >"$ordner/sprache.log" 2>&1 &
-kinder+=($!)
-for _ in $(seq 100); do
-    [ -S "$sprache/speechd.sock" ] && break
-    sleep 0.1
-done
-[ -S "$sprache/speechd.sock" ] || { cat "$ordner/sprache.log" >&2; exit 1; }
+sprache_starten
 
 # Orca never sets the status itself; the desktop's switch for the screen reader does.
 optionen=()
@@ -83,67 +32,7 @@ elif [ "$art" != vonhand ]; then
         string:ScreenReaderEnabled variant:boolean:true >/dev/null
 fi
 
-# On a terminal of its own Orca writes its log line by line, so that it can be read meanwhile.
-protokoll="$ordner/orca.log"
-script -qfec "exec orca --debug-file=/dev/stdout" "$protokoll" >/dev/null 2>&1 &
-kinder+=($!)
-for _ in $(seq 100); do
-    orca=$(pgrep -P "${kinder[-1]}" -x orca || true)
-    [ -n "$orca" ] && break
-    sleep 0.1
-done
-[ -n "$orca" ] || { echo "orca.sh: Orca startet nicht" >&2; exit 1; }
-kinder+=("$orca")
-
-# What Orca spoke, one utterance a line, without the voice that the log adds.
-gesprochen() {
-    grep -a "SPEECH OUTPUT: '" "$protokoll" 2>/dev/null \
-        | sed -E "s/.*SPEECH OUTPUT: '//; s/' ?[[{].*$//; s/'$//" | tail -n "+$1"
-}
-# The number of utterances so far: a wait looks only at what Orca speaks after it.
-anzahl() {
-    gesprochen 1 | wc -l
-}
-# Waits until Orca speaks a line that holds the text, after the first AB utterances; with -x
-# the whole line.
-warten() {
-    local genau=()
-    [ "$1" = -x ] && { genau=(-x); shift; }
-    local ab=$1 text=$2
-    for _ in $(seq $((frist * 10))); do
-        gesprochen $((ab + 1)) | grep -q -F "${genau[@]}" -- "$text" && return 0
-        sleep 0.1
-    done
-    echo "orca.sh: Orca sprach in $frist s nicht „$text“. Gesprochen:" >&2
-    gesprochen 1 >&2
-    exit 1
-}
-nie() {
-    local ab=$1 text=$2
-    if gesprochen $((ab + 1)) | grep -q -F -- "$text"; then
-        echo "orca.sh: Orca sprach „$text“, das nicht erreichbar sein darf. Gesprochen:" >&2
-        gesprochen 1 >&2
-        exit 1
-    fi
-}
-# Each key alone, as a user types: Orca hears every key before the program does.
-tasten() {
-    for taste in "$@"; do
-        xdotool key "$taste"
-        sleep 0.2
-    done
-}
-# Presses the keys and waits until Orca speaks the text after them.
-druecken() {
-    local genau=()
-    [ "$1" = -x ] && { genau=(-x); shift; }
-    local text=$1
-    shift
-    local ab
-    ab=$(anzahl)
-    tasten "$@"
-    warten "${genau[@]}" "$ab" "$text"
-}
+orca_starten
 
 warten 0 "Bildschirmleser an"
 # Orca started by hand leaves the status off, which the mode relies on.
