@@ -39,15 +39,21 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
         Steuerelement.setAccessibleDescription(Text);
 }
 
-// What a coin did: what is still due, or that there is no tariff to pay yet.
-QString Einwurftext(const TMuenzart& Art, const TVerkaufsstand& Stand)
+// What is still due once the coins in are counted, which the handler does next.
+std::int32_t Rest(const TVerkaufsstand& Stand)
 {
-    const QString muenze = Sprechbetrag(Art.Wert) + QStringLiteral(" eingeworfen");
-    if (!Stand.TarifGewaehlt())
-        return muenze + QStringLiteral(" – bitte zuerst Tarif wählen, C gibt zurück");
-    // The coin is counted once the handler goes on; the amount due follows from what is in.
-    const std::int32_t rest = Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
-    return rest > 0 ? muenze + QStringLiteral(", noch ") + Sprechbetrag(rest) : muenze;
+    return Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
+}
+
+// A tariff with what is due for it, and what the machine keeps of the coins put in before it.
+QString Tariftext(const TTarif& Tarif, std::int32_t Behalten)
+{
+    QString text = QStringLiteral("%1, noch %2")
+                           .arg(Tarif.Sprechname.toString(), Sprechbetrag(Tarif.Preis));
+    if (Behalten > 0)
+        text += QStringLiteral(". Die %1 von vorher behält der Automat")
+                        .arg(Sprechbetrag(Behalten));
+    return text;
 }
 
 // Keeps what a screen reader reads of the front as a sighted user sees it: the display with
@@ -77,16 +83,22 @@ public:
             beschriftung->installEventFilter(this);
         connect(&Fenster.DisplayEdt, &QLineEdit::textChanged, this, &TZugang::AnzeigeAnsagen);
         connect(&Fenster, &TFensterFrm::TastaturbedienungGeaendert, this, &TZugang::Einfuehren);
+        // The tariff is said before its check mark, which a screen reader would speak first.
+        connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Waehlt, this, [this](int Index) {
+            Ansage.SofortAnsagen(Tariftext(Tarife[std::size_t(Index)], Wert(Stand.Eingabe())));
+            TarifAngesagt = true;
+        });
         connect(&Fenster, &TFensterFrm::TarifUebernommen, this, &TZugang::TarifAnsagen);
-        connect(&Fenster, &TFensterFrm::MuenzeEingeworfen, this,
-                [this](const TMuenzart& Art) { Ansage.Ansagen(Einwurftext(Art, Stand)); });
+        connect(&Fenster, &TFensterFrm::MuenzeEingeworfen, this, &TZugang::MuenzeAnsagen);
         connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
             Ansage.Ansagen(
                     Frontzeile(QLatin1String(Muenzart<TFalscherFuffziger>().Knopf.Name)).Sprechname
                     + QStringLiteral(" zurückgewiesen"));
         });
-        connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this,
-                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext()); });
+        connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this, [this] {
+            if (!std::exchange(FahrscheinAngesagt, false))
+                Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext());
+        });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
             const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
@@ -178,15 +190,27 @@ private:
             Ansage.Ansagen(Text.trimmed());
     }
 
+    // What a coin did: what is still due, that there is no tariff to pay yet, or, for the coin
+    // that pays, the ticket it buys, as soon as it is in and before the ticket slides out.
+    void MuenzeAnsagen(const TMuenzart& Art)
+    {
+        const QString muenze = Sprechbetrag(Art.Wert) + QStringLiteral(" eingeworfen");
+        if (!Stand.TarifGewaehlt()) {
+            Ansage.Ansagen(muenze + QStringLiteral(" – bitte zuerst Tarif wählen, C gibt zurück"));
+        } else if (Rest(Stand) > 0) {
+            Ansage.Ansagen(muenze + QStringLiteral(", noch ") + Sprechbetrag(Rest(Stand)));
+        } else {
+            Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext());
+            FahrscheinAngesagt = true;
+        }
+    }
+
+    // A tariff chosen other than by a click of its item is said once the front has taken it.
     void TarifAnsagen(std::int32_t Behalten)
     {
-        const TTarif& tarif = Tarife[std::size_t(Fenster.TarifwaehlerRGrp.ItemIndex())];
-        QString text = QStringLiteral("%1, noch %2")
-                               .arg(tarif.Sprechname.toString(), Sprechbetrag(Stand.Restbetrag()));
-        if (Behalten > 0)
-            text += QStringLiteral(". Die %1 von vorher behält der Automat")
-                            .arg(Sprechbetrag(Behalten));
-        Ansage.Ansagen(text);
+        if (!std::exchange(TarifAngesagt, false))
+            Ansage.Ansagen(
+                    Tariftext(Tarife[std::size_t(Fenster.TarifwaehlerRGrp.ItemIndex())], Behalten));
     }
 
     // Once keyboard operation is on and the front has the focus, it says how it is worked.
@@ -205,6 +229,8 @@ private:
     TPanel& Schein;
     TAnsage& Ansage;
     bool Eingefuehrt = false;
+    bool TarifAngesagt = false;
+    bool FahrscheinAngesagt = false;
 };
 } // namespace
 

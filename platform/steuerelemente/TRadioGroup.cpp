@@ -17,6 +17,12 @@ void TRadioItem::keyReleaseEvent(QKeyEvent* Ereignis)
         QRadioButton::keyReleaseEvent(Ereignis);
 }
 
+void TRadioItem::nextCheckState()
+{
+    emit Waehlt();
+    QRadioButton::nextCheckState();
+}
+
 TRadioGroup::TRadioGroup(QWidget* Eltern)
     : QGroupBox(Eltern)
     , Gruppe(new QButtonGroup(this))
@@ -30,6 +36,8 @@ void TRadioGroup::SetItems(const QStringList& Texte)
     Knoepfe.clear();
     for (const QString& text : Texte) {
         auto* knopf = new TRadioItem(text, this);
+        connect(knopf, &TRadioItem::Waehlt, this,
+                [this, index = int(Knoepfe.size())] { emit Waehlt(index); });
         Gruppe->addButton(knopf, int(Knoepfe.size()));
         Knoepfe.push_back(knopf);
     }

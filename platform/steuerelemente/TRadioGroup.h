@@ -19,9 +19,14 @@ public:
 
     void SetEingabeKlickt(bool Ein) { EingabeKlickt = Ein; }
 
+signals:
+    // A click is about to check the item, before its check mark changes.
+    void Waehlt();
+
 protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;
     void keyReleaseEvent(QKeyEvent* Ereignis) override;
+    void nextCheckState() override;
 
 private:
     bool EingabeKlickt = false;
@@ -44,6 +49,9 @@ public:
     void SetEingabeKlickt(bool Ein);
 
 signals:
+    // The user's click is about to choose the item of that index: told before the item's check
+    // mark changes, which a screen reader speaks, and before Click.
+    void Waehlt(int Index);
     void Click();
 
 protected:

@@ -35,9 +35,18 @@ void TAnsage::Ansagen(const QString& Text)
     Wartend << Text;
 }
 
+void TAnsage::SofortAnsagen(const QString& Text)
+{
+    Wartend << Text;
+    Zeigen();
+}
+
 // A screen reader speaks a notification as it becomes showing.
 void TAnsage::Zeigen()
 {
+    // What waited may have been said at once meanwhile.
+    if (Wartend.isEmpty())
+        return;
     const QString text = Wartend.join(QStringLiteral(". "));
     Wartend.clear();
     hide();

@@ -15,6 +15,9 @@ public:
     explicit TAnsage(QWidget* Fenster);
 
     void Ansagen(const QString& Text);
+    // Says it at once, with what waits, before whatever the caller does next tells a screen
+    // reader.
+    void SofortAnsagen(const QString& Text);
 
 private:
     void Zeigen();

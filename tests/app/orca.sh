@@ -56,7 +56,6 @@ druecken "50 Cent Druckknopf" Tab Tab Tab Tab Tab Tab Tab Tab
 nie "$ab" "Abbrechen"
 ab=$(anzahl)
 druecken "Fahrschein Eine Fahrt, 20 Cent" space
-warten "$ab" "50 Cent eingeworfen"
 warten "$ab" "Rückgeld: 20 Cent, 10 Cent"
 warten "$ab" "Bitte Tarif wählen"
 verkauf=$(anzahl)

@@ -108,15 +108,12 @@ def pruefen(log, markendatei):
 
     t, _, wort = nach('Tarif', 'Tourist, noch 4 Euro')
     hoechstens(wort - t, 'Leertaste auf „Tourist“ bis „Tourist, noch 4 Euro“')
-    # The coin's own short news may come first; the ticket's follows right after its end.
-    t, muenze, wort = nach('Muenze2', '2 Euro eingeworfen')
-    hoechstens(wort - t, 'letzte Münze bis „2 Euro eingeworfen“')
-    _, _, schein = nach('Muenze2', 'Fahrschein Tourist, 4 Euro')
-    print(f'letzte Münze bis „Fahrschein Tourist, 4 Euro“: {schein - t:.2f} s')
-    if muenze['ende'] is None:
-        fehler.append('„2 Euro eingeworfen“ nicht zu Ende gesprochen')
-    else:
-        hoechstens(schein - muenze['ende'], 'Ende von „2 Euro eingeworfen“ bis „Fahrschein“')
+    # The coin that pays says the ticket it buys as soon as it is in, and the first coin what
+    # is still due: each after the coin's roll into the slot, 800 ms of the machine's.
+    t, _, wort = nach('Muenze1', '2 Euro eingeworfen, noch 2 Euro')
+    hoechstens(wort - t, 'erste Münze bis „2 Euro eingeworfen, noch 2 Euro“')
+    t, _, wort = nach('Muenze2', 'Fahrschein Tourist, 4 Euro')
+    hoechstens(wort - t, 'letzte Münze bis „Fahrschein Tourist, 4 Euro“')
     for meldung in fehler:
         print(f'sprechzeiten.py: zu spät: {meldung}', file=sys.stderr)
     return 1 if fehler else 0

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind user buys a "Tourist" ticket with Orca and the keys, and hears each input's news at
-# once: the real program with --tastatur, Orca with its default settings, speech-dispatcher with
+# once: the real program with --tastatur, Orca with its default settings but for its key echo,
+# which says each key itself, "Leerzeichen" for a second, before anything that the key does can be
+# heard, and which a user may switch off; speech-dispatcher with
 # espeak-ng at real speed into a PulseAudio sink that takes the sound as fast as a loudspeaker
 # plays it. From speech-dispatcher's log: the tariff's price at most 1 s after the Space, the
-# last coin's news at most 1 s after its key and the ticket at most 1 s after that news; and
+# first coin's news and the ticket that the last coin buys each at most 1 s after its key; and
 # never the role word of a notification.
 #   sprechzeiten.sh PYTHON PROGRAMM
 # Runs inside zugangsumgebung.sh. Prints when each utterance was heard.
@@ -27,6 +29,11 @@ printf '%s\n' 'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modu
     'DefaultModule espeak-ng' 'LanguageDefaultModule "de" "espeak-ng"' \
     'AudioOutputMethod "pulse"' 'DefaultLanguage "de"' >"$sprachdatei"
 sprache_starten -l 5
+orca=${XDG_DATA_HOME:-$HOME/.local/share}/orca
+mkdir -p "$orca"
+printf '%s\n' '{"general": {"enableKeyEcho": false}, "pronunciations": {}, "keybindings": {},' \
+    ' "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false,' \
+    ' "pronunciations": {}, "keybindings": {}}}}' >"$orca/user-settings.conf"
 orca_starten
 log="$sprache/speech-dispatcher.log"
 marken="$ordner/marken"
@@ -63,5 +70,6 @@ hoeren Weiter Tab "2 Euro Druckknopf"
 hoeren Muenze1 space "2 Euro eingeworfen, noch 2 Euro"
 hoeren Muenze2 space "Bitte Tarif wählen"
 nie 0 "Benachrichtigung"
+nie 0 "Leerzeichen"
 
 "$python" "$hier/sprechzeiten.py" pruefen "$log" "$marken"

@@ -434,13 +434,12 @@ void TZugangTest::ansagenSagenWasDerVerkaufTut_data()
                        "50 Cent eingeworfen, noch 1 Euro 50", "5 Cent eingeworfen, noch 1 Euro 45"};
     QTest::newRow("Verkauf mit Rückgeld")
             << QStringList {"Tarif 0", "FuenfzigerBtn"}
-            << QStringList {"Einfach, noch 20 Cent", "50 Cent eingeworfen",
-                       "Fahrschein Eine Fahrt, 20 Cent",
+            << QStringList {"Einfach, noch 20 Cent", "Fahrschein Eine Fahrt, 20 Cent",
                        "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen"};
     QTest::newRow("genau bezahlt")
             << QStringList {"Tarif 1", "FuenfzigerBtn"}
-            << QStringList {"Hin und zurück, noch 50 Cent", "50 Cent eingeworfen",
-                       "Fahrschein Hin u. Zurück, 50 Cent. Kein Rückgeld. Bitte Tarif wählen"};
+            << QStringList {"Hin und zurück, noch 50 Cent", "Fahrschein Hin u. Zurück, 50 Cent",
+                       "Kein Rückgeld. Bitte Tarif wählen"};
     QTest::newRow("Falschgeld") << QStringList {"Tarif 0", "FFuffzigBtn"}
                                 << QStringList {"Einfach, noch 20 Cent",
                                            "Falsches 50-Cent-Stück zurückgewiesen"};
@@ -464,8 +463,7 @@ void TZugangTest::ansagenSagenWasDerVerkaufTut_data()
                        "Bitte Tarif wählen"};
     QTest::newRow("Rückgeld und Fahrschein genommen")
             << QStringList {"Tarif 0", "FuenfzigerBtn", "AusgabeImg", "FscheinPnl"}
-            << QStringList {"Einfach, noch 20 Cent", "50 Cent eingeworfen",
-                       "Fahrschein Eine Fahrt, 20 Cent",
+            << QStringList {"Einfach, noch 20 Cent", "Fahrschein Eine Fahrt, 20 Cent",
                        "Rückgeld: 20 Cent, 10 Cent. Bitte Tarif wählen", "Rückgeld genommen",
                        "Fahrschein genommen"};
 }
