@@ -4,6 +4,7 @@
 #include "ErstesBild.h"
 #include "Exception.h"
 #include "Klang.h"
+#include "Qtmeldungen.h"
 #include "Standardkanaele.h"
 #include "Symboltext.h"
 #include "TApplication.h"
@@ -145,6 +146,8 @@ std::unique_ptr<TBildschirmprobe> BildschirmSuchen()
         std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
         return nullptr;
     }
+    if (const QString plattform = bildschirm->Plattform(); !plattform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", plattform.toLocal8Bit());
     // Pictures are shown pixel for pixel; a high-density screen scales them by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -183,6 +186,8 @@ std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
         fenster = std::make_unique<TFensterFrm>();
     } catch (const std::exception& fehler) {
         SymbolSetzen();
+        // A signal to end closes the report as its button does, and the program ends as after it.
+        const TBeendigungssignale signale([] { QApplication::closeAllWindows(); }, 1);
         Anwendung.ShowException(fehler);
         return nullptr;
     }
@@ -247,6 +252,7 @@ int Laufen(TApplication& Anwendung, TFensterFrm& Fenster, const TBefehlszeile& B
 int main(int argc, char** argv)
 {
     StandardkanaeleSichern();
+    QtMeldungenFiltern();
     const TBefehlszeile befehlszeile = BefehlszeileLesen(argc, argv);
     if (befehlszeile.Ende)
         return *befehlszeile.Ende;
