@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEinblick.h"
+#include "TAnsage.h"
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGrafik.h"
@@ -82,6 +83,13 @@ constexpr int Hoehe = 840;
 constexpr int Abstand = 8;
 // A delay's steps bring the view up to date at most this often, about as often as a screen shows.
 constexpr int Auffrischabstand = 50;
+// The view's help; the front has one under the same key.
+constexpr Qt::Key Hilfetaste = Qt::Key_F1;
+
+QString Tastenname(Qt::Key Taste)
+{
+    return QKeySequence(Taste).toString(QKeySequence::NativeText);
+}
 } // namespace
 
 // A button of the view's control: its text, its key and what it does.
@@ -121,6 +129,10 @@ TEinblick::TEinblick(TFensterFrm& NeuesFenster, const TVerkaufsstand& NeuerStand
                 = connect(Lehrstunde, &TLehrstunde::Geaendert, this, &TEinblick::LehrstundeZeigen);
     Angemeldet = true;
     Fenster.installEventFilter(this);
+    TastaturFolgen(Fenster.Tastaturbedienung());
+    connect(&Fenster, &TFensterFrm::TastaturbedienungGeaendert, this, &TEinblick::TastaturFolgen);
+    // A lesson that begins paused says so by the view's state, not aloud.
+    Gestanden = Lehrstunde && Lehrstunde->IstAngehalten();
     Auffrischen();
 }
 
@@ -261,6 +273,12 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
     ZustandAufbauen(Spalte);
     KnoepfeAufbauen(Spalte);
     HaltAufbauen(Spalte);
+    Ansage = new TAnsage(this);
+    Ansage->setObjectName(QStringLiteral("Ansage"));
+    Tasten.push_back({Tastenname(Hilfetaste), QStringLiteral("diese Hilfe")});
+    auto* kurz = new QShortcut(QKeySequence(Hilfetaste), this);
+    kurz->setContext(Qt::WindowShortcut);
+    connect(kurz, &QShortcut::activated, this, &TEinblick::TastenZeigen);
     // The clock also moves while the machine tells nothing: its text follows at the view's pace.
     Uhrwecker.setInterval(Auffrischabstand);
     connect(&Uhrwecker, &QTimer::timeout, this, &TEinblick::UhrZeigen);
@@ -305,9 +323,8 @@ QString TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
     const QKeySequence folge(Zeile.Taste);
     knopf->setObjectName(QLatin1String(Zeile.Objektname));
     knopf->setText(Zeile.Text);
-    knopf->setAccessibleDescription(
-            QStringLiteral("%1; Taste %2")
-                    .arg(Zeile.Beschreibung, folge.toString(QKeySequence::NativeText)));
+    const QString taste = Tastenname(Zeile.Taste);
+    knopf->setAccessibleDescription(QStringLiteral("%1; Taste %2").arg(Zeile.Beschreibung, taste));
     // Pressed from the view only: the front keeps the focus and its own keys.
     knopf->setFocusPolicy(Qt::TabFocus);
     // The keys work from the front's window too, which takes none of them itself.
@@ -317,7 +334,8 @@ QString TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
         connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
     }
     connect(knopf, &QPushButton::clicked, this, Zeile.Aktion);
-    return folge.toString(QKeySequence::NativeText) + QLatin1Char(' ') + Zeile.Tastentext;
+    Tasten.push_back({taste, Zeile.Beschreibung + QStringLiteral(", auch im Automaten")});
+    return taste + QLatin1Char(' ') + Zeile.Tastentext;
 }
 
 // The stop points, and the input that waits for the clock.
@@ -419,6 +437,7 @@ void TEinblick::Abmelden()
 void TEinblick::Zeile(std::int64_t Einheit, const QString& Text)
 {
     ProtokollMmo.appendPlainText(QStringLiteral("%1  %2").arg(Einheit, 9).arg(Text));
+    LetzteZeile = Text.trimmed();
     ZeileGekommen = BisZumSchritt;
 }
 
@@ -483,6 +502,7 @@ void TEinblick::Halten(const QString& Haltepunkt)
     Grund = !Haltepunkt.isEmpty()
             ? Haltepunkt
             : QStringLiteral("beim nächsten Schritt, in ") + Protokollschritt();
+    Halt = Haltepunkt.isEmpty() ? THalt::Schritt : THalt::Haltepunkt;
     BisZumSchritt = false;
     ZeileGekommen = false;
     Lehrstunde->HaltHier();
@@ -498,16 +518,20 @@ void TEinblick::AnhaltenOderWeiter()
 {
     BisZumSchritt = false;
     Grund = QStringLiteral("mit „Anhalten“");
-    if (Lehrstunde->IstAngehalten())
+    Halt = THalt::Anhalten;
+    if (Lehrstunde->IstAngehalten()) {
         Lehrstunde->Weiter();
-    else
+        Ansage->Ansagen(QStringLiteral("läuft"));
+    } else {
         Lehrstunde->Anhalten();
+    }
 }
 
 void TEinblick::EineEinheit()
 {
     BisZumSchritt = false;
     Grund = QStringLiteral("nach einer Einheit");
+    Halt = THalt::Einheit;
     Lehrstunde->EineEinheit();
 }
 
@@ -567,7 +591,57 @@ void TEinblick::LehrstundeZeigen()
     QStringList wartend;
     for (const QString& eingabe : Lehrstunde->Wartend())
         wartend.append(QStringLiteral("wartet: ") + eingabe);
+    const int bisher = WartendLst.count();
     Setzen(WartendLst, wartend);
+    StandAnsagen(bisher);
+}
+
+// Input that waits only for a moment while the machine runs is not worth a word.
+void TEinblick::StandAnsagen(int BisherWartend)
+{
+    const bool steht = Lehrstunde->IstAngehalten();
+    if (steht && !Gestanden)
+        Ansage->Ansagen(Standansage());
+    Gestanden = steht;
+    for (int zeile = BisherWartend; steht && zeile < WartendLst.count(); ++zeile)
+        Ansage->Ansagen(WartendLst.item(zeile)->text());
+}
+
+// The unit first, as the log has it, then the step it stands at.
+QString TEinblick::Standansage() const
+{
+    const QString einheit = QStringLiteral("Einheit %1").arg(Lehrstunde->Stand());
+    switch (Halt) {
+    case THalt::Anhalten:
+        return QStringLiteral("angehalten bei ") + einheit;
+    case THalt::Einheit:
+        return einheit;
+    case THalt::Schritt:
+        return einheit + QStringLiteral(": ") + LetzteZeile;
+    case THalt::Haltepunkt:
+        return einheit + QStringLiteral(": Haltepunkt, ") + Protokollschritt()
+                + QStringLiteral(" beginnt");
+    }
+    return einheit;
+}
+
+// Only the view's own displays: a dialog over it keeps its controls as they are.
+void TEinblick::TastaturFolgen(bool Ein)
+{
+    for (QLineEdit* feld : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        feld->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QListWidget* liste : findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
+        liste->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// The view's keys first, then the front's but its help, which this one stands for.
+void TEinblick::TastenZeigen()
+{
+    std::vector<TTastenhilfe> tasten = Tasten;
+    for (const TTastenhilfe& taste : Fronttasten())
+        if (taste.Taste != Tastenname(Hilfetaste))
+            tasten.push_back({taste.Taste + QStringLiteral(" im Automaten"), taste.Wirkung});
+    HilfeZeigen(*this, tasten);
 }
 
 void TEinblick::UhrZeigen()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "uHilfe.h"
 #include "uZeit.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +13,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QBoxLayout;
+class TAnsage;
 class TFensterFrm;
 struct TKnopfzeile;
 class TLehrstunde;
@@ -27,7 +30,9 @@ class TVerkaufsstand;
 // lesson's clock obeys its buttons. It brings itself up to date where the state can change: at
 // each step the machine tells, at each step of a delay and after each handler. With a lesson it
 // also holds the machine at the teacher's hand: pause, single units, the run to the next entry
-// of the log and the stop points, each reached where the machine tells its step.
+// of the log and the stop points, each reached where the machine tells its step. It says what
+// the teacher's keys did and the input that waits, whatever has the focus, and shows its keys and
+// the front's with F1.
 class TEinblick : public QWidget
 {
     Q_OBJECT
@@ -103,6 +108,12 @@ private:
     void AnhaltenOderWeiter();
     void EineEinheit();
     void BisZumNaechstenSchritt();
+    // Says where the machine came to stand, and each input that waits while it stands.
+    void StandAnsagen(int BisherWartend);
+    QString Standansage() const;
+    // Under keyboard operation the values and lists are reached by Tab too, to be read.
+    void TastaturFolgen(bool Ein);
+    void TastenZeigen();
 
     TFensterFrm& Fenster;
     const TVerkaufsstand& Stand;
@@ -117,6 +128,16 @@ private:
     bool ZeileGekommen = false;
     // Why the machine stands, as the last pause began.
     QString Grund;
+    // What brought the machine to stand, as the teacher hears it once it stands.
+    enum class THalt { Anhalten, Einheit, Schritt, Haltepunkt };
+    THalt Halt = THalt::Anhalten;
+    bool Gestanden = false;
+    // The log's last line, which the run to the next entry stands at.
+    QString LetzteZeile;
+    // Says its news whatever has the focus; a child of the view, only with a lesson.
+    TAnsage* Ansage = nullptr;
+    // The view's keys, from its buttons, as its help lists them.
+    std::vector<TTastenhilfe> Tasten;
     // What it listens to: the lines, the log, the delays, the sale and the lesson.
     std::array<QMetaObject::Connection, 6> Anmeldungen;
     bool Angemeldet = false;

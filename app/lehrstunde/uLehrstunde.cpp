@@ -50,6 +50,15 @@ QString KlickzielBei(const TFensterFrm& Fenster, QPoint Stelle)
     return {};
 }
 
+// The control that a key waiting at the door would reach, as a session names it: the one with
+// the focus now, unless the window walks the focus on with the key.
+QString Tastenziel(const TFensterFrm& Fenster, const QString& Taste)
+{
+    const QWidget* fokus = Fenster.focusWidget();
+    if (!fokus || Taste == QLatin1String("Tab") || Taste == QLatin1String("Umschalt+Tab"))
+        return {};
+    return TLehrstunde::Steuerelementname(*fokus);
+}
 } // namespace
 
 TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
@@ -143,7 +152,9 @@ QStringList TLehrstunde::Wartend() const
                                const QKeyEvent taste(t.Typ, t.Taste, t.Umschalter);
                                if (const auto name = Tastenname(taste);
                                        name && t.Typ == QEvent::KeyPress)
-                                   texte.append(TEingabe {TEingabe::TArt::Taste, *name, {}}.Text());
+                                   texte.append(TEingabe {
+                                           TEingabe::TArt::Taste, *name, Tastenziel(Fenster, *name)}
+                                                        .Text());
                            },
                            [&](const TSchliessanfrage&) { texte.append(TEingabe {}.Text()); },
                            [&](const TAktion& a) {

@@ -302,10 +302,12 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return new TTafelZugang(static_cast<TMemo*>(steuerelement));
     if (Ist<TSplitter>(Klasse))
         return new QAccessibleWidget(steuerelement, QAccessible::Separator);
-    // Qt reads a window of a class of its own, built directly on QWidget, as a client area.
+    // Qt reads a window of a class of its own, built directly on QWidget, as a client area. Qt's
+    // own classes begin with a Q and have their interfaces from Qt: one of them without a parent
+    // is a control not placed yet, whose interface would stay a window once it is.
     const QMetaObject* art = Objekt->metaObject();
     if (steuerelement->isWindow() && Klasse == QLatin1String(art->className())
-            && art->superClass() == &QWidget::staticMetaObject)
+            && art->superClass() == &QWidget::staticMetaObject && !Klasse.startsWith(u'Q'))
         return new QAccessibleWidget(steuerelement, QAccessible::Window);
     return nullptr;
 }

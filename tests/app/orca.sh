@@ -9,6 +9,7 @@
 #   orca.sh PROGRAMM tastatur   the program with --tastatur
 #   orca.sh PROGRAMM selbst     without the option, under the desktop's screen-reader status
 #   orca.sh PROGRAMM vonhand    without either: Orca started by hand, which the program finds
+#   orca.sh PROGRAMM einblick   the lesson paused, with --tastatur: the view's keys say its state
 # Runs inside zugangsumgebung.sh, which gives it an X server and the accessibility bus. Prints
 # what Orca spoke.
 set -euo pipefail
@@ -24,7 +25,9 @@ sprache_starten
 
 # Orca never sets the status itself; the desktop's switch for the screen reader does.
 optionen=()
-if [ "$art" = tastatur ]; then
+if [ "$art" = einblick ]; then
+    optionen=(--einblick --anhalten --tastatur)
+elif [ "$art" = tastatur ]; then
     optionen=(--tastatur)
 elif [ "$art" != vonhand ]; then
     dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
@@ -46,6 +49,19 @@ fi
 kinder+=($!)
 fenster=$(timeout "$frist" xdotool search --sync --onlyvisible --name "^Quendrix - V. 4.1 " | head -n 1)
 xdotool windowfocus --sync "$fenster"
+
+if [ "$art" = einblick ]; then
+    # The clock stands at 0: F10 in the view moves it one unit, F5 lets it run and holds it again.
+    sicht=$(timeout "$frist" xdotool search --sync --onlyvisible --name "^Einblick$" | head -n 1)
+    xdotool windowfocus --sync "$sicht"
+    druecken -x "Einheit 1." F10
+    druecken -x "läuft." F5
+    druecken "angehalten bei Einheit " F5
+    nie 0 "Benachrichtigung"
+    echo "Orca sprach in der Lehrstunde:"
+    gesprochen 1
+    exit 0
+fi
 warten 0 "Einfach, 20 Cent"
 
 # The tariff keeps the focus; eight stops on, past the other tariffs, the slot and three coins,

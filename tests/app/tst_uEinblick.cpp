@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "TAnsage.h"
 #include "uEinblick.h"
 #include "uFenster.h"
 #include "uFschein.h"
+#include "uHilfe.h"
 #include "uLehrstunde.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
@@ -14,6 +16,7 @@
 #include "uZwanziger.h"
 #include <QAccessible>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -53,6 +56,12 @@ private slots:
     void tastenDerSichtDrueckenIhreKnoepfe();
     void steuerungIstFuerDenVorleserBenannt_data();
     void steuerungIstFuerDenVorleserBenannt();
+    void tastenSagenDenNeuenStand_data();
+    void tastenSagenDenNeuenStand();
+    void anzeigenLesenSichUndSindMitTabErreichbar_data();
+    void anzeigenLesenSichUndSindMitTabErreichbar();
+    void gehalteneTasteWirdAlsWartendAngesagt();
+    void hilfeNenntDieTastenDerSichtUndDerFront();
     void schliessenDerSichtLaesstDenAutomatenWeiterlaufen();
     void platzNullZeigtDenVerbliebenenVerweis();
     void automatLaeuftMitSichtWieOhne();
@@ -903,8 +912,6 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt_data()
                              << "Halt, wenn ein Handler beginnt";
     QTest::newRow("verschachtelt") << "VerschachteltHaltChk"
                                    << "Halt, wenn ein Handler in einem anderen beginnt";
-    QTest::newRow("Münzer") << "MuenzerHaltCbx"
-                            << "Halt beim Schritt des Münzers";
     QTest::newRow("wartend") << "WartendLst"
                              << "Wartende Eingaben";
 }
@@ -925,6 +932,249 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt()
     if (auto* knopf = qobject_cast<QPushButton*>(steuerelement))
         QVERIFY2(knopf->accessibleDescription().contains(QStringLiteral("Taste F")),
                 qPrintable(knopf->accessibleDescription()));
+}
+
+namespace {
+// What the windows say, as a screen reader hears it: each notification's name as it shows.
+std::vector<std::pair<const QWidget*, QString>> Gezeigt;
+
+void Mithoeren(QAccessibleEvent* Ereignis)
+{
+    QAccessibleInterface* zugang = Ereignis->accessibleInterface();
+    if (Ereignis->type() == QAccessible::ObjectShow && zugang
+            && zugang->role() == QAccessible::Notification)
+        Gezeigt.emplace_back(static_cast<QWidget*>(Ereignis->object())->window(),
+                zugang->text(QAccessible::Name));
+}
+
+// Qt's accessibility events heard here instead of by its bridge, which sends them only while
+// it is on the accessibility bus: as under a screen reader, before the view is built.
+class TVorleser
+{
+public:
+    TVorleser()
+        : Vorher(QAccessible::installUpdateHandler(Mithoeren))
+    {
+        Gezeigt.clear();
+    }
+    ~TVorleser() { QAccessible::installUpdateHandler(Vorher); }
+    TVorleser(const TVorleser&) = delete;
+    TVorleser& operator=(const TVorleser&) = delete;
+
+    // What the window said since the last call.
+    static QStringList Ansagen(const QWidget& Fenster)
+    {
+        QStringList ansagen;
+        for (const auto& [fenster, text] : Gezeigt)
+            if (fenster == &Fenster)
+                ansagen.append(text);
+        Gezeigt.clear();
+        return ansagen;
+    }
+
+private:
+    QAccessible::UpdateHandler Vorher;
+};
+
+// Qt's bridge is on once it has found the accessibility bus, which zugangsumgebung.sh gives.
+bool VorleserBereit()
+{
+    return QGuiApplication::platformName() != u"offscreen"
+            && QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000);
+}
+
+const char* const OhneVorleser = "no accessibility bus: run under zugangsumgebung.sh";
+} // namespace
+
+void TEinblickTest::tastenSagenDenNeuenStand_data()
+{
+    QTest::addColumn<bool>("angehalten");
+    QTest::addColumn<bool>("haltepunkt");
+    QTest::addColumn<bool>("zehnerWartet");
+    QTest::addColumn<int>("taste");
+    // %1 is the unit where the clock stands then.
+    QTest::addColumn<QString>("ansage");
+    QTest::newRow("F5 hält an") << false << false << false << int(Qt::Key_F5)
+                                << "angehalten bei Einheit %1";
+    QTest::newRow("F5 lässt laufen") << true << false << false << int(Qt::Key_F5) << "läuft";
+    QTest::newRow("F10 geht eine Einheit")
+            << true << false << false << int(Qt::Key_F10) << "Einheit %1";
+    QTest::newRow("F11 hält am nächsten Eintrag")
+            << true << false << true << int(Qt::Key_F11) << "Einheit %1: ZehnerBtnClick beginnt";
+    QTest::newRow("F11 hält am Haltepunkt") << true << true << true << int(Qt::Key_F11)
+                                            << "Einheit %1: Haltepunkt, ZehnerBtnClick beginnt";
+}
+
+// A key of the lesson, pressed in the front, says what it did from the view, the unit first.
+void TEinblickTest::tastenSagenDenNeuenStand()
+{
+    QFETCH(bool, angehalten);
+    QFETCH(bool, haltepunkt);
+    QFETCH(bool, zehnerWartet);
+    QFETCH(int, taste);
+    QFETCH(QString, ansage);
+    if (!VorleserBereit())
+        QSKIP(OhneVorleser);
+    Pause.reset();
+    const TVorleser vorleser;
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    einblick.HandlerHaltChk.setChecked(haltepunkt);
+    einblick.Zeigen();
+    Fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    if (angehalten)
+        sicht.Lehrstunde.Anhalten();
+    if (zehnerWartet) {
+        Klicken(Fenster->ZehnerBtn);
+        QCOMPARE(Zeilen(einblick.WartendLst), QStringList {"wartet: Klick 10 Cent"});
+    }
+    QTest::qWait(20);
+    TVorleser::Ansagen(einblick);
+    // Where the machine comes to stand, it stands inside the delay: it is heard from there.
+    QStringList ansagen;
+    std::int64_t einheit = -1;
+    const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+        QTimer::singleShot(50, &einblick, [&] {
+            einheit = sicht.Lehrstunde.Stand();
+            ansagen += TVorleser::Ansagen(einblick);
+            sicht.Lehrstunde.Weiter();
+        });
+    });
+    QTest::keyClick(Fenster->windowHandle(), Qt::Key(taste));
+    const bool steht = ansage.contains(QLatin1String("%1"));
+    if (steht)
+        QTRY_VERIFY_WITH_TIMEOUT(einheit >= 0, 5000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!(ansagen += TVorleser::Ansagen(einblick)).isEmpty(), 5000);
+    QCOMPARE(ansagen, QStringList {steht ? ansage.arg(einheit) : ansage});
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+}
+
+void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar_data()
+{
+    QTest::addColumn<QString>("objekt");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rolle");
+    // What it reads as its value; %1 is the clock's unit, and a list has none.
+    QTest::addColumn<QString>("wert");
+    // The label that names it, where a screen reader reads its name as its value.
+    QTest::addColumn<QString>("beschriftung");
+    QTest::newRow("Uhr") << "UhrEdt"
+                         << "Uhr" << int(QAccessible::EditableText) << "Uhr: %1 Einheiten"
+                         << "";
+    QTest::newRow("Restbetrag") << "RestbetragEdt"
+                                << "Restbetrag" << int(QAccessible::EditableText) << "0 Cent"
+                                << "";
+    QTest::newRow("Eingeworfen") << "SummeEdt"
+                                 << "Eingeworfen" << int(QAccessible::EditableText) << "0 Cent"
+                                 << "";
+    QTest::newRow("Eingabe") << "EingabeLst"
+                             << "Eingabe" << int(QAccessible::List) << ""
+                             << "";
+    QTest::newRow("Ausgabe") << "AusgabeLst"
+                             << "Ausgabe" << int(QAccessible::List) << ""
+                             << "";
+    QTest::newRow("wartend") << "WartendLst"
+                             << "Wartende Eingaben" << int(QAccessible::List) << ""
+                             << "";
+    QTest::newRow("Münzer") << "MuenzerHaltCbx"
+                            << "keinem" << int(QAccessible::ComboBox) << "keinem"
+                            << "Halt beim Schritt des Münzers:";
+}
+
+// Under a screen reader the view's values and lists read as what they are and show, and under
+// keyboard operation Tab reaches them; without it they keep the focus they had.
+void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar()
+{
+    QFETCH(QString, objekt);
+    QFETCH(QString, name);
+    QFETCH(int, rolle);
+    QFETCH(QString, wert);
+    QFETCH(QString, beschriftung);
+    if (!VorleserBereit())
+        QSKIP(OhneVorleser);
+    Pause.reset();
+    const TVorleser vorleser;
+    TLehrsicht sicht(*Fenster);
+    sicht.Lehrstunde.Anhalten();
+    sicht.Einblick.Zeigen();
+    auto* steuerelement = sicht.Einblick.findChild<QWidget*>(objekt);
+    QVERIFY(steuerelement);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(steuerelement);
+    QVERIFY(zugang);
+    QCOMPARE(int(zugang->role()), rolle);
+    QCOMPARE(zugang->text(QAccessible::Name), name);
+    if (!wert.isEmpty())
+        QCOMPARE(zugang->text(QAccessible::Value),
+                wert.contains(QLatin1String("%1")) ? wert.arg(sicht.Lehrstunde.Stand()) : wert);
+    if (!beschriftung.isEmpty()) {
+        const auto namen = zugang->relations(QAccessible::Label);
+        QCOMPARE(namen.size(), 1);
+        QCOMPARE(namen.front().first->text(QAccessible::Name), beschriftung);
+    }
+    const bool vorher = steuerelement->focusPolicy() & Qt::TabFocus;
+    Fenster->SetTastaturbedienung(true);
+    QVERIFY(steuerelement->focusPolicy() & Qt::TabFocus);
+    Fenster->SetTastaturbedienung(false);
+    QCOMPARE(bool(steuerelement->focusPolicy() & Qt::TabFocus), vorher);
+    sicht.Lehrstunde.Weiter();
+}
+
+// A key to the front while the clock stands waits at its door, and the view says so as its list
+// shows it.
+void TEinblickTest::gehalteneTasteWirdAlsWartendAngesagt()
+{
+    if (!VorleserBereit())
+        QSKIP(OhneVorleser);
+    Pause.reset();
+    const TVorleser vorleser;
+    Fenster->SetTastaturbedienung(true);
+    TLehrsicht sicht(*Fenster);
+    sicht.Einblick.Zeigen();
+    Fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+    Fenster->FuenfzigerBtn.setFocus(Qt::TabFocusReason);
+    sicht.Lehrstunde.Anhalten();
+    QTest::qWait(20);
+    TVorleser::Ansagen(sicht.Einblick);
+    QTest::keyClick(Fenster->windowHandle(), Qt::Key_Space);
+    const QString wartet = QStringLiteral("wartet: Taste Leertaste auf 50 Cent");
+    QCOMPARE(Zeilen(sicht.Einblick.WartendLst), QStringList {wartet});
+    QStringList ansagen;
+    QTRY_VERIFY(!(ansagen += TVorleser::Ansagen(sicht.Einblick)).isEmpty());
+    QCOMPARE(ansagen, QStringList {wartet});
+    sicht.Lehrstunde.Weiter();
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+}
+
+// F1 in the view lists the view's keys, each from its button, its own, and then the front's.
+void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    einblick.Zeigen();
+    einblick.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&einblick));
+    QTest::keyClick(&einblick, Qt::Key_F1);
+    auto* hilfe = einblick.findChild<QDialog*>(QStringLiteral("HilfeDlg"));
+    QVERIFY(hilfe);
+    auto* liste = hilfe->findChild<QListWidget*>(QStringLiteral("TastenLst"));
+    QVERIFY(liste);
+    QStringList tasten;
+    for (const QString& zeile : Zeilen(*liste))
+        tasten.append(zeile.section(QLatin1Char(':'), 0, 0));
+    QStringList erwartet {"F5", "F10", "F11", "F1"};
+    for (const TTastenhilfe& taste : Fronttasten())
+        if (taste.Taste != QLatin1String("F1"))
+            erwartet.append(taste.Taste + QStringLiteral(" im Automaten"));
+    QCOMPARE(tasten, erwartet);
+    QVERIFY2(
+            liste->item(0)->text().startsWith(QStringLiteral("F5: ")
+                    + einblick.AnhaltenBtn.accessibleDescription().section(QLatin1Char(';'), 0, 0)),
+            qPrintable(liste->item(0)->text()));
+    hilfe->reject();
 }
 
 // The view's controls go with it: closed while the machine stands, it lets the machine go on.
