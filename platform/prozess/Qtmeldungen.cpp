@@ -27,8 +27,8 @@ constexpr std::array Meldungen = {
         TQtmeldung {"qt.qpa.plugin", "Could not find the Qt platform plugin \"wayland", ""},
         TQtmeldung {"qt.qpa.plugin", "Could not load the Qt platform plugin \"wayland", ""},
         TQtmeldung {"qt.accessibility.core", "", ""},
-    // A plugin that cannot be opened is one the program does without.
-    TQtmeldung {"qt.core.plugin.loader", "", ""},
+        // A plugin that cannot be opened is one the program does without.
+        TQtmeldung {"qt.core.plugin.loader", "", ""},
         // Qt ends the program with status 1 right after this line.
         TQtmeldung {"default", "The X11 connection broke",
                 "quendrix: Die Verbindung zum X-Server ist abgebrochen, die Maschine endet."},
