@@ -82,21 +82,7 @@ void TOrcawache::Verbinden(const QString& Adresse)
             &TOrcawache::Ausgetragen);
     // The desktop, whose children are the applications on the bus.
     Desktop = std::make_unique<TBussignale>(Dienst, Wurzel, "org.a11y.atspi.Event.Object", bus);
-    connect(Desktop.get(), &TBussignale::ChildrenChanged, this,
-            [this](const QString& Art, int, int, const QDBusVariant& Kind, const QVariantMap&) {
-                const auto kind = Kind.variant().value<QDBusArgument>();
-                if (kind.currentSignature() != QLatin1String("(so)"))
-                    return;
-                QString name;
-                QDBusObjectPath pfad;
-                kind.beginStructure();
-                kind >> name >> pfad;
-                kind.endStructure();
-                if (Art == QLatin1String("add"))
-                    Aufgenommen(name, pfad.path());
-                else if (Art == QLatin1String("remove"))
-                    Entlassen(name);
-            });
+    connect(Desktop.get(), &TBussignale::ChildrenChanged, this, &TOrcawache::KinderGeaendert);
     Fragen(QDBusMessage::createMethodCall(
                    Dienst, Registraturpfad, "org.a11y.atspi.Registry", "GetRegisteredEvents"),
             [this](const QDBusMessage& Antwort) {
@@ -108,6 +94,24 @@ void TOrcawache::Verbinden(const QString& Adresse)
                 for (const auto& [name, pfad] : Paare<QDBusObjectPath>(Antwort, "a(so)"))
                     Aufgenommen(name, pfad.path());
             });
+}
+
+// An application joined the desktop or left it.
+void TOrcawache::KinderGeaendert(
+        const QString& Art, int, int, const QDBusVariant& Kind, const QVariantMap&)
+{
+    const auto kind = Kind.variant().value<QDBusArgument>();
+    if (kind.currentSignature() != QLatin1String("(so)"))
+        return;
+    QString name;
+    QDBusObjectPath pfad;
+    kind.beginStructure();
+    kind >> name >> pfad;
+    kind.endStructure();
+    if (Art == QLatin1String("add"))
+        Aufgenommen(name, pfad.path());
+    else if (Art == QLatin1String("remove"))
+        Entlassen(name);
 }
 
 void TOrcawache::Fragen(

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDBusVariant>
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -32,6 +34,8 @@ signals:
 
 private:
     void Verbinden(const QString& Adresse);
+    void KinderGeaendert(
+            const QString& Art, int, int, const QDBusVariant& Kind, const QVariantMap&);
     void Fragen(const QDBusMessage& Frage, const std::function<void(const QDBusMessage&)>& Antwort);
     void Eingetragen(const QString& Bus, const QString& Ereignis);
     void Ausgetragen(const QString& Bus, const QString& Ereignis);
