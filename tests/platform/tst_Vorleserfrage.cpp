@@ -136,7 +136,7 @@ private:
     void Starten(TVorleserstatus& Vorleser);
     void Melden(const QString& Pfad, const QString& Schnittstelle, const QString& Name,
             const QVariantList& Argumente);
-    void Desktopwechsel(const QString& Art, const TAnwendung& Anwendung);
+    void Desktopwechsel(const QString& Art, const TAnwendung& Kind);
 
     QDBusConnection Verbindung = QDBusConnection::connectToBus(
             QDBusConnection::SessionBus, QStringLiteral("statusdienst"));
@@ -269,10 +269,10 @@ void TVorleserfrageTest::Melden(const QString& Pfad, const QString& Schnittstell
 }
 
 // An application joins ("add") or leaves ("remove") the desktop.
-void TVorleserfrageTest::Desktopwechsel(const QString& Art, const TAnwendung& Anwendung)
+void TVorleserfrageTest::Desktopwechsel(const QString& Art, const TAnwendung& Kind)
 {
     Melden(Wurzel, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("ChildrenChanged"),
-            {Art, 0, 0, QVariant::fromValue(QDBusVariant(QVariant::fromValue(Anwendung))),
+            {Art, 0, 0, QVariant::fromValue(QDBusVariant(QVariant::fromValue(Kind))),
                     QVariantMap()});
 }
 
