@@ -345,6 +345,10 @@ void TStartumgebungTest::startEndetWieErwartet()
     QFETCH(TAblauf, ablauf);
     QFETCH(int, status);
     QFETCH(QString, fehler);
+#ifdef QUENDRIX_SANITIZED
+    if (geschlossen == AchtDateien)
+        QSKIP("the sanitizers' runtime needs more than eight files of its own");
+#endif
 
     // Qt says nothing of its own about a private runtime folder.
     QTemporaryDir laufzeit, anderswo, versteck;

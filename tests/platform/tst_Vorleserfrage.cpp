@@ -133,7 +133,7 @@ private slots:
     void orcaAusgetragenIstAus();
 
 private:
-    void Starten(TVorleserstatus& Vorleser);
+    void Starten();
     void Melden(const QString& Pfad, const QString& Schnittstelle, const QString& Name,
             const QVariantList& Argumente);
     void Desktopwechsel(const QString& Art, const TAnwendung& Kind);
@@ -250,13 +250,13 @@ void TVorleserfrageTest::antwortKommtSpaeterUndGilt()
     QCOMPARE(status.Ein(), gemeldet.back());
 }
 
-// The status off, and both of the registry's lists asked for.
-void TVorleserfrageTest::Starten(TVorleserstatus& Vorleser)
+// The status off, and both of the registry's lists asked for. Where Orca listens from the
+// start, the answers may already have switched the status on.
+void TVorleserfrageTest::Starten()
 {
     QTRY_VERIFY(Status.Frage);
     QVERIFY(Verbindung.send(Status.Frage->createReply(QVariant::fromValue(QDBusVariant(false)))));
     QTRY_COMPARE(Registraturdienst.Gefragt, 2);
-    QVERIFY(!Vorleser.Ein());
 }
 
 // A signal of the registry.
@@ -322,7 +322,7 @@ void TVorleserfrageTest::orcaAufDemZugangsbusIstEin()
         Registraturdienst.Anwendungen.append(anwendung);
     TVorleserstatus status;
     QSignalSpy wechsel(&status, &TVorleserstatus::Geaendert);
-    Starten(status);
+    Starten();
     if (QTest::currentTestFailed())
         return;
 
@@ -369,7 +369,7 @@ void TVorleserfrageTest::orcaAusgetragenIstAus()
     Registraturdienst.Anwendungen = {anwendung};
     TVorleserstatus status;
     QSignalSpy wechsel(&status, &TVorleserstatus::Geaendert);
-    Starten(status);
+    Starten();
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(status.Ein());
