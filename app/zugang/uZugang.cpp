@@ -39,12 +39,6 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
         Steuerelement.setAccessibleDescription(Text);
 }
 
-// What is still due once the coins in are counted, which the handler does next.
-std::int32_t Rest(const TVerkaufsstand& Stand)
-{
-    return Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
-}
-
 // A tariff with what is due for it, and what the machine keeps of the coins put in before it.
 QString Tariftext(const TTarif& Tarif, std::int32_t Behalten)
 {
@@ -125,9 +119,9 @@ public:
                                         : QStringLiteral("eingeworfen: ") + eingeworfen);
         if (Schein.isVisible())
             teile << QStringLiteral("Fahrschein ") + Scheintext() + QStringLiteral(" liegt bereit");
-        const QString schale = Schale.accessibleDescription();
-        teile << (schale == u"Leer" ? QStringLiteral("Schale leer")
-                                    : QStringLiteral("in der Schale: ") + schale);
+        const QString schale = Schaleninhalt();
+        teile << (schale.isEmpty() ? QStringLiteral("Schale leer")
+                                   : QStringLiteral("in der Schale: ") + schale);
         Ansage.Ansagen(teile.join(QStringLiteral("; ")));
     }
 
@@ -149,11 +143,15 @@ protected:
 
 private:
     // Only the open flap shows the coins of the tray. The list is read without its cursor: a
-    // lay-out that this paint interrupts relies on it.
+    // lay-out that a paint interrupts relies on it.
+    QString Schaleninhalt() const
+    {
+        return Klappe.Color() == clBtnFace ? Muenzliste(Stand.Ausgabe()) : QString();
+    }
+
     void SchaleBeschreiben()
     {
-        const QString muenzen
-                = Klappe.Color() == clBtnFace ? Muenzliste(Stand.Ausgabe()) : QString();
+        const QString muenzen = Schaleninhalt();
         Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
     }
 
@@ -195,10 +193,12 @@ private:
     void MuenzeAnsagen(const TMuenzart& Art)
     {
         const QString muenze = Sprechbetrag(Art.Wert) + QStringLiteral(" eingeworfen");
+        // The coin is counted once the handler goes on: what is due follows from what is in.
+        const std::int32_t rest = Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
         if (!Stand.TarifGewaehlt()) {
             Ansage.Ansagen(muenze + QStringLiteral(" – bitte zuerst Tarif wählen, C gibt zurück"));
-        } else if (Rest(Stand) > 0) {
-            Ansage.Ansagen(muenze + QStringLiteral(", noch ") + Sprechbetrag(Rest(Stand)));
+        } else if (rest > 0) {
+            Ansage.Ansagen(muenze + QStringLiteral(", noch ") + Sprechbetrag(rest));
         } else {
             Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext());
             FahrscheinAngesagt = true;

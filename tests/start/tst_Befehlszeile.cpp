@@ -28,6 +28,8 @@ private:
     // pictures, with Ordner as its private run-time folder and no sound server.
     void OhneBildschirmStarten(
             QProcess& Prozess, const QTemporaryDir& Ordner, const QStringList& Argumente) const;
+    // Starts the program on X11 with no server named, so that reaching one fails.
+    void OhneServerStarten(QProcess& Prozess, const QStringList& Argumente) const;
 
     QString Programm;
 };
@@ -49,6 +51,16 @@ void TBefehlszeileTest::OhneBildschirmStarten(
             QStringLiteral("unix:") + Ordner.filePath(QStringLiteral("kein-server")));
     Prozess.setProcessEnvironment(umgebung);
     Prozess.setWorkingDirectory(QFileInfo(Programm).absolutePath());
+    Prozess.start(Programm, Argumente);
+}
+
+void TBefehlszeileTest::OhneServerStarten(QProcess& Prozess, const QStringList& Argumente) const
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    Prozess.setProcessEnvironment(umgebung);
     Prozess.start(Programm, Argumente);
 }
 
@@ -161,12 +173,7 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus()
     QFETCH(QString, fehler);
 
     QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    programm.setProcessEnvironment(umgebung);
-    programm.start(Programm, argumente);
+    OhneServerStarten(programm, argumente);
     QVERIFY(programm.waitForFinished(10000));
     const QString gelesen = QString::fromUtf8(programm.readAllStandardOutput());
     const QString gemeldet = QString::fromUtf8(programm.readAllStandardError());
@@ -416,12 +423,7 @@ void TBefehlszeileTest::pruefenBrauchtKeinenBildschirm()
         argument.replace(QStringLiteral("SITZUNG"), name);
 
     QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    programm.setProcessEnvironment(umgebung);
-    programm.start(Programm, argumente);
+    OhneServerStarten(programm, argumente);
     QVERIFY(programm.waitForFinished(10000));
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(programm.readAllStandardOutput()),
