@@ -18,8 +18,15 @@ using Uhr = std::chrono::steady_clock;
 constexpr int Verzug = 20;
 constexpr int Verkaeufe = 3;
 // The fastest sale may differ from its units by this share: a busy machine only makes a sale
-// slower, and a sale that waits on its sounds is slower every time.
+// slower, and a sale that waits on its sounds is slower every time. The sanitized build's own
+// checks make each step a little late, so there a sale may be late by up to one call's hold,
+// still less than a sale that waits on its sounds, which is late by a hold for each of them.
 constexpr double Spielraum = 0.002;
+#ifdef __SANITIZE_ADDRESS__
+constexpr double Verspaetung = Verzug;
+#else
+constexpr double Verspaetung = 0.0;
+#endif
 
 // Collects the n of every delay that begins while it lives.
 class TWartefolge
@@ -114,7 +121,8 @@ void TKlangtaktTest::langsameKlangausgabeHaeltDenVerkaufNichtAuf()
     QTRY_COMPARE(Geschrieben(), 1 + Verkaeufe * klaenge);
     const auto [schnellster, langsamster] = std::ranges::minmax(dauern);
     qInfo("Verkauf %.1f bis %.1f ms gegen %lld Einheiten", schnellster, langsamster, einheiten);
-    QVERIFY2(std::abs(schnellster - double(einheiten)) <= Spielraum * double(einheiten),
+    QVERIFY2(std::abs(schnellster - double(einheiten))
+                    <= std::max(Spielraum * double(einheiten), Verspaetung),
             qPrintable(QStringLiteral("%1 ms gegen %2 Einheiten").arg(schnellster).arg(einheiten)));
 }
 
