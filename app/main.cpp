@@ -18,6 +18,7 @@
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uSitzung.h"
+#include "uSpur.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
 #include "uZugang.h"
@@ -60,6 +61,7 @@ struct TLehrstundenteile
     TSitzung Sitzung;
     std::unique_ptr<TAufnahme> Aufnahme;
     std::unique_ptr<TProtokolldatei> Protokolldatei;
+    std::unique_ptr<TSpur> Spur;
     // A file stopped taking lines: the program ends with status 1.
     bool Schreibfehler = false;
 };
@@ -98,7 +100,8 @@ bool UnterrichtEinrichten(
     Unterricht.Zeilen
             = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
     if (!DateienOeffnen([&] {
-            for (const QString& ziel : {Befehlszeile.Aufnehmen, Befehlszeile.Protokoll})
+            for (const QString& ziel :
+                    {Befehlszeile.Aufnehmen, Befehlszeile.Protokoll, Befehlszeile.Spur})
                 if (!ziel.isEmpty())
                     EigeneDatenSchuetzen(ziel);
             // A session recorded under keyboard operation plays under it.
@@ -110,6 +113,8 @@ bool UnterrichtEinrichten(
             if (!Befehlszeile.Protokoll.isEmpty())
                 Unterricht.Protokolldatei = std::make_unique<TProtokolldatei>(
                         *Unterricht.Zeilen, Befehlszeile.Protokoll);
+            if (!Befehlszeile.Spur.isEmpty())
+                Unterricht.Spur = std::make_unique<TSpur>(*Unterricht.Zeilen, Befehlszeile.Spur);
         }))
         return false;
     if (Unterricht.Aufnahme) {
@@ -119,6 +124,8 @@ bool UnterrichtEinrichten(
     }
     if (Unterricht.Protokolldatei)
         SchreibfehlerMelden(*Unterricht.Protokolldatei, Unterricht);
+    if (Unterricht.Spur)
+        SchreibfehlerMelden(*Unterricht.Spur, Unterricht);
     if (Befehlszeile.Anhalten)
         lehrstunde.Anhalten();
     return true;
@@ -245,6 +252,9 @@ int Laufen(TApplication& Anwendung, TFensterFrm& Fenster, const TBefehlszeile& B
     });
     const auto einblick = LehrstundeBeginnen(Befehlszeile, Fenster, Unterricht);
     const int status = Anwendung.Run();
+    // The trace's last line, whose failure the status tells as any other.
+    if (Unterricht.Spur)
+        Unterricht.Spur->Abschliessen();
     return Unterricht.Schreibfehler ? 1 : status;
 }
 } // namespace

@@ -107,7 +107,8 @@ struct TKnopfzeile
 
 TEinblick::TEinblick(TFensterFrm& NeuesFenster, const TVerkaufsstand& NeuerStand,
         TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde)
-    : Fenster(NeuesFenster)
+    : ZeitleisteWgt(NeueZeilen)
+    , Fenster(NeuesFenster)
     , Stand(NeuerStand)
     , Zeilen(NeueZeilen)
     , Lehrstunde(NeueLehrstunde)
@@ -157,6 +158,7 @@ void TEinblick::Aufbauen()
         SteuerungAufbauen(*spalte);
     ListenAufbauen(*spalte);
     WerteAufbauen(*spalte);
+    ZeitleisteAufbauen(*spalte);
     ProtokollAufbauen(*spalte);
 }
 
@@ -239,6 +241,12 @@ void TEinblick::ProtokollAufbauen(QBoxLayout& Spalte)
     ProtokollMmo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Spalte.addWidget(new QLabel(QStringLiteral("Protokoll:")));
     Spalte.addWidget(&ProtokollMmo, 2);
+}
+
+void TEinblick::ZeitleisteAufbauen(QBoxLayout& Spalte)
+{
+    Spalte.addWidget(new QLabel(QStringLiteral("Zeitleiste:")));
+    Spalte.addWidget(&ZeitleisteWgt);
 }
 
 // The clock, the session's next input and whether the machine runs.
@@ -647,6 +655,7 @@ void TEinblick::TastenZeigen()
 void TEinblick::UhrZeigen()
 {
     Setzen(UhrEdt, QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand()));
+    ZeitleisteWgt.SetUhr(Lehrstunde->Stand());
 }
 
 void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)

@@ -2,6 +2,7 @@
 #pragma once
 #include "uHilfe.h"
 #include "uZeit.h"
+#include "uZeitleiste.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -60,6 +61,7 @@ public:
     QPlainTextEdit HandlerMmo;
     QLineEdit WartezeitEdt;
     QPlainTextEdit ProtokollMmo;
+    TZeitleiste ZeitleisteWgt;
 
     QLineEdit UhrEdt;
     // The session's next input or its end, and why the machine stands.
@@ -90,6 +92,7 @@ private:
     void ListenAufbauen(QBoxLayout& Spalte);
     void WerteAufbauen(QBoxLayout& Spalte);
     void ProtokollAufbauen(QBoxLayout& Spalte);
+    void ZeitleisteAufbauen(QBoxLayout& Spalte);
     void HaltAufbauen(QBoxLayout& Spalte);
     QComboBox& MuenzerHaltEinrichten();
     QListWidget& WartendeEinrichten();

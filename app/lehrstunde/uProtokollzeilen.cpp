@@ -17,6 +17,7 @@ void TProtokollzeilen::SchrittBegonnen(const char* Schritt)
     const bool handler = Ebenen.empty() || Ebenen.back().Verzoegerung;
     Ebenen.push_back({QLatin1String(Schritt), false, handler, 0, 0, Uhr()});
     BeginnOffen = true;
+    emit Eingetreten(Ebenen.size() - 1, Ebenen.back());
 }
 
 void TProtokollzeilen::SchrittBeendet(const char* Schritt, const QString& Ergebnis)
@@ -36,7 +37,7 @@ void TProtokollzeilen::SchrittBeendet(const char* Schritt, const QString& Ergebn
         BeginnSchreiben();
         Schreiben(Uhr(), tiefe, name + QStringLiteral(" endet") + ergebnis);
     }
-    Ebenen.erase(ebene - 1, Ebenen.end());
+    EbenenBeenden(tiefe, Ergebnis);
 }
 
 void TProtokollzeilen::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest)
@@ -45,6 +46,7 @@ void TProtokollzeilen::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int
     case TZeit::TWartephase::Beginn:
         BeginnSchreiben();
         Ebenen.push_back({QStringLiteral("Warten(%1)").arg(n), true, false, n, Rest, Uhr()});
+        emit Eingetreten(Ebenen.size() - 1, Ebenen.back());
         return;
     case TZeit::TWartephase::Schritt:
         if (!Ebenen.empty() && Ebenen.back().Verzoegerung)
@@ -52,8 +54,20 @@ void TProtokollzeilen::Warten(TZeit::TWartephase Phase, std::int32_t n, std::int
         return;
     case TZeit::TWartephase::Ende:
         if (!Ebenen.empty() && Ebenen.back().Verzoegerung)
-            Ebenen.pop_back();
+            EbenenBeenden(Ebenen.size() - 1, {});
         return;
+    }
+}
+
+// Ends the entries from Tiefe inwards, innermost first, as their ends are told.
+void TProtokollzeilen::EbenenBeenden(std::size_t Tiefe, const QString& Ergebnis)
+{
+    const std::int64_t einheit = Uhr();
+    while (Ebenen.size() > Tiefe) {
+        const TEbene ebene = std::move(Ebenen.back());
+        Ebenen.pop_back();
+        emit Verlassen(
+                einheit, Ebenen.size(), ebene, Ebenen.size() == Tiefe ? Ergebnis : QString());
     }
 }
 

@@ -38,11 +38,17 @@ public:
 signals:
     // A finished line, indented by two blanks for each step it runs in.
     void Zeile(std::int64_t Einheit, const QString& Text);
+    // A step or a delay begins or ends, at Tiefe among those that run (0 outermost); whoever
+    // draws the run over its units follows these. A step's end carries its result.
+    void Eingetreten(std::size_t Tiefe, const TProtokollzeilen::TEbene& Ebene);
+    void Verlassen(std::int64_t Einheit, std::size_t Tiefe, const TProtokollzeilen::TEbene& Ebene,
+            const QString& Ergebnis);
 
 private:
     void SchrittBegonnen(const char* Schritt);
     void SchrittBeendet(const char* Schritt, const QString& Ergebnis);
     void Warten(TZeit::TWartephase Phase, std::int32_t n, std::int32_t Rest);
+    void EbenenBeenden(std::size_t Tiefe, const QString& Ergebnis);
     void BeginnSchreiben();
     void Schreiben(std::int64_t Einheit, std::size_t Ebene, const QString& Text);
 

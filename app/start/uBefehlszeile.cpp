@@ -161,6 +161,10 @@ struct TOptionen
                            "Einheit"));
     const QCommandLineOption Protokoll = Dateioption(QStringLiteral("protokoll"),
             QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"));
+    const QCommandLineOption Spur = Dateioption(QStringLiteral("spur"),
+            QStringLiteral("schreibt den Lauf als Spur für einen Trace-Betrachter (Perfetto, "
+                           "chrome://tracing) in DATEI: jeden Handler und jede Verzögerung mit "
+                           "seinen Einheiten"));
     const QCommandLineOption Pruefen = Dateioption(QStringLiteral("pruefen"),
             QStringLiteral("prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu "
                            "starten und nennt ihre Eingaben"));
@@ -168,9 +172,12 @@ struct TOptionen
     QList<QCommandLineOption> Alle() const
     {
         return {Hilfe, Version, Einblick, Tastatur, Tempo, Anhalten, Aufnehmen, Abspielen,
-                Protokoll, Pruefen};
+                Protokoll, Spur, Pruefen};
     }
-    QList<QCommandLineOption> Dateien() const { return {Aufnehmen, Abspielen, Protokoll, Pruefen}; }
+    QList<QCommandLineOption> Dateien() const
+    {
+        return {Aufnehmen, Abspielen, Protokoll, Spur, Pruefen};
+    }
 };
 
 // Why the command line is refused before the help or the version is looked at; empty where it
@@ -216,6 +223,7 @@ void Uebernehmen(
     Befehlszeile.Aufnehmen = datei(Optionen.Aufnehmen);
     Befehlszeile.Abspielen = datei(Optionen.Abspielen);
     Befehlszeile.Protokoll = datei(Optionen.Protokoll);
+    Befehlszeile.Spur = datei(Optionen.Spur);
     Befehlszeile.Pruefen = Parser.value(Optionen.Pruefen);
     Befehlszeile.Tastatur = Parser.isSet(Optionen.Tastatur);
     Befehlszeile.Tempo = Tempowert(Parser.value(Optionen.Tempo)).value_or(1.0);

@@ -19,15 +19,17 @@ struct TBefehlszeile
     QString Aufnehmen;
     QString Abspielen;
     QString Protokoll;
+    // Where the run is written as a trace for a trace viewer; empty for none.
+    QString Spur;
     // A session to check, without a screen and without starting the machine; empty for none.
     QString Pruefen;
 
-    // The lesson's clock and hold on the input are wanted: the view, a pause, a session or
-    // the log.
+    // The lesson's clock and hold on the input are wanted: the view, a pause, a session, the
+    // log or the trace.
     bool Lehrstunde() const
     {
         return Einblick || Anhalten || !Aufnehmen.isEmpty() || !Abspielen.isEmpty()
-                || !Protokoll.isEmpty();
+                || !Protokoll.isEmpty() || !Spur.isEmpty();
     }
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;

@@ -211,21 +211,6 @@ QString LetzteZeile(const TEinblick& Einblick)
     return Einblick.ProtokollMmo.toPlainText().section(QLatin1Char('\n'), -1);
 }
 
-// Every line that the lines tell, as the log's file writes it.
-struct TZeilenhoerer
-{
-    explicit TZeilenhoerer(TProtokollzeilen& Zeilen)
-    {
-        QObject::connect(&Zeilen, &TProtokollzeilen::Zeile, &Empfaenger,
-                [this](std::int64_t Einheit, const QString& Text) {
-                    Gehoert.append(QString::number(Einheit) + QLatin1Char('\t') + Text);
-                });
-    }
-
-    QObject Empfaenger;
-    QStringList Gehoert;
-};
-
 // Runs Aufruf on each event of one kind that reaches Objekt, before Objekt handles it.
 class TBeimEreignis : public QObject
 {
@@ -1078,6 +1063,9 @@ void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar_data()
     QTest::newRow("wartend") << "WartendLst"
                              << "Wartende Eingaben" << int(QAccessible::List) << ""
                              << "";
+    QTest::newRow("Zeitleiste") << "ZeitleisteWgt"
+                                << "Zeitleiste" << int(QAccessible::List) << ""
+                                << "";
     QTest::newRow("Münzer") << "MuenzerHaltCbx"
                             << "keinem" << int(QAccessible::ComboBox) << "keinem"
                             << "Halt beim Schritt des Münzers:";
@@ -1385,17 +1373,21 @@ void TEinblickTest::tempoAusserhalbWirdAbgewiesen()
 
 void TEinblickTest::protokolldateiDieNichtGehtWirdAbgewiesen_data()
 {
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("ein Ordner") << "."
-                                << "Sie ist keine gewöhnliche Datei.";
-    QTest::newRow("ohne Ordner") << "fehlt/protokoll.txt"
-                                 << "Ihr Ordner ist nicht vorhanden.";
+    for (const char* option : {"--protokoll", "--spur"}) {
+        QTest::addRow("%s ein Ordner", option) << option << "."
+                                               << "Sie ist keine gewöhnliche Datei.";
+        QTest::addRow("%s ohne Ordner", option) << option << "fehlt/datei.txt"
+                                                << "Ihr Ordner ist nicht vorhanden.";
+    }
 }
 
 // Refused before the window opens, naming the file and why, with the status of a bad argument.
 void TEinblickTest::protokolldateiDieNichtGehtWirdAbgewiesen()
 {
+    QFETCH(QString, option);
     QFETCH(QString, pfad);
     QFETCH(QString, grund);
     QTemporaryDir ordner;
@@ -1407,7 +1399,7 @@ void TEinblickTest::protokolldateiDieNichtGehtWirdAbgewiesen()
     programm.setProcessEnvironment(umgebung);
     const QString name = qEnvironmentVariable("QUENDRIX_PROGRAMM");
     programm.setWorkingDirectory(QFileInfo(name).absolutePath());
-    programm.start(name, {QStringLiteral("--protokoll"), datei});
+    programm.start(name, {option, datei});
     QVERIFY(programm.waitForFinished(30000));
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programm.exitCode(), 2);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "uProtokollzeilen.h"
 #include "uZugang.h"
 #include <QRadioButton>
 
@@ -35,4 +36,12 @@ void TFensterpruefung::TarifWaehlen(int Index)
 {
     QRadioButton* knopf = Fenster->TarifwaehlerRGrp.Item(Index);
     Klicken(*knopf, QPoint(10, knopf->height() / 2));
+}
+
+TZeilenhoerer::TZeilenhoerer(TProtokollzeilen& Zeilen)
+{
+    QObject::connect(&Zeilen, &TProtokollzeilen::Zeile, &Empfaenger,
+            [this](std::int64_t Einheit, const QString& Text) {
+                Gehoert.append(QString::number(Einheit) + QLatin1Char('\t') + Text);
+            });
 }

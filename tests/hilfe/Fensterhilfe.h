@@ -4,8 +4,12 @@
 #include "Testhilfe.h"
 #include "uFenster.h"
 #include "uOhneVerzoegerung.h"
+#include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <memory>
+
+class TProtokollzeilen;
 
 // The machine's window as the window tests drive it: at zero delay, with the sounds recorded and
 // every error report kept. A test derives from it, builds it in init and takes it down in cleanup.
@@ -24,4 +28,13 @@ protected:
     std::unique_ptr<TKlangaufzeichnung> Klaenge;
     std::unique_ptr<TFehlerprotokoll> Fehler;
     std::unique_ptr<TFensterFrm> Fenster;
+};
+
+// Every line that the log's lines tell, as the log's file writes it: the unit, a tab, the text.
+struct TZeilenhoerer
+{
+    explicit TZeilenhoerer(TProtokollzeilen& Zeilen);
+
+    QObject Empfaenger;
+    QStringList Gehoert;
 };

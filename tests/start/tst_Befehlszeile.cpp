@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +93,8 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("a value for help")
             << QStringList {"--help=1"} << 2 << QString()
             << QStringLiteral("quendrix: Aufruf „--help=1“ nicht verstanden\n") + verweis;
-    for (const char* option : {"--aufnehmen", "--abspielen", "--protokoll", "--pruefen"}) {
+    for (const char* option :
+            {"--aufnehmen", "--abspielen", "--protokoll", "--spur", "--pruefen"}) {
         QTest::addRow("%s without a file", option)
                 << QStringList {option} << 2 << QString()
                 << QStringLiteral("quendrix: Aufruf „%1“ nicht verstanden\n").arg(option) + verweis;
@@ -202,6 +206,7 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
                  "\n  --aufnehmen DATEI  schreibt jede Eingabe an der Front mit ihrer Einheit",
                  "\n  --abspielen DATEI  spielt die Sitzung aus DATEI in die Front",
                  "\n  --protokoll DATEI  schreibt jeden Eintrag des Protokolls mit seiner Einheit",
+                 "\n  --spur DATEI       schreibt den Lauf als Spur für einen Trace-Betrachter",
                  "\n  --pruefen DATEI    prüft die Sitzung in DATEI ohne Bildschirm"})
         QVERIFY2(hilfe.contains(QString::fromUtf8(zeile)), qPrintable(hilfe));
 }
@@ -317,14 +322,20 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen_data()
     QTest::newRow("tempo 5") << QStringList {"--tempo", "5"};
     QTest::newRow("tempo 10 with the view") << QStringList {"--tempo", "10", "--einblick"};
     QTest::newRow("tempo 2 by the keys") << QStringList {"--tempo", "2", "--tastatur"};
+    QTest::newRow("tempo 10 with a trace") << QStringList {"--tempo", "10", "--spur", "spur.json"};
 }
 
 // A session names the real front's controls and keys, plays into it at its units, and ends the
 // program with status 0 at its close request; recorded meanwhile, it comes out as it went in,
-// with the mode it ran in.
+// with the mode it ran in. A trace written meanwhile is closed, with both clicks of a coin at
+// their units and the close request's handler.
 void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
 {
     QFETCH(QStringList, optionen);
+    QTemporaryDir ordner;
+    const qsizetype spur = optionen.indexOf(QStringLiteral("--spur")) + 1;
+    if (spur > 0)
+        optionen[spur] = ordner.filePath(optionen[spur]);
 
     const QByteArray eingaben = "0 Klick Tarif: Einfach, 20 Cent\n"
                                 "100 Klick 10 Cent\n"
@@ -332,7 +343,6 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
                                 "1000 Taste Umschalt+Tab\n"
                                 "1010 Klick Ausgabeschale\n"
                                 "1200 Schliessen\n";
-    QTemporaryDir ordner;
     const QString sitzung = ordner.filePath(QStringLiteral("stunde.txt"));
     const QString aufnahme = ordner.filePath(QStringLiteral("aufnahme.txt"));
     {
@@ -358,6 +368,31 @@ void TBefehlszeileTest::sitzungSpieltBisZumSchliessen()
         QCOMPARE(datei.readLine(), QByteArray("Bedienung: Tastatur\n"));
     QVERIFY(datei.readLine().startsWith("# "));
     QCOMPARE(datei.readAll(), eingaben);
+    if (spur == 0)
+        return;
+    QFile spurdatei(optionen[spur]);
+    QVERIFY(spurdatei.open(QIODevice::ReadOnly));
+    const QJsonArray ereignisse = QJsonDocument::fromJson(spurdatei.readAll())
+                                          .object()
+                                          .value(QStringLiteral("traceEvents"))
+                                          .toArray();
+    QVERIFY(!ereignisse.isEmpty());
+    const struct
+    {
+        const char* Handler;
+        qint64 Einheit;
+    } beginne[] = {{"ZehnerBtnClick", 100}, {"ZehnerBtnClick", 400}, {"FormClose", 1200}};
+    for (const auto& [handler, einheit] : beginne) {
+        const QJsonObject beginn {{QStringLiteral("name"), QLatin1String(handler)},
+                {QStringLiteral("cat"), QStringLiteral("Handler")},
+                {QStringLiteral("ph"), QStringLiteral("B")}, {QStringLiteral("pid"), 1},
+                {QStringLiteral("tid"), 1}, {QStringLiteral("ts"), einheit * 1000}};
+        QVERIFY2(ereignisse.contains(beginn), handler);
+    }
+    // The close request ran nested; the handler it interrupted ends last.
+    const QJsonObject letztes = ereignisse.last().toObject();
+    QCOMPARE(letztes.value(QStringLiteral("cat")).toString(), QStringLiteral("Handler"));
+    QCOMPARE(letztes.value(QStringLiteral("ph")).toString(), QStringLiteral("E"));
 }
 
 void TBefehlszeileTest::pruefenBrauchtKeinenBildschirm_data()
