@@ -5,9 +5,11 @@
 #include <algorithm>
 
 namespace {
-constexpr int Zeilenhoehe = 16;
-// The rows that show; deeper steps are cut off, their items still read.
-constexpr int Sichtzeilen = 5;
+constexpr int Zeilenhoehe = 13;
+constexpr int Schrifthoehe = 10;
+// The rows that show, enough for three handlers nested in each other's rolls; deeper steps are
+// not drawn, their items still read.
+constexpr int Sichtzeilen = 8;
 constexpr int Rand = 4;
 // The axis spans at least a coin's roll, so that the first steps are not drawn across it all.
 constexpr std::int64_t Mindestspanne = 1000;
@@ -33,6 +35,9 @@ TZeitleiste::TZeitleiste(TProtokollzeilen& NeueZeilen)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::TabFocus);
+    QFont schrift = font();
+    schrift.setPixelSize(Schrifthoehe);
+    setFont(schrift);
     setFixedHeight(2 * Rand + Sichtzeilen * Zeilenhoehe + fontMetrics().height() + Rand);
     connect(&Zeilen, &TProtokollzeilen::Eingetreten, this, &TZeitleiste::Eingetreten);
     connect(&Zeilen, &TProtokollzeilen::Verlassen, this,
@@ -176,6 +181,8 @@ void TZeitleiste::paintEvent(QPaintEvent*)
     const QModelIndex aktuell = currentIndex();
     for (std::size_t nummer = 0; nummer < Balken.size(); ++nummer) {
         const TBalken& balken = Balken[nummer];
+        if (balken.Zeile >= std::size_t(Sichtzeilen))
+            continue;
         const QRect flaeche = visualRect(Eintraege.index(int(nummer)));
         const QColor farbe = balken.Handler ? Handlerfarbe : Schrittfarbe;
         maler.fillRect(flaeche, farbe);
@@ -193,6 +200,8 @@ void TZeitleiste::paintEvent(QPaintEvent*)
         }
     }
     for (const TWartezeit& warten : Wartezeiten) {
+        if (warten.Zeile >= std::size_t(Sichtzeilen))
+            continue;
         const bool offen = std::find(OffeneWartezeiten.begin(), OffeneWartezeiten.end(),
                                    std::size_t(&warten - Wartezeiten.data()))
                 != OffeneWartezeiten.end();
