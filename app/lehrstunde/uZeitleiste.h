@@ -22,9 +22,6 @@ public:
 
     // Moves the clock's mark; the axis grows with it.
     void SetUhr(std::int64_t Einheit);
-    // The unit at a point of the widget, on the axis as it is drawn now.
-    std::int64_t EinheitBei(int X) const;
-
     QRect visualRect(const QModelIndex& Index) const override;
     QModelIndex indexAt(const QPoint& Punkt) const override;
 
@@ -58,6 +55,8 @@ private:
     void Eingetreten(std::size_t Tiefe, const TProtokollzeilen::TEbene& Ebene);
     void Verlassen(std::int64_t Einheit, const TProtokollzeilen::TEbene& Ebene);
     void Bekannt(std::int64_t Einheit);
+    // The unit at a point of the widget, on the axis as it is drawn now.
+    std::int64_t EinheitBei(int X) const;
     // What a screen reader reads of a bar.
     static QString Text(const TBalken& Balken);
     QRect Flaeche(std::size_t Zeile, std::int64_t Beginn, std::int64_t Ende) const;

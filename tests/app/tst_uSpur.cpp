@@ -327,6 +327,7 @@ void TSpurTest::zeitleisteLiestSichWieDasProtokoll_data()
 
 // A screen reader reads one item a step, with its units and the step it runs in, each where its
 // bar is drawn: a nested one inside its caller's units, a row below; and the bar is painted there.
+// The keys move between the items.
 void TSpurTest::zeitleisteLiestSichWieDasProtokoll()
 {
     TProtokollzeilen protokoll([this] { return Einheiten; });
@@ -377,6 +378,13 @@ void TSpurTest::zeitleisteLiestSichWieDasProtokoll()
                 qPrintable(text));
         offen.push_back(nummer);
     }
+    // The arrow keys go from step to step.
+    leiste.setFocus();
+    leiste.setCurrentIndex(leiste.model()->index(0, 0));
+    QTest::keyClick(&leiste, Qt::Key_Down);
+    QCOMPARE(leiste.currentIndex().row(), 1);
+    QTest::keyClick(&leiste, Qt::Key_End);
+    QCOMPARE(leiste.currentIndex().row(), int(schritte.size()) - 1);
 }
 
 void TSpurTest::klickWaehltDieEinheitUnterDerUhrmarke_data()
