@@ -2,6 +2,7 @@
 #include "uEinblick.h"
 #include "TAnsage.h"
 #include "uFenster.h"
+#include "uFensterplatz.h"
 #include "uFschein.h"
 #include "uGrafik.h"
 #include "uLehrstunde.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,7 +82,7 @@ void Anzeigefeld(QLineEdit& Feld)
 constexpr int Breite = 440;
 constexpr int Mindestbreite = 320;
 constexpr int Hoehe = 840;
-constexpr int Abstand = 8;
+constexpr int Mindesthoehe = 240;
 // A delay's steps bring the view up to date at most this often, about as often as a screen shows.
 constexpr int Auffrischabstand = 50;
 // The view's help; the front has one under the same key.
@@ -152,12 +154,20 @@ void TEinblick::Aufbauen()
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(Breite, Hoehe);
 
-    auto* spalte = new QVBoxLayout(this);
+    // On a low screen the view's content scrolls, so that the window fits whole.
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setWidgetResizable(true);
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    (new QVBoxLayout(this))->setContentsMargins(QMargins());
+    layout()->addWidget(rollbereich);
     if (Lehrstunde)
         SteuerungAufbauen(*spalte);
     ListenAufbauen(*spalte);
     WerteAufbauen(*spalte);
     ProtokollAufbauen(*spalte);
+    rollbereich->setWidget(inhalt);
 }
 
 // The coin handler's two lists, place by place.
@@ -392,17 +402,15 @@ QListWidget& TEinblick::WartendeEinrichten()
 void TEinblick::Zeigen()
 {
     const QRect maschine = Fenster.frameGeometry();
-    const QRect platz = Fenster.screen()->availableGeometry();
+    const QRect innen = Fenster.geometry();
     // The view's frame is known only once it is shown; it is taken to be the machine's.
-    const QSize rahmen = maschine.size() - Fenster.size();
-    const int rechts = platz.right() - maschine.right() - Abstand - rahmen.width();
-    const int links = maschine.left() - platz.left() - Abstand - rahmen.width();
-    resize(std::clamp(std::max(rechts, links), Mindestbreite, Breite),
-            std::min(Hoehe, platz.height() - rahmen.height()));
-    const int x = rechts >= links ? maschine.right() + 1 + Abstand
-                                  : maschine.left() - Abstand - rahmen.width() - width();
-    const int unten = platz.bottom() + 1 - height() - rahmen.height();
-    move(x, std::clamp(maschine.top(), platz.top(), std::max(platz.top(), unten)));
+    const QMargins rahmen(innen.left() - maschine.left(), innen.top() - maschine.top(),
+            maschine.right() - innen.right(), maschine.bottom() - innen.bottom());
+    const TFensterplatz ort = FensterPlatzieren({Fenster.screen()->availableGeometry(),
+            Fenster.size(), rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
+    Fenster.move(ort.Front);
+    resize(ort.Einblicksgroesse);
+    move(ort.Einblick);
     show();
 }
 
