@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEinblick.h"
+#include "ErstesBild.h"
 #include "TAnsage.h"
 #include "uFenster.h"
 #include "uFensterplatz.h"
@@ -23,6 +24,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // What a list's place holds: the coin's kind and value.
@@ -87,6 +89,15 @@ constexpr int Mindesthoehe = 240;
 constexpr int Auffrischabstand = 50;
 // The view's help; the front has one under the same key.
 constexpr Qt::Key Hilfetaste = Qt::Key_F1;
+
+// The widths of the frame that the window manager drew around a window.
+QMargins Rahmenbreiten(const QWidget& Fenster)
+{
+    const QRect aussen = Fenster.frameGeometry();
+    const QRect innen = Fenster.geometry();
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+            aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+}
 
 QString Tastenname(Qt::Key Taste)
 {
@@ -401,17 +412,32 @@ QListWidget& TEinblick::WartendeEinrichten()
 
 void TEinblick::Zeigen()
 {
-    const QRect maschine = Fenster.frameGeometry();
-    const QRect innen = Fenster.geometry();
-    // The view's frame is known only once it is shown; it is taken to be the machine's.
-    const QMargins rahmen(innen.left() - maschine.left(), innen.top() - maschine.top(),
-            maschine.right() - innen.right(), maschine.bottom() - innen.bottom());
-    const TFensterplatz ort = FensterPlatzieren({Fenster.screen()->availableGeometry(),
-            Fenster.size(), rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
-    Fenster.move(ort.Front);
-    resize(ort.Einblicksgroesse);
-    move(ort.Einblick);
+    const auto platzieren = [this](const QMargins& Rahmen) {
+        // At a scale that is not whole, Qt rounds the frame's widths and the window manager a
+        // window's size to its steps: a pixel to spare keeps each frame on the screen.
+        const qreal verhaeltnis = devicePixelRatioF();
+        const int frei = verhaeltnis == std::round(verhaeltnis) ? 0 : 1;
+        const TFensterplatz ort = FensterPlatzieren(
+                {Fenster.screen()->availableGeometry().adjusted(0, 0, -frei, -frei), Fenster.size(),
+                        Rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
+        Fenster.move(ort.Front);
+        resize(ort.Einblicksgroesse);
+        move(ort.Einblick);
+    };
+    // The view's frame is known only once it is shown; till then it is taken to be the
+    // machine's. Where it is wider, as a window manager frames a window that can be resized, the
+    // two are placed again with the wider frame.
+    platzieren(Rahmenbreiten(Fenster));
     show();
+    NachDemErstenBild(*this, [this, platzieren] {
+        const QMargins rahmen = Rahmenbreiten(Fenster);
+        const QMargins eigener = Rahmenbreiten(*this);
+        const QMargins beide(std::max(rahmen.left(), eigener.left()),
+                std::max(rahmen.top(), eigener.top()), std::max(rahmen.right(), eigener.right()),
+                std::max(rahmen.bottom(), eigener.bottom()));
+        if (beide != rahmen)
+            platzieren(beide);
+    });
 }
 
 void TEinblick::closeEvent(QCloseEvent* Schliessen)
