@@ -662,9 +662,11 @@ QString TEinblick::Standansage() const
 // Only the view's own displays: a dialog over it keeps its controls as they are.
 void TEinblick::TastaturFolgen(bool Ein)
 {
-    for (QLineEdit* feld : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    // The view's own fields and lists, which lie in its scrolling content.
+    const QWidget& inhalt = *findChild<QScrollArea*>()->widget();
+    for (QLineEdit* feld : inhalt.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         feld->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::ClickFocus);
-    for (QListWidget* liste : findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
+    for (QListWidget* liste : inhalt.findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
         liste->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::NoFocus);
 }
 
