@@ -13,6 +13,7 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uProtokollzeilen.h"
+#include "uTextzoom.h"
 #include "uVerkaufsstand.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -89,6 +90,18 @@ constexpr int Mindesthoehe = 240;
 constexpr int Auffrischabstand = 50;
 // The view's help; the front has one under the same key.
 constexpr Qt::Key Hilfetaste = Qt::Key_F1;
+
+// A field three lines high at its font's size.
+void DreiZeilenHoch(QPlainTextEdit& Feld)
+{
+    Feld.setFixedHeight(
+            3 * Feld.fontMetrics().lineSpacing() + 2 * int(Feld.document()->documentMargin()));
+}
+
+void DreiZeilenHoch(QListWidget& Liste)
+{
+    Liste.setFixedHeight(3 * Liste.fontMetrics().lineSpacing() + 2 * Liste.frameWidth());
+}
 
 // The widths of the frame that the window manager drew around a window.
 QMargins Rahmenbreiten(const QWidget& Fenster)
@@ -179,6 +192,12 @@ void TEinblick::Aufbauen()
     WerteAufbauen(*spalte);
     ProtokollAufbauen(*spalte);
     rollbereich->setWidget(inhalt);
+    // Its text can grow alone, for the back of a class.
+    const auto* textzoom = new TTextzoom(*inhalt, *this);
+    connect(textzoom, &TTextzoom::Geaendert, this, [this] {
+        DreiZeilenHoch(HandlerMmo);
+        DreiZeilenHoch(WartendLst);
+    });
 }
 
 // The coin handler's two lists, place by place.
@@ -241,8 +260,7 @@ void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
     HandlerMmo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandlerMmo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandlerMmo.viewport()->setAutoFillBackground(false);
-    HandlerMmo.setFixedHeight(3 * HandlerMmo.fontMetrics().lineSpacing()
-            + 2 * int(HandlerMmo.document()->documentMargin()));
+    DreiZeilenHoch(HandlerMmo);
     zeile(HandlerMmo, "HandlerMmo", QStringLiteral("Läuft gerade"));
     Anzeigefeld(WartezeitEdt);
     zeile(WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch"));
@@ -405,8 +423,7 @@ QListWidget& TEinblick::WartendeEinrichten()
             "Die Eingaben an den Automaten, die er erhält, sobald die Uhr weiterläuft"));
     WartendLst.setSelectionMode(QAbstractItemView::NoSelection);
     WartendLst.setFocusPolicy(Qt::NoFocus);
-    WartendLst.setFixedHeight(
-            3 * WartendLst.fontMetrics().lineSpacing() + 2 * WartendLst.frameWidth());
+    DreiZeilenHoch(WartendLst);
     return WartendLst;
 }
 
