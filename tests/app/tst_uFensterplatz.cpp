@@ -50,18 +50,13 @@ void TFensterplatzTest::beideFensterLiegenGanzAufDemBildschirm()
     const TFensterplatz ort = FensterPlatzieren({platz, Front, Rahmen, Wunsch, Mindestens});
     const QRect front = Aussen(ort.Front, Front);
     const QRect einblick = Aussen(ort.Einblick, ort.Einblicksgroesse);
-    QVERIFY2(platz.contains(front),
-            qPrintable(QStringLiteral("%1,%2 %3x%4")
-                               .arg(front.x())
-                               .arg(front.y())
-                               .arg(front.width())
-                               .arg(front.height())));
-    QVERIFY2(platz.contains(einblick),
-            qPrintable(QStringLiteral("%1,%2 %3x%4")
-                               .arg(einblick.x())
-                               .arg(einblick.y())
-                               .arg(einblick.width())
-                               .arg(einblick.height())));
+    for (const QRect& fenster : {front, einblick})
+        QVERIFY2(platz.contains(fenster),
+                qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                   .arg(fenster.x())
+                                   .arg(fenster.y())
+                                   .arg(fenster.width())
+                                   .arg(fenster.height())));
     QVERIFY(ort.Einblicksgroesse.expandedTo(Mindestens) == ort.Einblicksgroesse);
     QVERIFY(ort.Einblicksgroesse.boundedTo(Wunsch) == ort.Einblicksgroesse);
     const QSize aussen = Front.grownBy(Rahmen);
