@@ -21,6 +21,7 @@
 #include "uSpur.h"
 #include "uUebersetzung.h"
 #include "uZeit.h"
+#include "uZoom.h"
 #include "uZugang.h"
 #include <QIcon>
 #include <QStyle>
@@ -199,6 +200,7 @@ std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
         return nullptr;
     }
     ZugangEinrichten(*fenster);
+    GroesseHalten(*fenster);
     // The task bar shows the application's title; the caption stays the window's own.
     SymboltextSetzen(*fenster, Anwendung.Title());
     return fenster;
@@ -225,7 +227,8 @@ std::unique_ptr<TEinblick> LehrstundeBeginnen(
     if (Befehlszeile.Einblick) {
         einblick = std::make_unique<TEinblick>(
                 Fenster, Fenster.Verkaufsstand(), *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
-        einblick->Zeigen();
+        // The two windows are placed once the window manager has framed the machine.
+        NachDemErstenBild(Fenster, [&Einblick = *einblick] { Einblick.Zeigen(); });
     }
     if (!Befehlszeile.Abspielen.isEmpty())
         Unterricht.Lehrstunde->Abspielen(Unterricht.Sitzung);
@@ -269,6 +272,7 @@ int main(int argc, char** argv)
     TSitzung sitzung;
     if (const auto ende = SitzungVorlesen(befehlszeile, sitzung))
         return *ende;
+    ZoomVorbereiten(befehlszeile.Zoom);
     const std::unique_ptr<TApplication> anwendung = AnwendungStarten(argc, argv);
     if (!anwendung)
         return 1;

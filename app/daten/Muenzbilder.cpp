@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "uFeinstufen.h"
 #include "uMuenzarten.h"
 #include "uMuenzkunst.h"
 #include <QDir>
@@ -95,7 +96,14 @@ QStringList GlyphenSchreiben(const QDir& Ordner)
         const TZeichnung& zeichnung = ZeichnungVon(art);
         schreiben(MuenzeZeichnen(zeichnung.Praegung, zeichnung.Glyphe, zeichnung.Glyphe.height(),
                           zeichnung.Glyphenhintergrund),
-                QLatin1String(art.Bildname) + QStringLiteral(".png"));
+                Glyphendatei(art.Bildname, 1.0));
+        // Drawn anew for a denser screen, not enlarged.
+        for (const double stufe : Feinstufen) {
+            const QSize groesse = (QSizeF(zeichnung.Glyphe) * stufe).toSize();
+            schreiben(MuenzeZeichnen(zeichnung.Praegung, groesse, groesse.height(),
+                              zeichnung.Glyphenhintergrund),
+                    Glyphendatei(art.Bildname, stufe));
+        }
     }
     schreiben(AufSechzehnFarben(SymbolZeichnen(32)), QStringLiteral("quendrix-32.png"));
     schreiben(SymbolZeichnen(128), QStringLiteral("quendrix-128.png"));

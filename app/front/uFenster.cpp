@@ -9,6 +9,7 @@
 #include "uAusserBetrieb.h"
 #include "uEinEuro.h"
 #include "uFalscherFuffziger.h"
+#include "uFeinstufen.h"
 #include "uFrontplan.h"
 #include "uFschein.h"
 #include "uFuenfer.h"
@@ -271,8 +272,15 @@ void TFensterFrm::MuenzknoepfeAufbauen()
 {
     for (const TMuenzknopf& knopf : Muenzknoepfe) {
         knopf.Knopf.SetFlat(true);
-        knopf.Knopf.SetGlyph(
-                QImage(QStringLiteral(":/glyphen/%1.png").arg(QLatin1String(knopf.Art.Bildname))));
+        const auto glyphe = [&knopf](double Stufe) {
+            QImage bild(QStringLiteral(":/glyphen/") + Glyphendatei(knopf.Art.Bildname, Stufe));
+            bild.setDevicePixelRatio(Stufe);
+            return bild;
+        };
+        QList<QImage> feiner;
+        for (const double stufe : Feinstufen)
+            feiner << glyphe(stufe);
+        knopf.Knopf.SetGlyph(glyphe(1.0), feiner);
         // The button's kind is bound here once, so that a click looks nothing up.
         connect(&knopf.Knopf, &QAbstractButton::clicked, this, [this, &knopf] {
             Bedienen(knopf.Knopf, [this, &art = knopf.Art] { MuenzknopfKlick(art); });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEinblick.h"
+#include "ErstesBild.h"
 #include "TAnsage.h"
 #include "uFenster.h"
+#include "uFensterplatz.h"
 #include "uFschein.h"
 #include "uGrafik.h"
 #include "uLehrstunde.h"
@@ -11,6 +13,7 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uProtokollzeilen.h"
+#include "uTextzoom.h"
 #include "uVerkaufsstand.h"
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -18,9 +21,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // What a list's place holds: the coin's kind and value.
@@ -80,11 +85,32 @@ void Anzeigefeld(QLineEdit& Feld)
 constexpr int Breite = 440;
 constexpr int Mindestbreite = 320;
 constexpr int Hoehe = 840;
-constexpr int Abstand = 8;
+constexpr int Mindesthoehe = 240;
 // A delay's steps bring the view up to date at most this often, about as often as a screen shows.
 constexpr int Auffrischabstand = 50;
 // The view's help; the front has one under the same key.
 constexpr Qt::Key Hilfetaste = Qt::Key_F1;
+
+// A field three lines high at its font's size.
+void DreiZeilenHoch(QPlainTextEdit& Feld)
+{
+    Feld.setFixedHeight(
+            3 * Feld.fontMetrics().lineSpacing() + 2 * int(Feld.document()->documentMargin()));
+}
+
+void DreiZeilenHoch(QListWidget& Liste)
+{
+    Liste.setFixedHeight(3 * Liste.fontMetrics().lineSpacing() + 2 * Liste.frameWidth());
+}
+
+// The widths of the frame that the window manager drew around a window.
+QMargins Rahmenbreiten(const QWidget& Fenster)
+{
+    const QRect aussen = Fenster.frameGeometry();
+    const QRect innen = Fenster.geometry();
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+            aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+}
 
 QString Tastenname(Qt::Key Taste)
 {
@@ -153,13 +179,27 @@ void TEinblick::Aufbauen()
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(Breite, Hoehe);
 
-    auto* spalte = new QVBoxLayout(this);
+    // On a low screen the view's content scrolls, so that the window fits whole.
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setWidgetResizable(true);
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    (new QVBoxLayout(this))->setContentsMargins(QMargins());
+    layout()->addWidget(rollbereich);
     if (Lehrstunde)
         SteuerungAufbauen(*spalte);
     ListenAufbauen(*spalte);
     WerteAufbauen(*spalte);
     ZeitleisteAufbauen(*spalte);
     ProtokollAufbauen(*spalte);
+    rollbereich->setWidget(inhalt);
+    // Its text can grow alone, for the back of a class.
+    const auto* textzoom = new TTextzoom(*inhalt, *this);
+    connect(textzoom, &TTextzoom::Geaendert, this, [this] {
+        DreiZeilenHoch(HandlerMmo);
+        DreiZeilenHoch(WartendLst);
+    });
 }
 
 // The coin handler's two lists, place by place.
@@ -222,8 +262,7 @@ void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
     HandlerMmo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandlerMmo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandlerMmo.viewport()->setAutoFillBackground(false);
-    HandlerMmo.setFixedHeight(3 * HandlerMmo.fontMetrics().lineSpacing()
-            + 2 * int(HandlerMmo.document()->documentMargin()));
+    DreiZeilenHoch(HandlerMmo);
     zeile(HandlerMmo, "HandlerMmo", QStringLiteral("Läuft gerade"));
     Anzeigefeld(WartezeitEdt);
     zeile(WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch"));
@@ -392,26 +431,38 @@ QListWidget& TEinblick::WartendeEinrichten()
             "Die Eingaben an den Automaten, die er erhält, sobald die Uhr weiterläuft"));
     WartendLst.setSelectionMode(QAbstractItemView::NoSelection);
     WartendLst.setFocusPolicy(Qt::NoFocus);
-    WartendLst.setFixedHeight(
-            3 * WartendLst.fontMetrics().lineSpacing() + 2 * WartendLst.frameWidth());
+    DreiZeilenHoch(WartendLst);
     return WartendLst;
 }
 
 void TEinblick::Zeigen()
 {
-    const QRect maschine = Fenster.frameGeometry();
-    const QRect platz = Fenster.screen()->availableGeometry();
-    // The view's frame is known only once it is shown; it is taken to be the machine's.
-    const QSize rahmen = maschine.size() - Fenster.size();
-    const int rechts = platz.right() - maschine.right() - Abstand - rahmen.width();
-    const int links = maschine.left() - platz.left() - Abstand - rahmen.width();
-    resize(std::clamp(std::max(rechts, links), Mindestbreite, Breite),
-            std::min(Hoehe, platz.height() - rahmen.height()));
-    const int x = rechts >= links ? maschine.right() + 1 + Abstand
-                                  : maschine.left() - Abstand - rahmen.width() - width();
-    const int unten = platz.bottom() + 1 - height() - rahmen.height();
-    move(x, std::clamp(maschine.top(), platz.top(), std::max(platz.top(), unten)));
+    const auto platzieren = [this](const QMargins& Rahmen) {
+        // At a scale that is not whole, Qt rounds the frame's widths and the window manager a
+        // window's size to its steps: a pixel to spare keeps each frame on the screen.
+        const qreal verhaeltnis = devicePixelRatioF();
+        const int frei = verhaeltnis == std::round(verhaeltnis) ? 0 : 1;
+        const TFensterplatz ort = FensterPlatzieren(
+                {Fenster.screen()->availableGeometry().adjusted(0, 0, -frei, -frei), Fenster.size(),
+                        Rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
+        Fenster.move(ort.Front);
+        resize(ort.Einblicksgroesse);
+        move(ort.Einblick);
+    };
+    // The view's frame is known only once it is shown; till then it is taken to be the
+    // machine's. Where it is wider, as a window manager frames a window that can be resized, the
+    // two are placed again with the wider frame.
+    platzieren(Rahmenbreiten(Fenster));
     show();
+    NachDemErstenBild(*this, [this, platzieren] {
+        const QMargins rahmen = Rahmenbreiten(Fenster);
+        const QMargins eigener = Rahmenbreiten(*this);
+        const QMargins beide(std::max(rahmen.left(), eigener.left()),
+                std::max(rahmen.top(), eigener.top()), std::max(rahmen.right(), eigener.right()),
+                std::max(rahmen.bottom(), eigener.bottom()));
+        if (beide != rahmen)
+            platzieren(beide);
+    });
 }
 
 void TEinblick::closeEvent(QCloseEvent* Schliessen)
@@ -636,9 +687,11 @@ QString TEinblick::Standansage() const
 // Only the view's own displays: a dialog over it keeps its controls as they are.
 void TEinblick::TastaturFolgen(bool Ein)
 {
-    for (QLineEdit* feld : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    // The view's own fields and lists, which lie in its scrolling content.
+    const QWidget& inhalt = *findChild<QScrollArea*>()->widget();
+    for (QLineEdit* feld : inhalt.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         feld->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::ClickFocus);
-    for (QListWidget* liste : findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
+    for (QListWidget* liste : inhalt.findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
         liste->setFocusPolicy(Ein ? Qt::StrongFocus : Qt::NoFocus);
 }
 

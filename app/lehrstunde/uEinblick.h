@@ -46,7 +46,8 @@ public:
             TProtokollzeilen& NeueZeilen, TLehrstunde* NeueLehrstunde);
     ~TEinblick() override;
 
-    // Shows the view beside the machine's window, on the side with more room, never over it.
+    // Shows the view and places it and the machine's window wholly on the screen: side by side
+    // where they fit, else the view below, else over the machine's right-hand side.
     void Zeigen();
 
     QLineEdit EingabeAnzahlEdt;

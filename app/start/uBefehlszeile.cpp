@@ -3,6 +3,7 @@
 #include "Dateiort.h"
 #include "Installation.h"
 #include "Zitat.h"
+#include "uZoom.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
@@ -55,9 +56,9 @@ QString Hilfetext(const QList<QCommandLineOption>& Optionen)
     return text;
 }
 
-// The tempo as a number from 0.1 to 10, written with a decimal point or comma. Neither takes a
+// A factor from Kleinster to Groesster, written with a decimal point or comma. Neither takes a
 // separator of thousands, which would read "1,000" as a thousand.
-std::optional<double> Tempowert(const QString& Text)
+std::optional<double> Faktor(const QString& Text, double Kleinster, double Groesster)
 {
     const auto lesen = [&Text](QLocale Sprache, bool* Zahl) {
         Sprache.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -67,9 +68,19 @@ std::optional<double> Tempowert(const QString& Text)
     double faktor = lesen(QLocale::c(), &zahl);
     if (!zahl)
         faktor = lesen(QLocale(QLocale::German), &zahl);
-    if (!zahl || !(faktor >= 0.1 && faktor <= 10))
+    if (!zahl || !(faktor >= Kleinster && faktor <= Groesster))
         return std::nullopt;
     return faktor;
+}
+
+std::optional<double> Tempowert(const QString& Text)
+{
+    return Faktor(Text, 0.1, 10);
+}
+
+std::optional<double> Zoomwert(const QString& Text)
+{
+    return Faktor(Text, KleinsterZoom, GroessterZoom);
 }
 
 QString Versionstext()
@@ -146,6 +157,10 @@ struct TOptionen
             QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
                            "(ohne die Option 1)"),
             QStringLiteral("F")};
+    const QCommandLineOption Zoom {QStringLiteral("zoom"),
+            QStringLiteral("vergrößert den Automaten und „Einblick“ um F, von 1 bis 3 (ohne die "
+                           "Option 1); Strg++, Strg+- und Strg+0 ändern die Größe im Lauf"),
+            QStringLiteral("F")};
     const QCommandLineOption Tastatur {QStringLiteral("tastatur"),
             QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
                            "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
@@ -171,7 +186,7 @@ struct TOptionen
 
     QList<QCommandLineOption> Alle() const
     {
-        return {Hilfe, Version, Einblick, Tastatur, Tempo, Anhalten, Aufnehmen, Abspielen,
+        return {Hilfe, Version, Einblick, Tastatur, Tempo, Zoom, Anhalten, Aufnehmen, Abspielen,
                 Protokoll, Spur, Pruefen};
     }
     QList<QCommandLineOption> Dateien() const
@@ -190,6 +205,9 @@ QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList
     if (Parser.isSet(Optionen.Tempo) && !Tempowert(Parser.value(Optionen.Tempo)))
         return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
                 .arg(Zitat(Parser.value(Optionen.Tempo)));
+    if (Parser.isSet(Optionen.Zoom) && !Zoomwert(Parser.value(Optionen.Zoom)))
+        return QStringLiteral("--zoom braucht eine Zahl von 1 bis 3, nicht „%1“")
+                .arg(Zitat(Parser.value(Optionen.Zoom)));
     return Dateifehler(Parser, Optionen.Dateien());
 }
 
@@ -227,6 +245,7 @@ void Uebernehmen(
     Befehlszeile.Pruefen = Parser.value(Optionen.Pruefen);
     Befehlszeile.Tastatur = Parser.isSet(Optionen.Tastatur);
     Befehlszeile.Tempo = Tempowert(Parser.value(Optionen.Tempo)).value_or(1.0);
+    Befehlszeile.Zoom = Zoomwert(Parser.value(Optionen.Zoom)).value_or(1.0);
 }
 
 } // namespace

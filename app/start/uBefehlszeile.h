@@ -35,6 +35,8 @@ struct TBefehlszeile
     bool Tastatur = false;
     // One unit of delay lasts 1/Tempo ms.
     double Tempo = 1.0;
+    // The machine and the view are shown this many times larger: geometry, fonts and pictures.
+    double Zoom = 1.0;
 };
 
 // Writes Text to standard output; false, with the reason on standard error, where standard

@@ -3,6 +3,7 @@
 #include "Klickregeln.h"
 #include "Rahmen3D.h"
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,6 +13,21 @@ constexpr std::array<QPalette::ColorRole, 4> Erhaben
         = {QPalette::Light, QPalette::Shadow, QPalette::Button, QPalette::Dark};
 constexpr std::array<QPalette::ColorRole, 4> Eingedrueckt
         = {QPalette::Shadow, QPalette::Light, QPalette::Dark, QPalette::Button};
+// The glyph with its lower-left pixel's colour transparent.
+QPixmap Durchsichtig(const QImage& Bild)
+{
+    QImage durchsichtig = Bild.convertToFormat(QImage::Format_ARGB32);
+    if (!durchsichtig.isNull()) {
+        const QRgb hintergrund = durchsichtig.pixel(0, durchsichtig.height() - 1);
+        for (int y = 0; y < durchsichtig.height(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(durchsichtig.scanLine(y));
+            for (int x = 0; x < durchsichtig.width(); ++x)
+                if (zeile[x] == hintergrund)
+                    zeile[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(durchsichtig);
+}
 } // namespace
 
 TSpeedButton::TSpeedButton(QWidget* Eltern)
@@ -27,20 +43,31 @@ void TSpeedButton::SetFlat(bool Ein)
     update();
 }
 
-void TSpeedButton::SetGlyph(const QImage& Bild)
+void TSpeedButton::SetGlyph(const QImage& Bild, const QList<QImage>& Feiner)
 {
-    QImage durchsichtig = Bild.convertToFormat(QImage::Format_ARGB32);
-    if (!durchsichtig.isNull()) {
-        const QRgb hintergrund = durchsichtig.pixel(0, durchsichtig.height() - 1);
-        for (int y = 0; y < durchsichtig.height(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(durchsichtig.scanLine(y));
-            for (int x = 0; x < durchsichtig.width(); ++x)
-                if (zeile[x] == hintergrund)
-                    zeile[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    Glyph = QPixmap::fromImage(durchsichtig);
+    Glyph = Durchsichtig(Bild);
+    Feinglyphen.clear();
+    for (const QImage& bild : Feiner)
+        Feinglyphen << Durchsichtig(bild);
+    std::sort(Feinglyphen.begin(), Feinglyphen.end(), [](const QPixmap& a, const QPixmap& b) {
+        return a.devicePixelRatio() < b.devicePixelRatio();
+    });
     update();
+}
+
+// The glyph for the device painted on: the 1x glyph where the ratio is 1 or no finer one is
+// drawn, else the first drawn for at least the ratio, or the finest, which the painter reduces
+// smoothly where the ratios differ.
+const QPixmap& TSpeedButton::Glyphe(QPainter& Maler) const
+{
+    const qreal verhaeltnis = Maler.device()->devicePixelRatioF();
+    if (verhaeltnis <= 1.0 || Feinglyphen.isEmpty())
+        return Glyph;
+    Maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QPixmap& glyphe : Feinglyphen)
+        if (glyphe.devicePixelRatio() >= verhaeltnis)
+            return glyphe;
+    return Feinglyphen.back();
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* Ereignis)
@@ -76,7 +103,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     const QRect inhalt = unten ? rect().translated(1, 1) : rect();
     if (!Glyph.isNull()) {
         const QRect ort(QPoint(), Glyph.size());
-        maler.drawPixmap(ort.translated(inhalt.center() - ort.center()), Glyph);
+        maler.drawPixmap(ort.translated(inhalt.center() - ort.center()), Glyphe(maler));
     }
     Fokusrahmen(maler, *this);
     if (text().isEmpty())

@@ -133,6 +133,17 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
                                 .arg(QLatin1String(tempo))
                         + verweis;
 
+    // The zoom is read as the tempo is, from 1 to 3.
+    for (const char* zoom : {"1", "1,5", "1.5", "3,000"})
+        QTest::addRow("zoom %s", zoom)
+                << QStringList {"--zoom", zoom, "--help"} << 0 << hilfe << QString();
+    for (const char* zoom : {"0,99", "3,001", "zwei", ""})
+        QTest::addRow("zoom '%s'", zoom)
+                << QStringList {"--zoom", zoom} << 2 << QString()
+                << QStringLiteral("quendrix: --zoom braucht eine Zahl von 1 bis 3, nicht „%1“\n")
+                                .arg(QLatin1String(zoom))
+                        + verweis;
+
     // What a refusal repeats is cut to 59 characters and an ellipsis; a character outside the
     // basic plane is not split.
     const QString lang(100000, QLatin1Char('x'));
@@ -202,6 +213,7 @@ void TBefehlszeileTest::hilfeNenntJedeOption()
                  "\n  --einblick         öffnet neben dem Automaten das Fenster „Einblick“",
                  "\n  --tastatur         bedient den Automaten mit der Tastatur",
                  "\n  --tempo F          eine Einheit der Verzögerungen dauert 1/F ms",
+                 "\n  --zoom F           vergrößert den Automaten und „Einblick“ um F",
                  "\n  --anhalten         startet den Automaten angehalten und öffnet „Einblick“",
                  "\n  --aufnehmen DATEI  schreibt jede Eingabe an der Front mit ihrer Einheit",
                  "\n  --abspielen DATEI  spielt die Sitzung aus DATEI in die Front",

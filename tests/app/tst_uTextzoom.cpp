@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uTextzoom.h"
+#include "uZoom.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
+
+// A window's text grown alone by its keys: a label with a font in pixels and a list with one in
+// points, inside a content widget.
+class TTextzoomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tastenVergroessernDieSchriftenAllein_data();
+    void tastenVergroessernDieSchriftenAllein();
+};
+
+void TTextzoomTest::tastenVergroessernDieSchriftenAllein_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("tasten");
+    QTest::addColumn<double>("faktor");
+    const QKeyCombination groesser(Qt::ControlModifier, Qt::Key_Plus);
+    const QKeyCombination gleich(Qt::ControlModifier, Qt::Key_Equal);
+    const QKeyCombination kleiner(Qt::ControlModifier, Qt::Key_Minus);
+    const QKeyCombination zurueck(Qt::ControlModifier, Qt::Key_0);
+    QTest::newRow("Ctrl++") << QList {groesser} << TTextzoom::Stufe;
+    QTest::newRow("Ctrl++ and Ctrl+=")
+            << QList {groesser, gleich} << TTextzoom::Stufe * TTextzoom::Stufe;
+    QTest::newRow("Ctrl++ twice and Ctrl+-")
+            << QList {groesser, groesser, kleiner} << TTextzoom::Stufe;
+    QTest::newRow("Ctrl++ and Ctrl+0") << QList {groesser, zurueck} << 1.0;
+    QTest::newRow("Ctrl+- stops at the least") << QList {kleiner} << KleinsterZoom;
+    QTest::newRow("Ctrl++ stops at the largest")
+            << QList<QKeyCombination>(12, groesser) << GroessterZoom;
+}
+
+// The keys set the factor, and each widget's font is its own at that many times its size, the
+// window's frame and size left alone.
+void TTextzoomTest::tastenVergroessernDieSchriftenAllein()
+{
+    QFETCH(QList<QKeyCombination>, tasten);
+    QFETCH(double, faktor);
+    QWidget fenster;
+    auto* inhalt = new QWidget(&fenster);
+    auto* spalte = new QVBoxLayout(inhalt);
+    auto* text = new QLabel(QStringLiteral("Läuft gerade"));
+    QFont pixel = text->font();
+    pixel.setPixelSize(12);
+    text->setFont(pixel);
+    auto* liste = new QListWidget;
+    QFont punkte = liste->font();
+    punkte.setPointSizeF(9);
+    liste->setFont(punkte);
+    spalte->addWidget(text);
+    spalte->addWidget(liste);
+    const TTextzoom zoom(*inhalt, fenster);
+    const QSignalSpy geaendert(&zoom, &TTextzoom::Geaendert);
+    fenster.resize(300, 200);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    for (const QKeyCombination taste : tasten)
+        QTest::keyClick(&fenster, taste.key(), taste.keyboardModifiers());
+    QCOMPARE(zoom.Faktor(), faktor);
+    QCOMPARE(text->font().pixelSize(), qRound(12 * faktor));
+    QCOMPARE(liste->font().pointSizeF(), 9 * faktor);
+    QCOMPARE(fenster.size(), QSize(300, 200));
+    QVERIFY(geaendert.count() <= tasten.size());
+    QCOMPARE(geaendert.isEmpty(), faktor == 1.0 && tasten.size() == 1);
+}
+
+QTEST_MAIN(TTextzoomTest)
+#include "tst_uTextzoom.moc"
