@@ -83,6 +83,9 @@ std::int64_t TLehrstunde::Stand() const
 {
     if (!Ruht())
         return Uhrstand;
+    // At fast-forward the idle clock goes straight to the session's next input, or stands.
+    if (Zeit.IstVorlauf())
+        return Sitzungsrest.empty() ? Uhrstand : std::max(Uhrstand, Sitzungsrest.front().Einheit);
     const std::int64_t stand = Uhrstand
             + (Leerlaufzeit.nsecsElapsed() + Vorlauf)
                     / std::max<qint64>(1, Zeit.GetEinheit().count());
@@ -343,7 +346,9 @@ void TLehrstunde::Warten(std::int32_t n)
         Punkt(n, n - k);
         if (Application->IstRuhenBeendet())
             break;
-        Application->Ruhen(einheit, Zeit.GetAnschluss());
+        // At fast-forward the unit passes at once: nothing but the due input is handled in it.
+        if (!Zeit.IstVorlauf())
+            Application->Ruhen(einheit, Zeit.GetAnschluss());
         if (Application->IstRuhenBeendet())
             break;
         ++Uhrstand;
@@ -410,7 +415,7 @@ void TLehrstunde::Leerlauf()
         --Einreichungen;
         LeerlaufBeginnen();
     }
-    const qint64 einheit = std::max<qint64>(1, Zeit.GetEinheit().count());
+    const qint64 einheit = Zeit.GetEinheit().count();
     // A single step hands in what is due where the clock stands, and real time does not move it.
     const auto faelligBis = [this] { return Schritte > 0 ? Uhrstand : Stand(); };
     while (Ruht() && !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= faelligBis()) {

@@ -3,6 +3,7 @@
 #include "Dateiort.h"
 #include "Installation.h"
 #include "Zitat.h"
+#include "uZeit.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
@@ -55,10 +56,16 @@ QString Hilfetext(const QList<QCommandLineOption>& Optionen)
     return text;
 }
 
-// The tempo as a number from 0.1 to 10, written with a decimal point or comma. Neither takes a
-// separator of thousands, which would read "1,000" as a thousand.
+// The word that asks for the fast-forward in place of a number.
+const QString Vorlaufwort = QStringLiteral("vorlauf");
+
+// The tempo as a number from 0.1 to 10, written with a decimal point or comma, or the
+// fast-forward. Neither number takes a separator of thousands, which would read "1,000" as a
+// thousand.
 std::optional<double> Tempowert(const QString& Text)
 {
+    if (Text.compare(Vorlaufwort, Qt::CaseInsensitive) == 0)
+        return Vorlaufstempo;
     const auto lesen = [&Text](QLocale Sprache, bool* Zahl) {
         Sprache.setNumberOptions(QLocale::RejectGroupSeparator);
         return Sprache.toDouble(Text, Zahl);
@@ -144,7 +151,8 @@ struct TOptionen
                            "ihm vorgeht")};
     const QCommandLineOption Tempo {QStringLiteral("tempo"),
             QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
-                           "(ohne die Option 1)"),
+                           "(ohne die Option 1); „vorlauf“ lässt die Einheiten ohne Warten, "
+                           "Zwischenbilder und Töne laufen"),
             QStringLiteral("F")};
     const QCommandLineOption Tastatur {QStringLiteral("tastatur"),
             QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
@@ -181,7 +189,8 @@ QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList
     if (!Gelesen || !Parser.positionalArguments().isEmpty())
         return Ablehnung(Parser, Gelesen, Argumente);
     if (Parser.isSet(Optionen.Tempo) && !Tempowert(Parser.value(Optionen.Tempo)))
-        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht "
+                              "„%1“")
                 .arg(Zitat(Parser.value(Optionen.Tempo)));
     return Dateifehler(Parser, Optionen.Dateien());
 }

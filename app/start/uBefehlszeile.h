@@ -31,7 +31,7 @@ struct TBefehlszeile
     }
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;
-    // One unit of delay lasts 1/Tempo ms.
+    // One unit of delay lasts 1/Tempo ms; Vorlaufstempo for the fast-forward.
     double Tempo = 1.0;
 };
 

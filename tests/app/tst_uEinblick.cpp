@@ -1378,7 +1378,8 @@ void TEinblickTest::tempoAusserhalbWirdAbgewiesen()
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programm.exitCode(), 2);
     const QString meldung = QString::fromUtf8(programm.readAllStandardError());
-    QVERIFY2(meldung.contains(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+    QVERIFY2(meldung.contains(QStringLiteral(
+                     "--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht „%1“")
                                       .arg(wert)),
             qPrintable(meldung));
 }

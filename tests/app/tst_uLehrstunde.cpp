@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -219,6 +220,8 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll_data()
     QTest::newRow("dasselbe Tempo") << 10.0 << false;
     QTest::newRow("langsamer") << 4.0 << false;
     QTest::newRow("angehalten und schrittweise") << 10.0 << true;
+    QTest::newRow("Vorlauf") << Vorlaufstempo << false;
+    QTest::newRow("Vorlauf, angehalten und schrittweise") << Vorlaufstempo << true;
 }
 
 void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
@@ -295,7 +298,13 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
-    QVERIFY(Klaenge->Klaenge == klaenge);
+    // A tone lasts as many units at every tempo; the fast-forward sounds nothing.
+    std::vector<TKlang> erwartet;
+    for (TKlang klang : std::isinf(Tempo) ? std::vector<TKlang>() : klaenge) {
+        klang.Dauer = std::uint32_t(std::lround(klang.Dauer * 10 / Tempo));
+        erwartet.push_back(klang);
+    }
+    QVERIFY(Klaenge->Klaenge == erwartet);
     QVERIFY(Front() == front);
     QCOMPARE(stops, Anhalten ? 1 : 0);
 }
