@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEinblick.h"
 #include "TAnsage.h"
+#include "Zugang.h"
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGrafik.h"
@@ -12,6 +13,7 @@
 #include "uProtokoll.h"
 #include "uProtokollzeilen.h"
 #include "uVerkaufsstand.h"
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -265,6 +267,7 @@ void TEinblick::ZustandAufbauen(QBoxLayout& Spalte)
         Anzeigefeld(*feld);
         Spalte.addWidget(feld);
     }
+    RolleSetzen(UhrEdt, QAccessible::StaticText);
 }
 
 // The clock, the buttons with their keys of this window, the stop points and the held input.
@@ -644,9 +647,17 @@ void TEinblick::TastenZeigen()
     HilfeZeigen(*this, tasten);
 }
 
+// The clock reads as one text, "Uhr: 812 Einheiten", and a change of it is told as a new name,
+// which a screen reader speaks whole where a change of the field's text came in pieces.
 void TEinblick::UhrZeigen()
 {
-    Setzen(UhrEdt, QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand()));
+    const QString text = QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand());
+    if (UhrEdt.text() == text)
+        return;
+    UhrEdt.setText(text);
+    VorlesenAls(UhrEdt, text);
+    QAccessibleEvent neu(&UhrEdt, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&neu);
 }
 
 void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)
