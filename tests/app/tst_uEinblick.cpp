@@ -934,11 +934,23 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt()
 }
 
 namespace {
-// What the windows say, as a screen reader hears it: each notification's name as it shows.
-std::vector<std::pair<const QWidget*, QString>> Gezeigt;
-
+// What a screen reader hears, each text with the object it came from.
+using THoerliste = std::vector<std::pair<const QObject*, QString>>;
+// What the windows say: each notification's name as it shows.
+THoerliste Gezeigt;
 // Each new name of a control, as it was read when the change was told.
-std::vector<std::pair<const QObject*, QString>> Umbenannt;
+THoerliste Umbenannt;
+
+// The texts of Von in Liste, which is empty afterwards.
+QStringList Herausnehmen(THoerliste& Liste, const QObject& Von)
+{
+    QStringList texte;
+    for (const auto& [objekt, text] : Liste)
+        if (objekt == &Von)
+            texte.append(text);
+    Liste.clear();
+    return texte;
+}
 
 void Mithoeren(QAccessibleEvent* Ereignis)
 {
@@ -967,25 +979,11 @@ public:
     TVorleser& operator=(const TVorleser&) = delete;
 
     // What the window said since the last call.
-    static QStringList Ansagen(const QWidget& Fenster)
-    {
-        QStringList ansagen;
-        for (const auto& [fenster, text] : Gezeigt)
-            if (fenster == &Fenster)
-                ansagen.append(text);
-        Gezeigt.clear();
-        return ansagen;
-    }
-
+    static QStringList Ansagen(const QWidget& Fenster) { return Herausnehmen(Gezeigt, Fenster); }
     // The new names of Steuerelement told since the last call.
     static QStringList Namen(const QObject& Steuerelement)
     {
-        QStringList namen;
-        for (const auto& [objekt, name] : Umbenannt)
-            if (objekt == &Steuerelement)
-                namen.append(name);
-        Umbenannt.clear();
-        return namen;
+        return Herausnehmen(Umbenannt, Steuerelement);
     }
 
 private:
@@ -1147,9 +1145,9 @@ void TEinblickTest::uhrSagtJedeEinheitGanz()
     Pause.reset();
     const TVorleser vorleser;
     TLehrsicht sicht(*Fenster);
-    sicht.Lehrstunde.Anhalten();
-    sicht.Einblick.Zeigen();
     QLineEdit& uhr = sicht.Einblick.UhrEdt;
+    sicht.Einblick.Zeigen();
+    sicht.Lehrstunde.Anhalten();
     const auto text = [&sicht] {
         return QStringLiteral("Uhr: %1 Einheiten").arg(sicht.Lehrstunde.Stand());
     };
