@@ -134,6 +134,7 @@ THaken<TZeit::TPause>::TWache TZeit::SetPause(TPause NeuePause)
 
 void TZeit::SetTempo(double Faktor)
 {
+    Tempo = Faktor;
     Einheit = std::chrono::round<std::chrono::nanoseconds>(
             std::chrono::duration<double, std::milli>(1.0 / Faktor));
     SetTontempo(Faktor);

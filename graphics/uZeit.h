@@ -57,6 +57,7 @@ public:
     // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10 or Vorlaufstempo; 1
     // until it is set. Tones follow it: a tone lasts its duration divided by Faktor.
     void SetTempo(double Faktor);
+    double GetTempo() const { return Tempo; }
     bool IstVorlauf() const { return Einheit == std::chrono::nanoseconds::zero(); }
     // The real time of one unit at the tempo set.
     std::chrono::nanoseconds GetEinheit() const { return Einheit; }
@@ -79,6 +80,7 @@ private:
     std::int32_t Dauer = 0;
     TTaktgeber Taktgeber;
     THaken<TPause> Pause;
+    double Tempo = 1.0;
     std::chrono::nanoseconds Einheit = std::chrono::milliseconds(1);
 };
 
