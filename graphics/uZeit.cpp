@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uZeit.h"
 #include "Geprueft.h"
+#include "Klang.h"
 #include "TApplication.h"
 #include <QDateTime>
 #include <QLocale>
@@ -24,6 +25,9 @@ void EchtePause(TZeit& Uhr, std::int32_t n)
     // Events can be handled only once the application object exists.
     if (!Application)
         throw Exception(QStringLiteral("Zeit.Warten braucht das Anwendungsobjekt."));
+    // At fast-forward input waits until the handler returns, and no frame is drawn on the way.
+    if (Uhr.IstVorlauf())
+        return;
     const auto einheit = Uhr.GetEinheit();
     TApplication::TSchritt schritt;
     if (Uhr.Beobachtet())
@@ -130,8 +134,10 @@ THaken<TZeit::TPause>::TWache TZeit::SetPause(TPause NeuePause)
 
 void TZeit::SetTempo(double Faktor)
 {
+    Tempo = Faktor;
     Einheit = std::chrono::round<std::chrono::nanoseconds>(
             std::chrono::duration<double, std::milli>(1.0 / Faktor));
+    SetTontempo(Faktor);
 }
 
 bool TZeit::Beobachtet() const

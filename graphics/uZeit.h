@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 // The number of message pump calls that one unit of Warten stands for; only its overflow test
 // is kept, since one unit lasts a fixed time here.
@@ -17,6 +18,10 @@ inline constexpr std::int32_t AufrufeJeEinheit = 22400;
 // core busy the slide and the roll keep their sums with this bound (README, Performance); a
 // longer stall starts anew. Catching up squeezes at most this many units out of the steps after.
 inline constexpr std::int32_t Nachholgrenze = 10;
+
+// The tempo of the fast-forward: a unit lasts no real time, a delay handles no events and draws
+// nothing, and no tone sounds; the lesson's clock still counts every unit.
+inline constexpr double Vorlaufstempo = std::numeric_limits<double>::infinity();
 
 // The stopwatch, the date and time as text, and the delay that paces every animation.
 class TZeit : public QObject, public TObject
@@ -49,8 +54,11 @@ public:
     using TPause = std::function<void(std::int32_t n)>;
     [[nodiscard]] THaken<TPause>::TWache SetPause(TPause NeuePause);
 
-    // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10; 1 until it is set.
+    // One unit of Warten lasts 1/Faktor milliseconds, Faktor from 0.1 to 10 or Vorlaufstempo; 1
+    // until it is set. Tones follow it: a tone lasts its duration divided by Faktor.
     void SetTempo(double Faktor);
+    double GetTempo() const { return Tempo; }
+    bool IstVorlauf() const { return Einheit == std::chrono::nanoseconds::zero(); }
     // The real time of one unit at the tempo set.
     std::chrono::nanoseconds GetEinheit() const { return Einheit; }
     // How a delay goes on from the one before it, at the tempo set.
@@ -72,6 +80,7 @@ private:
     std::int32_t Dauer = 0;
     TTaktgeber Taktgeber;
     THaken<TPause> Pause;
+    double Tempo = 1.0;
     std::chrono::nanoseconds Einheit = std::chrono::milliseconds(1);
 };
 

@@ -39,6 +39,7 @@ int TabelleAusgeben(TFensterFrm& Fenster, int Laeufe, long Verkaeufe)
     KlicklatenzMessen(Fenster, Laeufe);
     RollschrittMessen(Fenster, Laeufe);
     WiedergabeMessen(Laeufe);
+    VorlaufMessen(Laeufe);
     StartMessen({QStringLiteral(QUENDRIX_PROGRAMM)}, Laeufe);
     SpeicherMessen(Laeufe, Verkaeufe);
     AnkerErklaeren();

@@ -2,6 +2,7 @@
 #include "uEinblick.h"
 #include "ErstesBild.h"
 #include "TAnsage.h"
+#include "Zugang.h"
 #include "uFenster.h"
 #include "uFensterplatz.h"
 #include "uFschein.h"
@@ -15,6 +16,7 @@
 #include "uProtokollzeilen.h"
 #include "uTextzoom.h"
 #include "uVerkaufsstand.h"
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -312,6 +314,7 @@ void TEinblick::ZustandAufbauen(QBoxLayout& Spalte)
         Anzeigefeld(*feld);
         Spalte.addWidget(feld);
     }
+    RolleSetzen(UhrEdt, QAccessible::StaticText);
 }
 
 // The clock, the buttons with their keys of this window, the stop points and the held input.
@@ -705,10 +708,18 @@ void TEinblick::TastenZeigen()
     HilfeZeigen(*this, tasten);
 }
 
+// The clock reads as one text, "Uhr: 812 Einheiten", and a change of it is told as a new name,
+// which a screen reader speaks whole where a change of the field's text came in pieces.
 void TEinblick::UhrZeigen()
 {
-    Setzen(UhrEdt, QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand()));
     ZeitleisteWgt.SetUhr(Lehrstunde->Stand());
+    const QString text = QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand());
+    if (UhrEdt.text() == text)
+        return;
+    UhrEdt.setText(text);
+    VorlesenAls(UhrEdt, text);
+    QAccessibleEvent neu(&UhrEdt, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&neu);
 }
 
 void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl)

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 namespace {
 // How often a running delay tells its units left: about as often as a screen can show.
@@ -83,6 +84,15 @@ std::int64_t TLehrstunde::Stand() const
 {
     if (!Ruht())
         return Uhrstand;
+    // At fast-forward the idle clock goes straight to the session's next input, or stands, and
+    // never past the unit it runs to.
+    if (Zeit.IstVorlauf()) {
+        const std::int64_t naechste = Sitzungsrest.empty()
+                ? Vorlaufziel.value_or(Uhrstand)
+                : std::min(Sitzungsrest.front().Einheit,
+                        Vorlaufziel.value_or(std::numeric_limits<std::int64_t>::max()));
+        return std::max(Uhrstand, naechste);
+    }
     const std::int64_t stand = Uhrstand
             + (Leerlaufzeit.nsecsElapsed() + Vorlauf)
                     / std::max<qint64>(1, Zeit.GetEinheit().count());
@@ -97,6 +107,7 @@ void TLehrstunde::Anhalten()
     if (Angehalten || Endet())
         return;
     LeerlaufBeenden();
+    VorlaufBeenden();
     Angehalten = true;
     Schritte = 0;
     emit Geaendert();
@@ -104,6 +115,7 @@ void TLehrstunde::Anhalten()
 
 void TLehrstunde::Weiter()
 {
+    VorlaufBeenden();
     Angehalten = false;
     Schritte = 0;
     LeerlaufBeginnen();
@@ -114,6 +126,7 @@ void TLehrstunde::EineEinheit()
 {
     if (Endet())
         return;
+    VorlaufBeenden();
     // While no delay runs, nothing fills the unit: it passes at once, unless a session's input is
     // due where the clock stands, which comes first.
     const bool faellig = !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= Uhrstand;
@@ -181,6 +194,42 @@ void TLehrstunde::ZurNaechstenEingabe()
         LeerlaufBeenden();
     Uhrstand = std::max(Uhrstand, Sitzungsrest.front().Einheit);
     LeerlaufBeginnen();
+}
+
+void TLehrstunde::VorlaufenBis(std::int64_t Einheit)
+{
+    if (Endet() || Einheit <= Stand())
+        return;
+    LeerlaufBeenden();
+    if (!Vorlaufziel)
+        Tempovorher = Zeit.GetTempo();
+    Vorlaufziel = Einheit;
+    Zeit.SetTempo(Vorlaufstempo);
+    Angehalten = false;
+    Schritte = 0;
+    LeerlaufBeginnen();
+    emit Geaendert();
+}
+
+void TLehrstunde::VorlaufPruefen()
+{
+    if (!Vorlaufziel || Uhrstand < *Vorlaufziel)
+        return;
+    VorlaufBeenden();
+    Angehalten = true;
+    Schritte = 0;
+}
+
+// The idle clock keeps what it ran at fast-forward.
+void TLehrstunde::VorlaufBeenden()
+{
+    if (!Vorlaufziel)
+        return;
+    LeerlaufBeenden();
+    Leerlaufzeit.start();
+    Vorlauf = 0;
+    Zeit.SetTempo(Tempovorher);
+    Vorlaufziel.reset();
 }
 
 void TLehrstunde::Abspielen(const TSitzung& Sitzung)
@@ -343,12 +392,15 @@ void TLehrstunde::Warten(std::int32_t n)
         Punkt(n, n - k);
         if (Application->IstRuhenBeendet())
             break;
-        Application->Ruhen(einheit, Zeit.GetAnschluss());
+        // At fast-forward the unit passes at once: nothing but the due input is handled in it.
+        if (!Zeit.IstVorlauf())
+            Application->Ruhen(einheit, Zeit.GetAnschluss());
         if (Application->IstRuhenBeendet())
             break;
         ++Uhrstand;
         if (Schritte > 0 && --Schritte == 0)
             Angehalten = true;
+        VorlaufPruefen();
         Schrittbericht(n, n - k - 1, false);
     }
     --Verzoegerungen;
@@ -394,6 +446,7 @@ void TLehrstunde::Einlassen()
 
 void TLehrstunde::Stehen()
 {
+    VorlaufBeenden();
     emit Geaendert();
     while (Angehalten && !Application->IstRuhenBeendet())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -410,9 +463,14 @@ void TLehrstunde::Leerlauf()
         --Einreichungen;
         LeerlaufBeginnen();
     }
-    const qint64 einheit = std::max<qint64>(1, Zeit.GetEinheit().count());
-    // A single step hands in what is due where the clock stands, and real time does not move it.
-    const auto faelligBis = [this] { return Schritte > 0 ? Uhrstand : Stand(); };
+    const qint64 einheit = Zeit.GetEinheit().count();
+    // A single step hands in what is due where the clock stands, and real time does not move it;
+    // a fast-forward stops before what is due at its unit.
+    const auto faelligBis = [this] {
+        return Schritte > 0   ? Uhrstand
+                : Vorlaufziel ? std::min(Stand(), *Vorlaufziel - 1)
+                              : Stand();
+    };
     while (Ruht() && !Sitzungsrest.empty() && Sitzungsrest.front().Einheit <= faelligBis()) {
         // At its unit exactly, however late the timer woke; what it woke late stays owed to the
         // inputs after it, unless a delay ran meanwhile, which kept its own pace.
@@ -430,6 +488,12 @@ void TLehrstunde::Leerlauf()
     }
     if (!Ruht())
         return;
+    if (Vorlaufziel && Stand() >= *Vorlaufziel) {
+        Uhrstand = *Vorlaufziel;
+        VorlaufPruefen();
+        emit Geaendert();
+        return;
+    }
     // A step that started no handler ends here, with the clock on its unit.
     if (Schritte > 0) {
         Schritte = 0;

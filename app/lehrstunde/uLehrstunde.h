@@ -58,6 +58,12 @@ public:
     // happens in between that the session would have brought. A pause stays as it is.
     void ZurNaechstenEingabe();
 
+    // Runs the machine at fast-forward, the same handlers at the same units, until the clock
+    // reaches Einheit, and holds it there, paused, before the input due at that unit; then the
+    // tempo is the one before. A unit that the clock has passed is not reached this way. A
+    // pause, a step or a stop point on the way ends the run where it comes.
+    void VorlaufenBis(std::int64_t Einheit);
+
     // Plays the session into the front, each input at its unit, with the real input besides.
     void Abspielen(const TSitzung& Sitzung);
     // A close request from outside the window system, as the close box makes it. It ends a
@@ -99,6 +105,9 @@ private:
     void LeerlaufBeenden();
     void LeerlaufBeginnen();
     void Schrittbericht(std::int32_t n, std::int32_t Rest, bool Sofort);
+    // Where the clock has reached the fast-forward's unit, it stands there.
+    void VorlaufPruefen();
+    void VorlaufBeenden();
 
     TFensterFrm& Fenster;
     TEingangstuer& Tuer;
@@ -126,6 +135,9 @@ private:
     // A close request is on its way: nothing stops the machine any more.
     bool Schluss = false;
     QElapsedTimer Schrittuhr;
+    // The unit that a fast-forward runs to, and the tempo it goes back to there.
+    std::optional<std::int64_t> Vorlaufziel;
+    double Tempovorher = 1.0;
     // The lesson's rule at the door and its hold on the delay's pause. Last, so that they end
     // first as the lesson ends, before anything that they use.
     TEingangstuer::TBereich Rueckhalt;

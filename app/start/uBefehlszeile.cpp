@@ -3,6 +3,7 @@
 #include "Dateiort.h"
 #include "Installation.h"
 #include "Zitat.h"
+#include "uZeit.h"
 #include "uZoom.h"
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -73,8 +74,14 @@ std::optional<double> Faktor(const QString& Text, double Kleinster, double Groes
     return faktor;
 }
 
+// The word that asks for the fast-forward in place of a number.
+const QString Vorlaufwort = QStringLiteral("vorlauf");
+
+// The tempo as a number from 0.1 to 10, or the fast-forward.
 std::optional<double> Tempowert(const QString& Text)
 {
+    if (Text.compare(Vorlaufwort, Qt::CaseInsensitive) == 0)
+        return Vorlaufstempo;
     return Faktor(Text, 0.1, 10);
 }
 
@@ -155,7 +162,8 @@ struct TOptionen
                            "ihm vorgeht")};
     const QCommandLineOption Tempo {QStringLiteral("tempo"),
             QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
-                           "(ohne die Option 1)"),
+                           "(ohne die Option 1); „vorlauf“ lässt die Einheiten ohne Warten, "
+                           "Zwischenbilder und Töne laufen"),
             QStringLiteral("F")};
     const QCommandLineOption Zoom {QStringLiteral("zoom"),
             QStringLiteral("vergrößert den Automaten und „Einblick“ um F, von 1 bis 3 (ohne die "
@@ -203,7 +211,8 @@ QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList
     if (!Gelesen || !Parser.positionalArguments().isEmpty())
         return Ablehnung(Parser, Gelesen, Argumente);
     if (Parser.isSet(Optionen.Tempo) && !Tempowert(Parser.value(Optionen.Tempo)))
-        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht "
+                              "„%1“")
                 .arg(Zitat(Parser.value(Optionen.Tempo)));
     if (Parser.isSet(Optionen.Zoom) && !Zoomwert(Parser.value(Optionen.Zoom)))
         return QStringLiteral("--zoom braucht eine Zahl von 1 bis 3, nicht „%1“")

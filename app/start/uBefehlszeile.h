@@ -33,7 +33,7 @@ struct TBefehlszeile
     }
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;
-    // One unit of delay lasts 1/Tempo ms.
+    // One unit of delay lasts 1/Tempo ms; Vorlaufstempo for the fast-forward.
     double Tempo = 1.0;
     // The machine and the view are shown this many times larger: geometry, fonts and pictures.
     double Zoom = 1.0;

@@ -5,6 +5,7 @@
 #include "Klangmodul.h"
 #include "Modullader.h"
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <future>
 #include <thread>
@@ -12,6 +13,7 @@
 namespace {
 // Lives as long as the program.
 THaken<TKlangausgabe*> EingesetzteAusgabe;
+double Tontempo = 1.0;
 
 // Where the module cannot be loaded the machine stays silent and keeps its rhythm.
 class TStille : public TKlangausgabe
@@ -68,12 +70,20 @@ void KlangVorbereiten()
 
 void Beep(std::uint32_t Frequenz, std::uint32_t Dauer)
 {
-    Ausgabe().Ton(Frequenz, Dauer);
+    if (std::isinf(Tontempo))
+        return;
+    Ausgabe().Ton(Frequenz, std::uint32_t(std::lround(Dauer / Tontempo)));
 }
 
 void SysUtils::Beep()
 {
-    Ausgabe().Standardklang();
+    if (!std::isinf(Tontempo))
+        Ausgabe().Standardklang();
+}
+
+void SetTontempo(double Faktor)
+{
+    Tontempo = Faktor;
 }
 
 THaken<TKlangausgabe*>::TWache SetKlangausgabe(TKlangausgabe* Ausgabe)

@@ -15,7 +15,8 @@ public:
     virtual void Standardklang() = 0;
 };
 
-// The kernel's tone: returns when the tone has ended, after Dauer milliseconds. The desktop's
+// The kernel's tone: returns when the tone has ended, after Dauer milliseconds divided by the
+// tone tempo, and at once without a sound at an infinite one. The desktop's
 // output reaches its server meanwhile in a thread of its own, so that the server's latency does
 // not add to the tone.
 void Beep(std::uint32_t Frequenz, std::uint32_t Dauer);
@@ -25,6 +26,10 @@ namespace SysUtils {
 // is slow to answer.
 void Beep();
 } // namespace SysUtils
+
+// How much faster than written the tones go, from 1 on: the machine's clock's tempo, so that a
+// tone lasts as many of its units at any tempo. At an infinite one no sound is made at all.
+void SetTontempo(double Faktor);
 
 // Starts loading the desktop's sound output in the background, so that the first sound does not
 // wait for it. Without this call the first sound loads it.

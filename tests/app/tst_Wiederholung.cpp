@@ -2,6 +2,7 @@
 #include "Testhilfe.h"
 #include "Xsitzung.h"
 #include "uFenster.h"
+#include "uZeit.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,13 +12,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 // A session with the real program under a private X server, clicked as a user clicks: a coin
 // nested in a roll, one in the ticket's slide, "C" in a lay-out and a close request in a roll,
-// recorded with its log; played again at three tempos, and with the view open, paused and
-// stepped from its keys, it gives the same log and the same sounds, byte for byte, and ends by
-// its close request.
+// recorded with its log; played again at three tempos, at fast-forward, and with the view open,
+// paused and stepped from its keys, it gives the same log, byte for byte, the same sounds, each
+// as many units long, and none at fast-forward, and ends by its close request.
 class TWiederholungTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ private:
     // The program's end by itself, with status 0.
     void EndeAbwarten(QProcess& Lauf);
     QByteArray Inhalt(const QString& Datei) const;
+    // The sounds of a run at Tempo, each tone's duration as it lasts at tempo 1.
+    QByteArray Klaenge(const QString& Name, double Tempo) const;
 
     QTemporaryDir Ordner;
     QString Programm;
@@ -134,6 +138,18 @@ QByteArray TWiederholungTest::Inhalt(const QString& Datei) const
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+QByteArray TWiederholungTest::Klaenge(const QString& Name, double Tempo) const
+{
+    QString text = QString::fromUtf8(Inhalt(Ordner.filePath(Name + ".klaenge")));
+    const QRegularExpression ton(QStringLiteral("(\\d+) ms$"), QRegularExpression::MultilineOption);
+    for (auto treffer = ton.match(text); treffer.hasMatch();
+            treffer = ton.match(text, treffer.capturedStart() + 1)) {
+        const auto dauer = std::lround(treffer.captured(1).toDouble() * Tempo);
+        text.replace(treffer.capturedStart(1), treffer.capturedLength(1), QString::number(dauer));
+    }
+    return text.toUtf8();
+}
+
 void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
 {
     const QString sitzung = Ordner.filePath(QStringLiteral("sitzung.txt"));
@@ -161,7 +177,7 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
         EndeAbwarten(*aufnahme);
     }
     const QByteArray protokoll = Inhalt(Ordner.filePath("aufnahme.protokoll"));
-    const QByteArray klaenge = Inhalt(Ordner.filePath("aufnahme.klaenge"));
+    const QByteArray klaenge = Klaenge("aufnahme", 0.5);
     const QString text = QString::fromUtf8(protokoll);
     qInfo("The session:\n%s", Inhalt(sitzung).constData());
     // Each click came where it was meant: inside the step that ran when it was made.
@@ -178,15 +194,17 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
         const char* Name;
         QStringList Argumente;
         bool Schritte;
+        double Tempo;
     } laeufe[] = {
-            {"langsam", {"--tempo", "0.5"}, false},
-            {"normal", {}, false},
-            {"schnell", {"--tempo", "5"}, false},
-            {"angehalten", {"--tempo", "5", "--anhalten"}, true},
+            {"langsam", {"--tempo", "0.5"}, false, 0.5},
+            {"normal", {}, false, 1},
+            {"schnell", {"--tempo", "5"}, false, 5},
+            {"angehalten", {"--tempo", "5", "--anhalten"}, true, 5},
+            {"vorlauf", {"--tempo", "vorlauf"}, false, Vorlaufstempo},
     };
     qInfo("%s  aufnahme.protokoll",
             QCryptographicHash::hash(protokoll, QCryptographicHash::Sha256).toHex().constData());
-    for (const auto& [name, argumente, schritte] : laeufe) {
+    for (const auto& [name, argumente, schritte, tempo] : laeufe) {
         const auto lauf = Starten(name, QStringList({"--abspielen", sitzung}) + argumente);
         if (schritte) {
             // Started paused: ten single units from the view's keys, then on to the end.
@@ -204,7 +222,9 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
                 QCryptographicHash::hash(gespielt, QCryptographicHash::Sha256).toHex().constData(),
                 name);
         QVERIFY2(gespielt == protokoll, name);
-        QVERIFY2(Inhalt(Ordner.filePath(QLatin1String(name) + ".klaenge")) == klaenge, name);
+        // The fast-forward sounds nothing; every other tempo the same tones, each as many units.
+        const QByteArray gehoert = Klaenge(name, tempo);
+        QVERIFY2(std::isinf(tempo) ? gehoert.isEmpty() : gehoert == klaenge, name);
     }
 }
 

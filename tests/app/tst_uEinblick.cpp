@@ -60,6 +60,7 @@ private slots:
     void tastenSagenDenNeuenStand();
     void anzeigenLesenSichUndSindMitTabErreichbar_data();
     void anzeigenLesenSichUndSindMitTabErreichbar();
+    void uhrSagtJedeEinheitGanz();
     void gehalteneTasteWirdAlsWartendAngesagt();
     void hilfeNenntDieTastenDerSichtUndDerFront();
     void schliessenDerSichtLaesstDenAutomatenWeiterlaufen();
@@ -885,8 +886,6 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt_data()
 {
     QTest::addColumn<QString>("objekt");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Uhr") << "UhrEdt"
-                         << "Uhr";
     QTest::newRow("Anhalten") << "AnhaltenBtn"
                               << "Anhalten";
     QTest::newRow("Eine Einheit") << "EinheitBtn"
@@ -920,12 +919,29 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt()
 }
 
 namespace {
-// What the windows say, as a screen reader hears it: each notification's name as it shows.
-std::vector<std::pair<const QWidget*, QString>> Gezeigt;
+// What a screen reader hears, each text with the object it came from.
+using THoerliste = std::vector<std::pair<const QObject*, QString>>;
+// What the windows say: each notification's name as it shows.
+THoerliste Gezeigt;
+// Each new name of a control, as it was read when the change was told.
+THoerliste Umbenannt;
+
+// The texts of Von in Liste, which is empty afterwards.
+QStringList Herausnehmen(THoerliste& Liste, const QObject& Von)
+{
+    QStringList texte;
+    for (const auto& [objekt, text] : Liste)
+        if (objekt == &Von)
+            texte.append(text);
+    Liste.clear();
+    return texte;
+}
 
 void Mithoeren(QAccessibleEvent* Ereignis)
 {
     QAccessibleInterface* zugang = Ereignis->accessibleInterface();
+    if (Ereignis->type() == QAccessible::NameChanged && zugang)
+        Umbenannt.emplace_back(Ereignis->object(), zugang->text(QAccessible::Name));
     if (Ereignis->type() == QAccessible::ObjectShow && zugang
             && zugang->role() == QAccessible::Notification)
         Gezeigt.emplace_back(static_cast<QWidget*>(Ereignis->object())->window(),
@@ -941,20 +957,18 @@ public:
         : Vorher(QAccessible::installUpdateHandler(Mithoeren))
     {
         Gezeigt.clear();
+        Umbenannt.clear();
     }
     ~TVorleser() { QAccessible::installUpdateHandler(Vorher); }
     TVorleser(const TVorleser&) = delete;
     TVorleser& operator=(const TVorleser&) = delete;
 
     // What the window said since the last call.
-    static QStringList Ansagen(const QWidget& Fenster)
+    static QStringList Ansagen(const QWidget& Fenster) { return Herausnehmen(Gezeigt, Fenster); }
+    // The new names of Steuerelement told since the last call.
+    static QStringList Namen(const QObject& Steuerelement)
     {
-        QStringList ansagen;
-        for (const auto& [fenster, text] : Gezeigt)
-            if (fenster == &Fenster)
-                ansagen.append(text);
-        Gezeigt.clear();
-        return ansagen;
+        return Herausnehmen(Umbenannt, Steuerelement);
     }
 
 private:
@@ -1041,12 +1055,12 @@ void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar_data()
     QTest::addColumn<QString>("objekt");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rolle");
-    // What it reads as its value; %1 is the clock's unit, and a list has none.
+    // What it reads as its name and its value; %1 is the clock's unit, and a list has no value.
     QTest::addColumn<QString>("wert");
     // The label that names it, where a screen reader reads its name as its value.
     QTest::addColumn<QString>("beschriftung");
     QTest::newRow("Uhr") << "UhrEdt"
-                         << "Uhr" << int(QAccessible::EditableText) << "Uhr: %1 Einheiten"
+                         << "Uhr: %1 Einheiten" << int(QAccessible::StaticText) << ""
                          << "";
     QTest::newRow("Restbetrag") << "RestbetragEdt"
                                 << "Restbetrag" << int(QAccessible::EditableText) << "0 Cent"
@@ -1092,7 +1106,8 @@ void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar()
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(steuerelement);
     QVERIFY(zugang);
     QCOMPARE(int(zugang->role()), rolle);
-    QCOMPARE(zugang->text(QAccessible::Name), name);
+    QCOMPARE(zugang->text(QAccessible::Name),
+            name.contains(QLatin1String("%1")) ? name.arg(sicht.Lehrstunde.Stand()) : name);
     if (!wert.isEmpty())
         QCOMPARE(zugang->text(QAccessible::Value),
                 wert.contains(QLatin1String("%1")) ? wert.arg(sicht.Lehrstunde.Stand()) : wert);
@@ -1106,6 +1121,35 @@ void TEinblickTest::anzeigenLesenSichUndSindMitTabErreichbar()
     QVERIFY(steuerelement->focusPolicy() & Qt::TabFocus);
     Fenster->SetTastaturbedienung(false);
     QCOMPARE(bool(steuerelement->focusPolicy() & Qt::TabFocus), vorher);
+    sicht.Lehrstunde.Weiter();
+}
+
+// The clock reads as one text, and each unit it moves is told as its whole new text, which a
+// screen reader speaks where the clock has the focus.
+void TEinblickTest::uhrSagtJedeEinheitGanz()
+{
+    if (!VorleserBereit())
+        QSKIP(OhneVorleser);
+    Pause.reset();
+    const TVorleser vorleser;
+    TLehrsicht sicht(*Fenster);
+    QLineEdit& uhr = sicht.Einblick.UhrEdt;
+    sicht.Einblick.Zeigen();
+    sicht.Lehrstunde.Anhalten();
+    const auto text = [&sicht] {
+        return QStringLiteral("Uhr: %1 Einheiten").arg(sicht.Lehrstunde.Stand());
+    };
+    QTRY_COMPARE(uhr.text(), text());
+    TVorleser::Namen(uhr);
+    QStringList erwartet;
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        sicht.Lehrstunde.EineEinheit();
+        QTRY_VERIFY(sicht.Lehrstunde.IstAngehalten());
+        QTRY_COMPARE(uhr.text(), text());
+        erwartet.append(text());
+    }
+    QCOMPARE(TVorleser::Namen(uhr), erwartet);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&uhr)->text(QAccessible::Name), text());
     sicht.Lehrstunde.Weiter();
 }
 
@@ -1366,7 +1410,8 @@ void TEinblickTest::tempoAusserhalbWirdAbgewiesen()
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programm.exitCode(), 2);
     const QString meldung = QString::fromUtf8(programm.readAllStandardError());
-    QVERIFY2(meldung.contains(QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“")
+    QVERIFY2(meldung.contains(QStringLiteral(
+                     "--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht „%1“")
                                       .arg(wert)),
             qPrintable(meldung));
 }

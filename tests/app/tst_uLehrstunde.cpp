@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 // The named parts of the window, as the window itself has them, where Passt holds.
@@ -57,6 +59,8 @@ private slots:
 
     void gespielteSitzungGibtDasselbeProtokoll_data();
     void gespielteSitzungGibtDasselbeProtokoll();
+    void vorlaufenBisHaeltDortUndGehtWieGespieltWeiter_data();
+    void vorlaufenBisHaeltDortUndGehtWieGespieltWeiter();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void schrittKommtNichtAnEingabeVorbei();
     void eineEinheitRuecktDieUhrUmEins();
@@ -78,6 +82,8 @@ private:
     void RuheAbwarten();
     // The session that the recording run clicks.
     void Vorspielen();
+    // The session that the recording run took, its machine still there.
+    std::vector<TSitzungsschritt> Aufnehmen();
 
     std::unique_ptr<TKlangaufzeichnung> Klaenge;
     std::unique_ptr<TFehlerprotokoll> Fehler;
@@ -219,12 +225,12 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll_data()
     QTest::newRow("dasselbe Tempo") << 10.0 << false;
     QTest::newRow("langsamer") << 4.0 << false;
     QTest::newRow("angehalten und schrittweise") << 10.0 << true;
+    QTest::newRow("Vorlauf") << Vorlaufstempo << false;
+    QTest::newRow("Vorlauf, angehalten und schrittweise") << Vorlaufstempo << true;
 }
 
-void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
+std::vector<TSitzungsschritt> TLehrstundeTest::Aufnehmen()
 {
-    QFETCH(double, Tempo);
-    QFETCH(bool, Anhalten);
     Aufbauen(10);
     std::vector<TSitzungsschritt> sitzung;
     connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
@@ -232,6 +238,14 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
                 sitzung.push_back({Einheit, Eingabe});
             });
     Vorspielen();
+    return sitzung;
+}
+
+void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
+{
+    QFETCH(double, Tempo);
+    QFETCH(bool, Anhalten);
+    const std::vector<TSitzungsschritt> sitzung = Aufnehmen();
     const QStringList vorher = Zeilen;
     const auto klaenge = Klaenge->Klaenge;
     const QImage front = Front();
@@ -295,9 +309,69 @@ void TLehrstundeTest::gespielteSitzungGibtDasselbeProtokoll()
     QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
     RuheAbwarten();
     QCOMPARE(Zeilen, vorher);
-    QVERIFY(Klaenge->Klaenge == klaenge);
+    // A tone lasts as many units at every tempo; the fast-forward sounds nothing.
+    std::vector<TKlang> erwartet;
+    for (TKlang klang : std::isinf(Tempo) ? std::vector<TKlang>() : klaenge) {
+        klang.Dauer = std::uint32_t(std::lround(klang.Dauer * 10 / Tempo));
+        erwartet.push_back(klang);
+    }
+    QVERIFY(Klaenge->Klaenge == erwartet);
     QVERIFY(Front() == front);
     QCOMPARE(stops, Anhalten ? 1 : 0);
+}
+
+void TLehrstundeTest::vorlaufenBisHaeltDortUndGehtWieGespieltWeiter_data()
+{
+    // The unit run to: Versatz units after the unit of the session's input Eingabe.
+    QTest::addColumn<int>("Eingabe");
+    QTest::addColumn<int>("Versatz");
+    QTest::newRow("im Leerlauf") << 1 << -1;
+    QTest::newRow("in einer Rolle") << 1 << 400;
+    QTest::newRow("am Beginn eines verschachtelten Handlers") << 2 << 0;
+}
+
+// A fast-forward to a unit stands there, with the log of a straight replay up to it and not the
+// input due at that unit; going on from there gives the straight replay's log and front.
+void TLehrstundeTest::vorlaufenBisHaeltDortUndGehtWieGespieltWeiter()
+{
+    QFETCH(int, Eingabe);
+    QFETCH(int, Versatz);
+    const std::vector<TSitzungsschritt> sitzung = Aufnehmen();
+    const QStringList vorher = Zeilen;
+    const QImage front = Front();
+    Abbauen();
+    QCOMPARE(sitzung.size(), std::size_t(4));
+    const std::int64_t ziel = sitzung[std::size_t(Eingabe)].Einheit + Versatz;
+
+    Aufbauen(10);
+    // Where it stands, inside a delay perhaps, it is looked at from there, and then goes on.
+    std::optional<std::int64_t> stand;
+    QStringList bisDort;
+    double tempo = 0;
+    connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, [&] {
+        if (stand || !Lehrstunde->IstAngehalten())
+            return;
+        stand = Lehrstunde->Stand();
+        bisDort = Zeilen;
+        tempo = Zeit.GetTempo();
+        QTimer::singleShot(0, Lehrstunde.get(), &TLehrstunde::Weiter);
+    });
+    Lehrstunde->Abspielen({2, false, sitzung});
+    Lehrstunde->VorlaufenBis(ziel);
+    QTRY_VERIFY_WITH_TIMEOUT(Zeilen.size() >= vorher.size(), 20000);
+    RuheAbwarten();
+    QCOMPARE(stand, std::optional<std::int64_t>(ziel));
+    QCOMPARE(tempo, 10.0);
+    const auto einheit
+            = [](const QString& Zeile) { return Zeile.section(u' ', 0, 0).toLongLong(); };
+    QCOMPARE(bisDort, vorher.mid(0, bisDort.size()));
+    QVERIFY(bisDort.size() < vorher.size());
+    QVERIFY2(einheit(vorher[bisDort.size()]) >= ziel, qPrintable(vorher[bisDort.size()]));
+    for (const QString& zeile : std::as_const(bisDort))
+        QVERIFY2(einheit(zeile) < ziel || !zeile.endsWith(QLatin1String("Click beginnt")),
+                qPrintable(zeile));
+    QCOMPARE(Zeilen, vorher);
+    QVERIFY(Front() == front);
 }
 
 // The machine is paused while a coin rolls in; what the test does meanwhile runs from the

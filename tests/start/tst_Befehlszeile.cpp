@@ -122,14 +122,15 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
 
     // A tempo with a decimal comma has any number of decimals; none of the two readings takes
     // a separator of thousands.
-    for (const char* tempo : {"0,1", "0,100", "1,000", "1.000", "10,0000", "0.1000"})
+    for (const char* tempo :
+            {"0,1", "0,100", "1,000", "1.000", "10,0000", "0.1000", "vorlauf", "Vorlauf"})
         QTest::addRow("tempo %s", tempo)
                 << QStringList {"--tempo", tempo, "--help"} << 0 << hilfe << QString();
     for (const char* tempo : {"0,09", "10,001", "1 000", "1.000,5"})
         QTest::addRow("tempo %s", tempo)
                 << QStringList {"--tempo", tempo} << 2 << QString()
-                << QStringLiteral(
-                           "quendrix: --tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“\n")
+                << QStringLiteral("quendrix: --tempo braucht eine Zahl von 0,1 bis 10 oder "
+                                  "„vorlauf“, nicht „%1“\n")
                                 .arg(QLatin1String(tempo))
                         + verweis;
 
@@ -154,10 +155,10 @@ void TBefehlszeileTest::aufrufGibtTextUndStatus_data()
     QTest::newRow("a long option")
             << QStringList {QStringLiteral("--") + lang} << 2 << QString()
             << QStringLiteral("quendrix: unbekannte Option „%1“\n").arg(gekuerzt) + verweis;
-    QTest::newRow("a long tempo")
-            << QStringList {"--tempo", lang} << 2 << QString()
-            << QStringLiteral("quendrix: --tempo braucht eine Zahl von 0,1 bis 10, nicht „%1“\n")
-                            .arg(gekuerzt)
+    QTest::newRow("a long tempo") << QStringList {"--tempo", lang} << 2 << QString()
+                                  << QStringLiteral("quendrix: --tempo braucht eine Zahl von 0,1 "
+                                                    "bis 10 oder „vorlauf“, nicht „%1“\n")
+                                             .arg(gekuerzt)
                     + verweis;
     QTest::newRow("a long value for help")
             << QStringList {QStringLiteral("--help=") + lang} << 2 << QString()

@@ -6,37 +6,50 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 constexpr int Laenge = 20000;
 constexpr int Tempo = 10;
 
-// A session of Laenge units with a Tab every Abstand units, and its close at the end.
-QString SitzungSchreiben(const QTemporaryDir& Ordner, int Abstand)
+// The fast-forward's session: sales of a ticket with a 50-cent coin, one every Verkaufsabstand
+// units, for a minute of units at tempo 1.
+constexpr int Vorlauflaenge = 60000;
+constexpr int Verkaufsabstand = 2200;
+
+QString SitzungSpeichern(const QTemporaryDir& Ordner, const QString& Name, const QByteArray& Text)
 {
-    const QString name = Ordner.filePath(QStringLiteral("sitzung-%1.txt").arg(Abstand));
+    const QString name = Ordner.filePath(Name);
     QFile datei(name);
     if (!datei.open(QIODevice::WriteOnly))
         throw std::runtime_error("die Sitzung lässt sich nicht schreiben");
-    QByteArray text = "Quendrix-Sitzung 2\n";
-    for (int einheit = 0; einheit < Laenge; einheit += Abstand)
-        text += QByteArray::number(einheit) + " Taste Tab\n";
-    text += QByteArray::number(Laenge) + " Schliessen\n";
-    datei.write(text);
+    datei.write("Quendrix-Sitzung 2\n" + Text);
     return name;
 }
 
+// A session of Laenge units with a Tab every Abstand units, and its close at the end.
+QString SitzungSchreiben(const QTemporaryDir& Ordner, int Abstand)
+{
+    QByteArray text;
+    for (int einheit = 0; einheit < Laenge; einheit += Abstand)
+        text += QByteArray::number(einheit) + " Taste Tab\n";
+    text += QByteArray::number(Laenge) + " Schliessen\n";
+    return SitzungSpeichern(Ordner, QStringLiteral("sitzung-%1.txt").arg(Abstand), text);
+}
+
 // The program's whole run, from its start to its end at the session's close, in ms.
-double Abspielen(const QString& Sitzung)
+double Abspielen(const QString& Sitzung, const QString& Tempowert = QString::number(Tempo),
+        const QStringList& Weitere = {})
 {
     QProcess programm;
     programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer uhr;
     uhr.start();
     programm.start(QStringLiteral(QUENDRIX_PROGRAMM),
-            {QStringLiteral("--abspielen"), Sitzung, QStringLiteral("--tempo"),
-                    QString::number(Tempo)});
+            QStringList {
+                    QStringLiteral("--abspielen"), Sitzung, QStringLiteral("--tempo"), Tempowert}
+                    + Weitere);
     const bool geendet = programm.waitForFinished(60000);
     const double dauer = double(uhr.nsecsElapsed()) / 1e6;
     if (!geendet) {
@@ -68,4 +81,40 @@ void WiedergabeMessen(int Laeufe)
                     .arg(Tempo),
             dichte.Text(0), duenne.Text(0) + QStringLiteral(", eine Eingabe je 1000 Einheiten"),
             QStringLiteral("%1×").arg(verhaeltnis.Text(2)));
+}
+
+void VorlaufMessen(int Laeufe)
+{
+    const QTemporaryDir ordner;
+    QByteArray text;
+    int verkaeufe = 0;
+    for (int einheit = 0; einheit + Verkaufsabstand <= Vorlauflaenge; einheit += Verkaufsabstand) {
+        text += QByteArray::number(einheit) + " Klick Tarif: Einfach, 20 Cent\n"
+                + QByteArray::number(einheit + 100) + " Klick 50 Cent\n";
+        ++verkaeufe;
+    }
+    const QByteArray schluss = QByteArray::number(Vorlauflaenge) + " Schliessen\n";
+    const QString voll = SitzungSpeichern(ordner, QStringLiteral("vorlauf.txt"), text + schluss);
+    const QString leer = SitzungSpeichern(ordner, QStringLiteral("leer.txt"), "0 Schliessen\n");
+    const QString vorlauf = QStringLiteral("vorlauf");
+    // Each run writes its log, as a lesson does; the start and the end alone are taken off.
+    const QStringList protokoll {QStringLiteral("--protokoll"), ordner.filePath("protokoll.txt")};
+    for (const bool sicht : {false, true}) {
+        const QStringList weitere
+                = sicht ? protokoll + QStringList {QStringLiteral("--einblick")} : protokoll;
+        TMessreihe ganz, allein, rate;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            const double a = Abspielen(voll, vorlauf, weitere);
+            const double b = Abspielen(leer, vorlauf, weitere);
+            ganz.Hinzu(a);
+            allein.Hinzu(b);
+            rate.Hinzu(Vorlauflaenge / std::max(a - b, 1.0));
+        }
+        Zeile(QStringLiteral("Vorlauf, %1 Einheiten (%2 Verkäufe)%3, ms")
+                        .arg(Vorlauflaenge)
+                        .arg(verkaeufe)
+                        .arg(sicht ? QStringLiteral(" mit offenem Einblick") : QString()),
+                ganz.Text(0), allein.Text(0) + QStringLiteral(", Start und Ende allein"),
+                QStringLiteral("%1 × Echtzeit").arg(rate.Text(0)));
+    }
 }

@@ -5,3 +5,8 @@
 // unit, beside one of the same length with an input every thousand units, at tempo 10. A
 // replay keeps the pace of its units however dense its inputs are.
 void WiedergabeMessen(int Laeufe);
+
+// The fast-forward rows: the real program playing a minute of sales at fast-forward, with its
+// log and with the view besides, against its start and end alone; the rate is the units played
+// per millisecond of the difference, how many times real time.
+void VorlaufMessen(int Laeufe);
