@@ -12,6 +12,10 @@
 namespace {
 const QString Kennung = QString::fromUtf8(Sitzungskennung);
 const QString ErsteKennung = QString::fromUtf8(ErsteSitzungskennung);
+// The header's lines as an English session writes them.
+const QString EnglischeKennung = QStringLiteral("Quendrix-Session 2");
+const QString ErsteEnglischeKennung = QStringLiteral("Quendrix-Session 1");
+const QString EnglischeTastaturzeile = QStringLiteral("Operation: Keyboard");
 
 // A unit: decimal digits alone, which fit 64 bits.
 struct TEinheit
@@ -131,14 +135,15 @@ public:
         : Datei(Name)
     {
         for (const TFrontteil& teil : Teile)
-            for (const QString& form : {teil.Name, teil.Beschriftung})
+            for (const QString& form : QStringList {teil.Name, teil.Beschriftung} + teil.Andere)
                 if (!form.isEmpty()) {
                     Steuerelemente.Nennen(teil.Name, form);
                     if (teil.Klick)
                         Klickziele.Nennen(teil.Name, form);
                 }
         for (const QString& taste : Tastennamen())
-            Tasten.Nennen(taste, taste);
+            for (const QString& form : Tastenformen(taste))
+                Tasten.Nennen(taste, form);
     }
 
     // The line numbered Nummer, without its line ending, blanks at either end removed.
@@ -175,7 +180,8 @@ void TLeser::Zeile(qsizetype Nummer, const QString& Zeile)
         return;
     const QString form = Vergleichsform(text);
     if (Version && Sitzung.Version >= 2 && Sitzung.Schritte.empty()
-            && form == Vergleichsform(QString::fromUtf8(Tastaturzeile))) {
+            && (form == Vergleichsform(QString::fromUtf8(Tastaturzeile))
+                    || form == Vergleichsform(EnglischeTastaturzeile))) {
         Sitzung.Tastatur = true;
         return;
     }
@@ -183,11 +189,13 @@ void TLeser::Zeile(qsizetype Nummer, const QString& Zeile)
         Eingabe(Nummer, text);
         return;
     }
-    if (form != Vergleichsform(Kennung) && form != Vergleichsform(ErsteKennung))
+    const bool zweite = form == Vergleichsform(Kennung) || form == Vergleichsform(EnglischeKennung);
+    if (!zweite && form != Vergleichsform(ErsteKennung)
+            && form != Vergleichsform(ErsteEnglischeKennung))
         Ablehnen(Nummer,
                 QStringLiteral("sollte die Versionszeile „%1“ sein, nicht „%2“.")
                         .arg(Kennung, Zitat(text)));
-    Sitzung.Version = form == Vergleichsform(Kennung) ? 2 : 1;
+    Sitzung.Version = zweite ? 2 : 1;
     Version = true;
 }
 
