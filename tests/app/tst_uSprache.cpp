@@ -71,6 +71,8 @@ std::set<QString> Woerter(const QStringList& Texte)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(TSprache)
+
 // The machine's own texts in English on request: the front and the view hold no German word,
 // switching at run time changes every text and switching back restores the German exactly, and a
 // session in English keywords plays as its German twin.
@@ -86,6 +88,8 @@ private slots:
     void englischHatKeinDeutschesWort();
     void umschaltenAendertJedenTextUndZurueck();
     void geldFolgtDerGewaehltenSprache();
+    void aufnahmeNenntDieFrontDeutsch_data();
+    void aufnahmeNenntDieFrontDeutsch();
     void englischeSitzungGleichtIhremDeutschenZwilling_data();
     void englischeSitzungGleichtIhremDeutschenZwilling();
 
@@ -257,6 +261,35 @@ void TSpracheTest::geldFolgtDerGewaehltenSprache()
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     QCOMPARE(Fenster->FSPreisLbl.text(), Preistext(preis, deutsch));
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(preis, deutsch));
+}
+
+void TSpracheTest::aufnahmeNenntDieFrontDeutsch_data()
+{
+    QTest::addColumn<TSprache>("sprache");
+    for (const TSprachzeile& sprache : Sprachen)
+        QTest::newRow(qPrintable(sprache.Eigenname.toString())) << sprache.Sprache;
+}
+
+// What the lesson takes from the front is what a recording writes: in German, in any language.
+void TSpracheTest::aufnahmeNenntDieFrontDeutsch()
+{
+    QFETCH(TSprache, sprache);
+    Bauen(sprache);
+    Lehrstunde->Weiter();
+    std::vector<TEingabe> genommen;
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
+            [&genommen](std::int64_t, const TEingabe& Eingabe) { genommen.push_back(Eingabe); });
+    Klicken(*Fenster->TarifwaehlerRGrp.Item(0));
+    Klicken(Fenster->ZehnerBtn);
+    Klicken(Fenster->CancelSpBtn);
+    QTRY_COMPARE(genommen.size(), std::size_t(3));
+    const auto deutsch
+            = [](const QString& Name) { return Frontzeile(Name, TSprache::Deutsch).Sprechname; };
+    const TFrontzeile& tarif
+            = *std::ranges::find(Frontplan(TSprache::Deutsch), 0, &TFrontzeile::Item);
+    QCOMPARE(genommen[0].Ziel, deutsch(tarif.Eltern) + QStringLiteral(": ") + tarif.Sprechname);
+    QCOMPARE(genommen[1].Ziel, deutsch(Fenster->ZehnerBtn.objectName()));
+    QCOMPARE(genommen[2].Ziel, deutsch(Fenster->CancelSpBtn.objectName()));
 }
 
 void TSpracheTest::englischeSitzungGleichtIhremDeutschenZwilling_data()
