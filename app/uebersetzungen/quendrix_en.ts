@@ -581,6 +581,89 @@ Quendrixes</translation>
     </message>
 </context>
 <context>
+    <name>Sitzung</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Zeile %1 %2</source>
+        <translation>Line %1 %2</translation>
+    </message>
+    <message>
+        <source>sollte die Versionszeile „%1“ sein, nicht „%2“.</source>
+        <translation>should be the version line “%1”, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt die Versionszeile „%1“.</source>
+        <translation>It lacks the version line “%1”.</translation>
+    </message>
+    <message>
+        <source> Gemeint ist vielleicht %1.</source>
+        <translation> Perhaps %1 is meant.</translation>
+    </message>
+    <message>
+        <source>nennt keine Taste der Bedienung</source>
+        <translation>names no key of the operation</translation>
+    </message>
+    <message>
+        <source>nennt kein Steuerelement der Front</source>
+        <translation>names no control of the front</translation>
+    </message>
+    <message>
+        <source>ist keine Eingabe: „%1“. Eine Eingabe ist eine Einheit, dann „Klick“ mit einem Steuerelement, „Taste“ mit einer Taste oder „Schliessen“.</source>
+        <translation>is no input: “%1”. An input is a unit, then “Click” with a control, “Key” with a key, or “Close”.</translation>
+    </message>
+    <message>
+        <source>nennt eine Einheit, die zu groß ist: „%1“.</source>
+        <translation>names a unit that is too large: “%1”.</translation>
+    </message>
+    <message>
+        <source>geht in der Zeit zurück: Einheit %1 nach Einheit %2.</source>
+        <translation>goes back in time: unit %1 after unit %2.</translation>
+    </message>
+    <message>
+        <source>Die Sitzung „%1“ lässt sich nicht abspielen: %2</source>
+        <translation>The session “%1” cannot be played: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist kein gültiger UTF-8-Text.</source>
+        <translation>Line %1 is no valid UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>keine Eingabe</source>
+        <translation>no input</translation>
+    </message>
+    <message>
+        <source>1 Eingabe bei Einheit %1</source>
+        <translation>1 input at unit %1</translation>
+    </message>
+    <message>
+        <source>%1 Eingaben, letzte bei Einheit %2</source>
+        <translation>%1 inputs, the last at unit %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, Bedienung mit der %3.</source>
+        <translation>%1: %2, operated with the %3.</translation>
+    </message>
+    <message>
+        <source>Tastatur</source>
+        <translation>keyboard</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>mouse</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>Tarif</name>
     <message>
         <source>Eine Fahrt</source>

@@ -88,6 +88,7 @@ private slots:
     void englischHatKeinDeutschesWort();
     void umschaltenAendertJedenTextUndZurueck();
     void geldFolgtDerGewaehltenSprache();
+    void aufforderungFolgtDerSprache();
     void aufnahmeNenntDieFrontDeutsch_data();
     void aufnahmeNenntDieFrontDeutsch();
     void englischeSitzungGleichtIhremDeutschenZwilling_data();
@@ -95,8 +96,9 @@ private slots:
 
 private:
     // The front with its screen-reader names and the view with a lesson beside it, in the
-    // language chosen before, the ticket of the second tariff on the labels, the lesson paused.
-    void Bauen(TSprache Sprache);
+    // language chosen before, the ticket of the tariff on the labels (none for -1), the lesson
+    // paused.
+    void Bauen(TSprache Sprache, int Tarif = 1);
     void Abraeumen();
     // Every control of the front and the view by its path of object names, with its texts.
     std::map<QString, QStringList> Alles() const;
@@ -127,7 +129,7 @@ void TSpracheTest::Abraeumen()
     Abbauen();
 }
 
-void TSpracheTest::Bauen(TSprache Sprache)
+void TSpracheTest::Bauen(TSprache Sprache, int Tarif)
 {
     SpracheWaehlen(Sprache);
     Aufbauen();
@@ -136,7 +138,8 @@ void TSpracheTest::Bauen(TSprache Sprache)
     Zeilen = std::make_unique<TProtokollzeilen>([this] { return Lehrstunde->Stand(); });
     Einblick = std::make_unique<TEinblick>(
             *Fenster, Fenster->Verkaufsstand(), *Zeilen, Lehrstunde.get());
-    TarifWaehlen(1);
+    if (Tarif >= 0)
+        TarifWaehlen(Tarif);
     // The clock stands, so that only the language changes what the view shows.
     Lehrstunde->Anhalten();
     QCoreApplication::processEvents();
@@ -261,6 +264,16 @@ void TSpracheTest::geldFolgtDerGewaehltenSprache()
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     QCOMPARE(Fenster->FSPreisLbl.text(), Preistext(preis, deutsch));
     QCOMPARE(Fenster->DisplayEdt.text(), Anzeigetext(preis, deutsch));
+}
+
+// The display's prompt, which the sale wrote before the language changed, follows it.
+void TSpracheTest::aufforderungFolgtDerSprache()
+{
+    Bauen(TSprache::Deutsch, -1);
+    QCOMPARE(Fenster->DisplayEdt.text(), Fronttext(Aufforderungsanzeige, TSprache::Deutsch));
+    Umschalten(TSprache::Englisch);
+    QCOMPARE(Fenster->DisplayEdt.text(), Fronttext(Aufforderungsanzeige, TSprache::Englisch));
+    QVERIFY(Fenster->DisplayEdt.text() != Fronttext(Aufforderungsanzeige, TSprache::Deutsch));
 }
 
 void TSpracheTest::aufnahmeNenntDieFrontDeutsch_data()
