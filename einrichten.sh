@@ -8,6 +8,8 @@ pakete=(
     # build
     cmake ninja-build g++ lld pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+    # build: the translation catalogues (lupdate, lrelease, qt_add_translations)
+    qt6-l10n-tools qt6-tools-dev
     libpulse-dev libcanberra-dev libxcb1-dev
     # run: fonts, sound, Qt's own translations
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n

@@ -276,6 +276,10 @@ int main(int argc, char** argv)
     const std::unique_ptr<TApplication> anwendung = AnwendungStarten(argc, argv);
     if (!anwendung)
         return 1;
+    // The catalogue of the language asked for goes into the application, which tells the
+    // widgets of every later change.
+    if (befehlszeile.Sprache)
+        SpracheWaehlen(*befehlszeile.Sprache);
     const auto uebersetzung = QtUebersetzungLaden();
     AnwendungEinrichten(*anwendung, befehlszeile);
     DatenordnerWaehlen();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uFschein.h"
+#include <algorithm>
 
 QString TFahrschein::GetBezeichnung() const
 {
@@ -22,12 +23,21 @@ void TarifUebernehmen(TFahrschein& Fahrschein, int Index)
     if (Index < 0 || Index >= int(Tarife.size()))
         return;
     const TTarif& tarif = Tarife[std::size_t(Index)];
-    Fahrschein.SetDaten(tarif.Bezeichnung.toString(), tarif.Preis);
+    Fahrschein.SetDaten(QString::fromUtf8(tarif.Bezeichnung), tarif.Preis);
 }
 
-QString Beschriftung(const TTarif& Tarif)
+QString Tariftext(const QString& Text, TSprache Sprache)
+{
+    return UebersetzenIn(Sprache, "Tarif", Text.toUtf8().constData());
+}
+
+QString Beschriftung(const TTarif& Tarif, TSprache Sprache)
 {
     const QString preis = Tarif.Preis % 100 == 0 ? QStringLiteral("%1  €.").arg(Tarif.Preis / 100)
                                                  : QStringLiteral("%1  c.").arg(Tarif.Preis);
-    return Tarif.Kurzname.toString() + QString(Tarif.Luecke, QLatin1Char(' ')) + preis;
+    const QString deutsch = QString::fromUtf8(Tarif.Kurzname);
+    const QString kurzname = Tariftext(deutsch, Sprache);
+    const qsizetype luecke
+            = std::max<qsizetype>(1, Tarif.Luecke + deutsch.size() - kurzname.size());
+    return kurzname + QString(luecke, QLatin1Char(' ')) + preis;
 }

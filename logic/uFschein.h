@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TObject.h"
+#include "uSprache.h"
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -21,26 +22,35 @@ private:
 
 // One tariff: the name printed on its ticket, its price, the short name on the selector and the
 // blanks between it and the price there, which line the prices up in the selector's font, and
-// the name by which it is spoken.
+// the name by which it is spoken. The texts are German, UTF-8, and translated where they are
+// shown (Tariftext); the ticket keeps the German name.
 struct TTarif
 {
-    QStringView Bezeichnung;
+    const char* Bezeichnung;
     std::uint16_t Preis;
-    QStringView Kurzname;
+    const char* Kurzname;
     int Luecke;
-    QStringView Sprechname;
+    const char* Sprechname;
 };
 
 // The tariffs by the item index of the tariff selector.
 inline constexpr std::array Tarife = {
-        TTarif {u"Eine Fahrt", 20, u"Einfach", 9, u"Einfach"},
-        TTarif {u"Hin u. Zurück", 50, u"Hin-Rück", 6, u"Hin und zurück"},
-        TTarif {u"Tourist", 400, u"Tourist", 12, u"Tourist"},
+        TTarif {QT_TRANSLATE_NOOP("Tarif", "Eine Fahrt"), 20, QT_TRANSLATE_NOOP("Tarif", "Einfach"),
+                9, QT_TRANSLATE_NOOP("Tarif", "Einfach")},
+        TTarif {QT_TRANSLATE_NOOP("Tarif", "Hin u. Zurück"), 50,
+                QT_TRANSLATE_NOOP("Tarif", "Hin-Rück"), 6,
+                QT_TRANSLATE_NOOP("Tarif", "Hin und zurück")},
+        TTarif {QT_TRANSLATE_NOOP("Tarif", "Tourist"), 400, QT_TRANSLATE_NOOP("Tarif", "Tourist"),
+                12, QT_TRANSLATE_NOOP("Tarif", "Tourist")},
 };
 
+// A text of the tariff table, or a ticket's name, in the language.
+QString Tariftext(const QString& Text, TSprache Sprache = ::Sprache());
+
 // The selector's caption of a tariff: its short name, its blanks and its price, in whole euros
-// where it is a whole number of them and else in cents ("Einfach         20  c.").
-QString Beschriftung(const TTarif& Tarif);
+// where it is a whole number of them and else in cents ("Einfach         20  c."). A short name
+// of another length than the German one takes as many blanks more or fewer.
+QString Beschriftung(const TTarif& Tarif, TSprache Sprache = ::Sprache());
 
 // Gives the ticket the tariff's data; an index outside the table changes nothing.
 void TarifUebernehmen(TFahrschein& Fahrschein, int Index);

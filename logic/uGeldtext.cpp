@@ -3,6 +3,10 @@
 
 QLocale Regionaleinstellungen()
 {
+    if (const std::optional<TSprache> sprache = GewaehlteSprache()) {
+        const TSprachzeile& zeile = Sprachzeile(*sprache);
+        return QLocale(zeile.Sprachregion, zeile.Gebiet);
+    }
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C)
         return QLocale(QLocale::German, QLocale::Germany);
@@ -22,13 +26,17 @@ QString Preistext(std::uint16_t Cent, const QLocale& Region)
             .rightJustified(5, QLatin1Char(' '));
 }
 
-QString Sprechbetrag(std::int32_t Cent)
+QString Sprechbetrag(std::int32_t Cent, TSprache Sprache)
 {
     const int euro = Cent / 100;
     const int cent = Cent % 100;
     if (euro == 0)
-        return QStringLiteral("%1 Cent").arg(cent);
+        return UebersetzenIn(Sprache, "Geldtext", QT_TRANSLATE_NOOP("Geldtext", "%1 Cent"))
+                .arg(cent);
     if (cent == 0)
-        return QStringLiteral("%1 Euro").arg(euro);
-    return QStringLiteral("%1 Euro %2").arg(euro).arg(cent);
+        return UebersetzenIn(Sprache, "Geldtext", QT_TRANSLATE_NOOP("Geldtext", "%1 Euro"))
+                .arg(euro);
+    return UebersetzenIn(Sprache, "Geldtext", QT_TRANSLATE_NOOP("Geldtext", "%1 Euro %2"))
+            .arg(euro)
+            .arg(cent);
 }

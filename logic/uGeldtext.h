@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "uSprache.h"
 #include <QLocale>
 #include <QString>
 #include <cstdint>
 
-// The user's regional settings; the bare C or POSIX locale counts as German, the machine's own
-// language.
+// The region of the language the user chose; where none was chosen, the user's regional
+// settings, in which the bare C or POSIX locale counts as German, the machine's own language.
 QLocale Regionaleinstellungen();
 
 // The display's text of an amount: two decimals with the region's separators, right-aligned
@@ -17,5 +18,5 @@ QString Anzeigetext(std::int32_t Cent, const QLocale& Region = Regionaleinstellu
 QString Preistext(std::uint16_t Cent, const QLocale& Region = Regionaleinstellungen());
 
 // An amount as a person says it: below one euro in cents, else in euros with the cents after
-// them ("50 Cent", "4 Euro", "3 Euro 50").
-QString Sprechbetrag(std::int32_t Cent);
+// them ("50 Cent", "4 Euro", "3 Euro 50"), in the language.
+QString Sprechbetrag(std::int32_t Cent, TSprache Sprache = ::Sprache());

@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     steuerelemente[u"MuenzEinwurfEdt"_s]->setEnabled(false);
     steuerelemente[u"FscheinPnl"_s]->hide();
     qobject_cast<QLineEdit*>(steuerelemente[u"DisplayEdt"_s])
-            ->setText(Aufforderungsanzeige.toString());
+            ->setText(Fronttext(Aufforderungsanzeige));
     fenster.show();
     return anwendung.exec();
 }

@@ -314,7 +314,7 @@ void TFensterFrm::Grundstellung()
     TarifwaehlerRGrp.SetItemIndex(-1);
     TarifwaehlerRGrp.setEnabled(true);
     TarifGewaehlt = false;
-    DisplayEdt.setText(Aufforderungsanzeige.toString());
+    Anzeigen([] { return Fronttext(Aufforderungsanzeige); });
     Fahrschein->SetDaten(QString(), 0);
 }
 
@@ -393,7 +393,7 @@ void TFensterFrm::Abrechnen()
         return;
     }
     Muenzer->SetRestbetrag(Subtrahieren(Fahrschein->GetPreis(), Muenzer->Summe()));
-    DisplayEdt.setText(Anzeigetext(Muenzer->GetRestbetrag()));
+    Anzeigen([rest = Muenzer->GetRestbetrag()] { return Anzeigetext(rest); });
     if (Muenzer->GetRestbetrag() > 0)
         return;
     // The price is reached: the display keeps the amount until the front is idle again.
@@ -420,9 +420,9 @@ void TFensterFrm::TarifwaehlerRGrpClick()
     TarifUebernehmen(*Fahrschein, TarifwaehlerRGrp.ItemIndex());
     TarifGewaehlt = true;
     Muenzer->SetRestbetrag(Fahrschein->GetPreis());
-    FSBezeichnungLbl.SetCaption(Fahrschein->GetBezeichnung());
-    FSPreisLbl.SetCaption(Preistext(Fahrschein->GetPreis()));
-    DisplayEdt.setText(Anzeigetext(Fahrschein->GetPreis()));
+    Scheintarif = &Tarife[std::size_t(TarifwaehlerRGrp.ItemIndex())];
+    FahrscheinBeschriften();
+    Anzeigen([preis = Fahrschein->GetPreis()] { return Anzeigetext(preis); });
     MuenzEinwurfEdt.setEnabled(true);
     // With the keyboard the focus stays on the tariff, so that a screen reader tells the amount
     // due next, not the slot.
@@ -564,7 +564,7 @@ void TFensterFrm::FormClose()
 {
     const TProtokollschritt schritt(__func__);
     Schriftfarbe(DisplayEdt, clRed);
-    DisplayEdt.setText(AusserBetriebAnzeige.toString());
+    Anzeigen([] { return Fronttext(AusserBetriebAnzeige); });
     // Qt's fonts have no character set to reset; the family is set again as the board's own.
     QFont schrift = BAnleitungMmo.font();
     schrift.setFamily(QStringLiteral("Arial"));
@@ -575,6 +575,44 @@ void TFensterFrm::FormClose()
         Application->ShowException(fehler);
     }
     Zeit.Warten(Schliessverzoegerung);
+}
+
+void TFensterFrm::Anzeigen(std::function<QString()> Text)
+{
+    Anzeige = std::move(Text);
+    DisplayEdt.setText(Anzeige());
+}
+
+void TFensterFrm::FahrscheinBeschriften()
+{
+    FSBezeichnungLbl.SetCaption(Tariftext(QString::fromUtf8(Scheintarif->Bezeichnung)));
+    FSPreisLbl.SetCaption(Preistext(Scheintarif->Preis));
+}
+
+void TFensterFrm::Neubeschriften()
+{
+    setWindowTitle(Frontplan().front().Beschriftung);
+    // The edits show what the sale wrote, and once out of service the board shows the notice.
+    for (const TFrontzeile& zeile : Frontplan()) {
+        if (zeile.Klasse == TKlasse::Form || zeile.Klasse == TKlasse::Edit
+                || zeile.Beschriftung.isEmpty() || (AusserBetrieb && zeile.Klasse == TKlasse::Memo))
+            continue;
+        if (zeile.Item >= 0)
+            TarifwaehlerRGrp.Item(zeile.Item)->setText(zeile.Beschriftung);
+        else
+            Beschriften(*Steuerelement(*this, zeile), zeile.Beschriftung);
+    }
+    if (Scheintarif)
+        FahrscheinBeschriften();
+    if (Anzeige)
+        DisplayEdt.setText(Anzeige());
+}
+
+void TFensterFrm::changeEvent(QEvent* Ereignis)
+{
+    if (Ereignis->type() == QEvent::LanguageChange)
+        Neubeschriften();
+    QWidget::changeEvent(Ereignis);
 }
 
 void TFensterFrm::WartungstextLaden()

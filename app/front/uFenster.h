@@ -18,6 +18,7 @@
 
 class TAusserBetrieb;
 class TFahrschein;
+struct TTarif;
 class TMuenze;
 class TMuenzer;
 struct TMuenzart;
@@ -107,6 +108,7 @@ signals:
     void FahrscheinGenommen();
 
 protected:
+    void changeEvent(QEvent* Ereignis) override;
     void closeEvent(QCloseEvent* Schliessen) override;
     bool focusNextPrevChild(bool Vorwaerts) override;
 
@@ -135,6 +137,11 @@ private:
     void KlappeAbdunkeln();
     void FahrscheinAusgeben();
     void FahrscheinVerbergen();
+    // The display shows Text, which gives it again in the language when that changes.
+    void Anzeigen(std::function<QString()> Text);
+    void FahrscheinBeschriften();
+    // Every text of the front again in the language now spoken, the sale's as it stands.
+    void Neubeschriften();
     // Moves the focus to the next control after the one that has it, or the one before, that a
     // click works on now; false when there is none.
     bool TastaturfokusWeitergeben(bool Vorwaerts);
@@ -145,6 +152,9 @@ private:
     std::unique_ptr<TMuenzer> Muenzer;
     std::unique_ptr<TFahrschein> Fahrschein;
     bool TarifGewaehlt = false;
+    // What the display shows, and the tariff whose ticket the labels show, for a new language.
+    std::function<QString()> Anzeige;
+    const TTarif* Scheintarif = nullptr;
     // The sale's face, which reads the parts above.
     class TStand;
     const std::unique_ptr<TStand> Stand;

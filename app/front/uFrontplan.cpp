@@ -7,26 +7,29 @@
 #include "uMuenzarten.h"
 #include <QWidget>
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Credit = u"Ein Fahrscheinautomat zum Anschauen und Lernen"_s;
+const char* const Credit
+        = QT_TRANSLATE_NOOP("Front", "Ein Fahrscheinautomat zum Anschauen und Lernen");
 
-const QString Anleitung = u"      F A H R S C H E I N E\n"
-                          u"\n"
-                          u"1. Jede Person soll ein Billet\n"
-                          u"    haben\n"
-                          u"2. Kinder, Hühner, Hunde\n"
-                          u"    und Beamte brauchen\n"
-                          u"    kein Billet\n"
-                          u"3. Sonntags braucht \n"
-                          u"    niemand ein Billet\n"
-                          u"\n"
-                          u"Ministerium \n"
-                          u"für Aufstellung, Betrieb und \n"
-                          u"Wartung von öffentlichen \n"
-                          u"Quendrixen"_s;
+const char* const Anleitung = QT_TRANSLATE_NOOP("Front",
+        "      F A H R S C H E I N E\n"
+        "\n"
+        "1. Jede Person soll ein Billet\n"
+        "    haben\n"
+        "2. Kinder, Hühner, Hunde\n"
+        "    und Beamte brauchen\n"
+        "    kein Billet\n"
+        "3. Sonntags braucht \n"
+        "    niemand ein Billet\n"
+        "\n"
+        "Ministerium \n"
+        "für Aufstellung, Betrieb und \n"
+        "Wartung von öffentlichen \n"
+        "Quendrixen");
 
 // The ranks of keyboard operation from the top of the front down: the board and the display, the
 // tariffs, the slot and "C", the tray and the ticket, the coin row from left to right.
@@ -42,22 +45,25 @@ enum TRang {
 };
 
 // The counterfeit's name, after the coin it imitates.
-QString Faelschungsname(std::uint16_t Wert)
+QString Faelschungsname(std::uint16_t Wert, TSprache Sprache)
 {
-    return u"Falsches %1-Stück"_s.arg(Sprechbetrag(Wert).replace(u' ', u'-'));
+    return Fronttext(QT_TRANSLATE_NOOP("Front", "Falsches %1-Stück"), Sprache)
+            .arg(Sprechbetrag(Wert, Sprache).replace(u' ', u'-'));
 }
 
 // A coin button is named after its coin; the counterfeit, of which the machine keeps no
 // prototype, after the coin it imitates.
-QString Muenzname(const TMuenzart& Art)
+QString Muenzname(const TMuenzart& Art, TSprache Sprache)
 {
-    return IstFalschgeld(Art) ? Faelschungsname(Art.Wert) : Sprechbetrag(Art.Wert);
+    return IstFalschgeld(Art) ? Faelschungsname(Art.Wert, Sprache)
+                              : Sprechbetrag(Art.Wert, Sprache);
 }
 
 // A tariff item's own name; a screen reader says the selector's name before it.
-QString Tarifname(const TTarif& Tarif)
+QString Tarifname(const TTarif& Tarif, TSprache Sprache)
 {
-    return u"%1, %2"_s.arg(Tarif.Sprechname.toString(), Sprechbetrag(Tarif.Preis));
+    return u"%1, %2"_s.arg(Tariftext(QString::fromUtf8(Tarif.Sprechname), Sprache),
+            Sprechbetrag(Tarif.Preis, Sprache));
 }
 
 // The kinds of coin, ordered by a fact of their buttons.
@@ -82,7 +88,7 @@ int VonLinks(const TMuenzknopfart& Knopf)
 }
 
 // The coin buttons in the front's order of creation, ranked from left to right.
-std::vector<TFrontzeile> Muenzknoepfe(const QString& Fenster)
+std::vector<TFrontzeile> Muenzknoepfe(const QString& Fenster, TSprache Sprache)
 {
     const std::vector<const TMuenzart*> vonLinks = ArtenNach(VonLinks);
     std::vector<TFrontzeile> knoepfe;
@@ -91,7 +97,7 @@ std::vector<TFrontzeile> Muenzknoepfe(const QString& Fenster)
                 .Klasse = TKlasse::SpeedButton,
                 .Eltern = Fenster,
                 .Ort = art->Knopf.Ort,
-                .Sprechname = Muenzname(*art),
+                .Sprechname = Muenzname(*art, Sprache),
                 .Tastaturrang
                 = Muenzrang + int(std::ranges::find(vonLinks, art) - vonLinks.begin()),
                 .Klickziel = true,
@@ -100,22 +106,23 @@ std::vector<TFrontzeile> Muenzknoepfe(const QString& Fenster)
 }
 
 // The items of the tariff selector, one for each tariff.
-std::vector<TFrontzeile> Tarifitems(const QString& Tarifwaehler)
+std::vector<TFrontzeile> Tarifitems(const QString& Tarifwaehler, TSprache Sprache)
 {
     std::vector<TFrontzeile> items;
     for (int i = 0; i < int(Tarife.size()); ++i)
         items.push_back({.Klasse = TKlasse::RadioItem,
                 .Eltern = Tarifwaehler,
-                .Beschriftung = Beschriftung(Tarife[std::size_t(i)]),
-                .Sprechname = Tarifname(Tarife[std::size_t(i)]),
+                .Beschriftung = Beschriftung(Tarife[std::size_t(i)], Sprache),
+                .Sprechname = Tarifname(Tarife[std::size_t(i)], Sprache),
                 .Tastaturrang = Tarifrang + i,
                 .Klickziel = true,
                 .Item = i});
     return items;
 }
 
-std::vector<TFrontzeile> Planen()
+std::vector<TFrontzeile> Planen(TSprache Sprache)
 {
+    const auto text = [Sprache](const char* Text) { return Fronttext(Text, Sprache); };
     const QString fenster = u"FensterFrm"_s;
     const QString klappe = u"AusgabeklappePnl"_s;
     const QString schein = u"FscheinPnl"_s;
@@ -128,7 +135,7 @@ std::vector<TFrontzeile> Planen()
                     .Schrift = TPlanschrift {sansSerif, 19},
                     .Schriftfarbe = clYellow,
                     .Grundfarbe = clBtnFace,
-                    .Beschriftung = u"Quendrix - V. 4.1"_s + QString(89, u' ') + Credit},
+                    .Beschriftung = u"Quendrix - V. 4.1"_s + QString(89, u' ') + text(Credit)},
             {.Name = u"EinwurfImg"_s,
                     .Klasse = TKlasse::Image,
                     .Eltern = fenster,
@@ -140,8 +147,9 @@ std::vector<TFrontzeile> Planen()
                     .Schrift = TPlanschrift {sansSerif, 32},
                     .Schriftfarbe = clRed,
                     .Beschriftung = u"C"_s,
-                    .Sprechname = u"C – Abbrechen"_s,
-                    .Beschreibung = u"Gibt die eingeworfenen Münzen zurück"_s,
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "C – Abbrechen")),
+                    .Beschreibung
+                    = text(QT_TRANSLATE_NOOP("Front", "Gibt die eingeworfenen Münzen zurück")),
                     .Tastaturrang = Abbruchrang,
                     .Klickziel = true},
             {.Name = u"Splitter1"_s,
@@ -154,7 +162,7 @@ std::vector<TFrontzeile> Planen()
         plan.insert(plan.end(), Zeilen.begin(), Zeilen.end());
     };
     // The coin buttons take the window's font.
-    anfuegen(Muenzknoepfe(fenster));
+    anfuegen(Muenzknoepfe(fenster, Sprache));
     anfuegen({
             {.Name = klappe,
                     .Klasse = TKlasse::Panel,
@@ -164,12 +172,12 @@ std::vector<TFrontzeile> Planen()
                     .Schriftfarbe = clYellow,
                     .Grundfarbe = clMedGray,
                     .Beschriftung = klappe,
-                    .Sprechname = u"Ausgabeklappe"_s},
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Ausgabeklappe"))},
             {.Name = u"AusgabeImg"_s,
                     .Klasse = TKlasse::Image,
                     .Eltern = klappe,
                     .Ort = {16, 8, 393, 121},
-                    .Sprechname = u"Ausgabeschale"_s,
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Ausgabeschale")),
                     .Tastaturrang = Ausgaberang,
                     .Klickziel = true},
             {.Name = schein,
@@ -179,7 +187,7 @@ std::vector<TFrontzeile> Planen()
                     .Schrift = TPlanschrift {sansSerif, 16},
                     .Schriftfarbe = clBlack,
                     .Grundfarbe = clCream,
-                    .Sprechname = u"Fahrschein"_s,
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Fahrschein")),
                     .Tastaturrang = Fahrscheinrang,
                     .Klickziel = true},
             {.Name = u"FSTitelLbl"_s,
@@ -187,7 +195,7 @@ std::vector<TFrontzeile> Planen()
                     .Eltern = schein,
                     .Ort = {24, 8, 90, 20},
                     .Schrift = TPlanschrift {sansSerif, 16, true},
-                    .Beschriftung = u"Fahrschein"_s},
+                    .Beschriftung = text(QT_TRANSLATE_NOOP("Front", "Fahrschein"))},
             {.Name = u"FSBezeichnungLbl"_s,
                     .Klasse = TKlasse::Label,
                     .Eltern = schein,
@@ -207,8 +215,9 @@ std::vector<TFrontzeile> Planen()
                     .Schrift = TPlanschrift {sansSerif, 11},
                     .Schriftfarbe = clBlack,
                     .Grundfarbe = clBackground,
-                    .Sprechname = u"Münzeinwurf"_s,
-                    .Beschreibung = u"Schlitz für die Münzen, die die Münzknöpfe unten einwerfen"_s,
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Münzeinwurf")),
+                    .Beschreibung = text(QT_TRANSLATE_NOOP(
+                            "Front", "Schlitz für die Münzen, die die Münzknöpfe unten einwerfen")),
                     .Tastaturrang = Einwurfrang,
                     .Tabfolge = 2},
             {.Name = u"DisplayPnl"_s,
@@ -223,8 +232,8 @@ std::vector<TFrontzeile> Planen()
                     .Schrift = TPlanschrift {sansSerif, 19},
                     .Schriftfarbe = clLime,
                     .Grundfarbe = clBlack,
-                    .Beschriftung = u"Ausser Betrieb"_s,
-                    .Sprechname = u"Anzeige"_s,
+                    .Beschriftung = text(QT_TRANSLATE_NOOP("Front", "Ausser Betrieb")),
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Anzeige")),
                     .Tastaturrang = Anzeigerang,
                     .Tabfolge = 3},
             {.Name = tarifwaehler,
@@ -233,10 +242,10 @@ std::vector<TFrontzeile> Planen()
                     .Ort = {352, 80, 193, 97},
                     .Schrift = TPlanschrift {sansSerif, 15, true},
                     .Schriftfarbe = clBlack,
-                    .Sprechname = u"Tarif"_s,
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Tarif")),
                     .Tabfolge = 1},
     });
-    anfuegen(Tarifitems(tarifwaehler));
+    anfuegen(Tarifitems(tarifwaehler, Sprache));
     anfuegen({
             {.Name = u"BAnleitungMmo"_s,
                     .Klasse = TKlasse::Memo,
@@ -244,8 +253,8 @@ std::vector<TFrontzeile> Planen()
                     .Ort = {8, 16, 185, 217},
                     .Schrift = TPlanschrift {arial, 11, true},
                     .Schriftfarbe = clBlack,
-                    .Beschriftung = Anleitung,
-                    .Sprechname = u"Anleitung"_s,
+                    .Beschriftung = text(Anleitung),
+                    .Sprechname = text(QT_TRANSLATE_NOOP("Front", "Anleitung")),
                     .Tastaturrang = Anleitungsrang,
                     .Tabfolge = 4},
     });
@@ -253,15 +262,23 @@ std::vector<TFrontzeile> Planen()
 }
 } // namespace
 
-const std::vector<TFrontzeile>& Frontplan()
+QString Fronttext(const char* Text, TSprache Sprache)
 {
-    static const std::vector<TFrontzeile> plan = Planen();
-    return plan;
+    return UebersetzenIn(Sprache, "Front", Text);
 }
 
-const TFrontzeile& Frontzeile(const QString& Name)
+const std::vector<TFrontzeile>& Frontplan(TSprache Sprache)
 {
-    for (const TFrontzeile& zeile : Frontplan())
+    static std::map<TSprache, const std::vector<TFrontzeile>> plaene;
+    auto plan = plaene.find(Sprache);
+    if (plan == plaene.end())
+        plan = plaene.emplace(Sprache, Planen(Sprache)).first;
+    return plan->second;
+}
+
+const TFrontzeile& Frontzeile(const QString& Name, TSprache Sprache)
+{
+    for (const TFrontzeile& zeile : Frontplan(Sprache))
         if (!zeile.Name.isEmpty() && zeile.Name == Name)
             return zeile;
     throw Exception(u"Die Front hat kein Steuerelement %1."_s.arg(Name));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TColor.h"
+#include "uSprache.h"
 #include <QRect>
 #include <QString>
 #include <QStringView>
@@ -10,9 +11,13 @@
 class QWidget;
 struct TMuenzart;
 
-// What the display says while the machine waits for a tariff, and once it is out of service.
-inline constexpr QStringView Aufforderungsanzeige = u" Bitte Tarif wählen ";
-inline constexpr QStringView AusserBetriebAnzeige = u" Ausser Betrieb ";
+// What the display says while the machine waits for a tariff, and once it is out of service, in
+// German; Fronttext gives them in the language.
+inline constexpr char Aufforderungsanzeige[] = QT_TRANSLATE_NOOP("Front", " Bitte Tarif wählen ");
+inline constexpr char AusserBetriebAnzeige[] = QT_TRANSLATE_NOOP("Front", " Ausser Betrieb ");
+
+// A text of the front in the language.
+QString Fronttext(const char* Text, TSprache Sprache = ::Sprache());
 
 // The kinds of control of the front, named as the original window library names them.
 enum class TKlasse {
@@ -70,11 +75,11 @@ struct TFrontzeile
 
 // Every control of the front in the layout's order of creation, in which they overlap and a
 // screen reader lists them, the window first: made from the tables of coin kinds and tariffs,
-// without a window.
-const std::vector<TFrontzeile>& Frontplan();
+// without a window, with the texts of the language. Each language's plan lives for the whole run.
+const std::vector<TFrontzeile>& Frontplan(TSprache Sprache = ::Sprache());
 
 // The row of the control of that object name; throws where there is none.
-const TFrontzeile& Frontzeile(const QString& Name);
+const TFrontzeile& Frontzeile(const QString& Name, TSprache Sprache = ::Sprache());
 
 // The control of a row in the front's window, or null where the window has none (yet).
 QWidget* Steuerelement(QWidget& Fenster, const TFrontzeile& Zeile);

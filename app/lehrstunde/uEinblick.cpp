@@ -14,6 +14,7 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uProtokollzeilen.h"
+#include "uSprache.h"
 #include "uTextzoom.h"
 #include "uVerkaufsstand.h"
 #include <QAccessible>
@@ -46,7 +47,7 @@ QString Elementtext(const TObject* Element)
 
 QString Cent(std::int64_t Betrag)
 {
-    return QStringLiteral("%1 Cent").arg(Betrag);
+    return Uebersetzen("Einblick", "%1 Cent").arg(Betrag);
 }
 
 // Sets a text only where it changed, so that nothing is repainted for nothing.
@@ -125,11 +126,11 @@ struct TKnopfzeile
 {
     QPushButton* Knopf;
     const char* Objektname;
-    QString Text;
+    const char* Text;
     Qt::Key Taste;
     // What the key does, as the list of keys names it.
-    QString Tastentext;
-    QString Beschreibung;
+    const char* Tastentext;
+    const char* Beschreibung;
     void (TEinblick::*Aktion)();
 };
 
@@ -173,9 +174,12 @@ TEinblick::~TEinblick()
 void TEinblick::Aufbauen()
 {
     setObjectName(QStringLiteral("EinblickFrm"));
-    setWindowTitle(QStringLiteral("Einblick"));
-    setAccessibleName(QStringLiteral("Einblick"));
-    setAccessibleDescription(QStringLiteral("Der Zustand des Automaten, während er läuft"));
+    Beschriften([this] {
+        setWindowTitle(Uebersetzen("Einblick", "Einblick"));
+        setAccessibleName(windowTitle());
+        setAccessibleDescription(
+                Uebersetzen("Einblick", "Der Zustand des Automaten, während er läuft"));
+    });
     // The machine keeps the focus, and it alone ends the program when it closes.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -189,6 +193,7 @@ void TEinblick::Aufbauen()
     auto* spalte = new QVBoxLayout(inhalt);
     (new QVBoxLayout(this))->setContentsMargins(QMargins());
     layout()->addWidget(rollbereich);
+    SpracheAufbauen(*spalte);
     if (Lehrstunde)
         SteuerungAufbauen(*spalte);
     ListenAufbauen(*spalte);
@@ -204,6 +209,49 @@ void TEinblick::Aufbauen()
     });
 }
 
+void TEinblick::Beschriften(std::function<void()> Setzen)
+{
+    Setzen();
+    Beschriftungen.push_back(std::move(Setzen));
+}
+
+// The choice of language, which the front follows at once.
+void TEinblick::SpracheAufbauen(QBoxLayout& Spalte)
+{
+    SpracheCbx.setObjectName(QStringLiteral("SpracheCbx"));
+    SpracheCbx.setFocusPolicy(Qt::TabFocus);
+    for (const TSprachzeile& zeile : Sprachen)
+        SpracheCbx.addItem(zeile.Eigenname.toString());
+    SpracheCbx.setCurrentIndex(
+            int(std::ranges::find(Sprachen, Sprache(), &TSprachzeile::Sprache) - Sprachen.begin()));
+    connect(&SpracheCbx, &QComboBox::activated, this,
+            [](int Index) { SpracheWaehlen(Sprachen[std::size_t(Index)].Sprache); });
+    auto* beschriftung = new QLabel;
+    beschriftung->setBuddy(&SpracheCbx);
+    auto* reihe = new QHBoxLayout;
+    reihe->addWidget(beschriftung);
+    reihe->addWidget(&SpracheCbx, 1);
+    Spalte.addLayout(reihe);
+    Beschriften([this, beschriftung] {
+        SpracheCbx.setAccessibleName(Uebersetzen("Einblick", "Sprache"));
+        SpracheCbx.setAccessibleDescription(
+                Uebersetzen("Einblick", "Die Sprache der Texte des Automaten und des Einblicks"));
+        beschriftung->setText(SpracheCbx.accessibleName() + QLatin1Char(':'));
+    });
+}
+
+void TEinblick::changeEvent(QEvent* Ereignis)
+{
+    if (Ereignis->type() == QEvent::LanguageChange) {
+        for (const std::function<void()>& setzen : Beschriftungen)
+            setzen();
+        SpracheCbx.setCurrentIndex(int(
+                std::ranges::find(Sprachen, Sprache(), &TSprachzeile::Sprache) - Sprachen.begin()));
+        Auffrischen();
+    }
+    QWidget::changeEvent(Ereignis);
+}
+
 // The coin handler's two lists, place by place.
 void TEinblick::ListenAufbauen(QBoxLayout& Spalte)
 {
@@ -213,18 +261,21 @@ void TEinblick::ListenAufbauen(QBoxLayout& Spalte)
         QListWidget* Liste;
         const char* Name;
     } listen[] = {
-            {&EingabeAnzahlEdt, &EingabeLst, "Eingabe"},
-            {&AusgabeAnzahlEdt, &AusgabeLst, "Ausgabe"},
+            {&EingabeAnzahlEdt, &EingabeLst, QT_TRANSLATE_NOOP("Einblick", "Eingabe")},
+            {&AusgabeAnzahlEdt, &AusgabeLst, QT_TRANSLATE_NOOP("Einblick", "Ausgabe")},
     };
     for (const auto& [anzahl, liste, name] : listen) {
         const QString titel = QLatin1String(name);
         anzahl->setObjectName(titel + QStringLiteral("AnzahlEdt"));
-        anzahl->setAccessibleName(QStringLiteral("Anzahl in %1").arg(titel));
         Anzeigefeld(*anzahl);
         liste->setObjectName(titel + QStringLiteral("Lst"));
-        liste->setAccessibleName(titel);
-        liste->setAccessibleDescription(
-                QStringLiteral("Die Plätze der Liste ab 0; ► steht am Cursor"));
+        Beschriften([anzahl, liste, name] {
+            const QString uebersetzt = Uebersetzen("Einblick", name);
+            anzahl->setAccessibleName(Uebersetzen("Einblick", "Anzahl in %1").arg(uebersetzt));
+            liste->setAccessibleName(uebersetzt);
+            liste->setAccessibleDescription(
+                    Uebersetzen("Einblick", "Die Plätze der Liste ab 0; ► steht am Cursor"));
+        });
         liste->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         liste->setSelectionMode(QAbstractItemView::NoSelection);
         liste->setFocusPolicy(Qt::NoFocus);
@@ -237,22 +288,28 @@ void TEinblick::ListenAufbauen(QBoxLayout& Spalte)
 void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
 {
     auto* werte = new QFormLayout;
-    const auto zeile = [werte](QWidget& Anzeige, const char* Objektname, const QString& Titel) {
+    const auto zeile = [this, werte](QWidget& Anzeige, const char* Objektname, const char* Titel) {
         Anzeige.setObjectName(QLatin1String(Objektname));
-        Anzeige.setAccessibleName(Titel);
-        werte->addRow(Titel + QLatin1Char(':'), &Anzeige);
+        auto* beschriftung = new QLabel;
+        beschriftung->setBuddy(&Anzeige);
+        werte->addRow(beschriftung, &Anzeige);
+        Beschriften([&Anzeige, beschriftung, Titel] {
+            Anzeige.setAccessibleName(Uebersetzen("Einblick", Titel));
+            beschriftung->setText(Anzeige.accessibleName() + QLatin1Char(':'));
+        });
     };
     const struct
     {
         QLineEdit* Feld;
         const char* Objektname;
-        QString Titel;
+        const char* Titel;
     } felder[] = {
-            {&RestbetragEdt, "RestbetragEdt", QStringLiteral("Restbetrag")},
-            {&TarifGewaehltEdt, "TarifGewaehltEdt", QStringLiteral("TarifGewaehlt")},
-            {&FahrscheinEdt, "FahrscheinEdt", QStringLiteral("Fahrschein")},
-            {&SummeEdt, "SummeEdt", QStringLiteral("Eingeworfen")},
-            {&ZeichenblattEdt, "ZeichenblattEdt", QStringLiteral("Zeichenblatt auf")},
+            {&RestbetragEdt, "RestbetragEdt", QT_TRANSLATE_NOOP("Einblick", "Restbetrag")},
+            {&TarifGewaehltEdt, "TarifGewaehltEdt", QT_TRANSLATE_NOOP("Einblick", "TarifGewaehlt")},
+            {&FahrscheinEdt, "FahrscheinEdt", QT_TRANSLATE_NOOP("Einblick", "Fahrschein")},
+            {&SummeEdt, "SummeEdt", QT_TRANSLATE_NOOP("Einblick", "Eingeworfen")},
+            {&ZeichenblattEdt, "ZeichenblattEdt",
+                    QT_TRANSLATE_NOOP("Einblick", "Zeichenblatt auf")},
     };
     for (const auto& [feld, objektname, titel] : felder) {
         Anzeigefeld(*feld);
@@ -265,28 +322,36 @@ void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
     HandlerMmo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HandlerMmo.viewport()->setAutoFillBackground(false);
     DreiZeilenHoch(HandlerMmo);
-    zeile(HandlerMmo, "HandlerMmo", QStringLiteral("Läuft gerade"));
+    zeile(HandlerMmo, "HandlerMmo", QT_TRANSLATE_NOOP("Einblick", "Läuft gerade"));
     Anzeigefeld(WartezeitEdt);
-    zeile(WartezeitEdt, "WartezeitEdt", QStringLiteral("Wartet noch"));
+    zeile(WartezeitEdt, "WartezeitEdt", QT_TRANSLATE_NOOP("Einblick", "Wartet noch"));
     Spalte.addLayout(werte);
 }
 
 void TEinblick::ProtokollAufbauen(QBoxLayout& Spalte)
 {
     ProtokollMmo.setObjectName(QStringLiteral("ProtokollMmo"));
-    ProtokollMmo.setAccessibleName(QStringLiteral("Protokoll"));
-    ProtokollMmo.setAccessibleDescription(
-            QStringLiteral("Was geschah, mit der Uhr des Automaten in Einheiten vorn"));
+    auto* titel = new QLabel;
+    Beschriften([this, titel] {
+        ProtokollMmo.setAccessibleName(Uebersetzen("Einblick", "Protokoll"));
+        ProtokollMmo.setAccessibleDescription(Uebersetzen(
+                "Einblick", "Was geschah, mit der Uhr des Automaten in Einheiten vorn"));
+        titel->setText(ProtokollMmo.accessibleName() + QLatin1Char(':'));
+    });
     ProtokollMmo.setReadOnly(true);
     ProtokollMmo.setLineWrapMode(QPlainTextEdit::NoWrap);
     ProtokollMmo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Spalte.addWidget(new QLabel(QStringLiteral("Protokoll:")));
+    Spalte.addWidget(titel);
     Spalte.addWidget(&ProtokollMmo, 2);
 }
 
 void TEinblick::ZeitleisteAufbauen(QBoxLayout& Spalte)
 {
-    Spalte.addWidget(new QLabel(QStringLiteral("Zeitleiste:")));
+    auto* titel = new QLabel;
+    Beschriften([titel] {
+        titel->setText(Uebersetzen("Zeitleiste", "Zeitleiste") + QLatin1Char(':'));
+    });
+    Spalte.addWidget(titel);
     Spalte.addWidget(&ZeitleisteWgt);
 }
 
@@ -297,20 +362,24 @@ void TEinblick::ZustandAufbauen(QBoxLayout& Spalte)
     {
         QLineEdit* Feld;
         const char* Objektname;
-        QString Name;
-        QString Beschreibung;
+        const char* Name;
+        const char* Beschreibung;
     } zustaende[] = {
-            {&UhrEdt, "UhrEdt", QStringLiteral("Uhr"),
-                    QStringLiteral("Die Uhr des Automaten in Einheiten der Verzögerung")},
-            {&SitzungEdt, "SitzungEdt", QStringLiteral("Sitzung"),
-                    QStringLiteral("Die nächste Eingabe der Sitzung, die abgespielt wird")},
-            {&GrundEdt, "GrundEdt", QStringLiteral("Zustand"),
-                    QStringLiteral("Ob der Automat läuft, und warum er steht")},
+            {&UhrEdt, "UhrEdt", QT_TRANSLATE_NOOP("Einblick", "Uhr"),
+                    QT_TRANSLATE_NOOP(
+                            "Einblick", "Die Uhr des Automaten in Einheiten der Verzögerung")},
+            {&SitzungEdt, "SitzungEdt", QT_TRANSLATE_NOOP("Einblick", "Sitzung"),
+                    QT_TRANSLATE_NOOP(
+                            "Einblick", "Die nächste Eingabe der Sitzung, die abgespielt wird")},
+            {&GrundEdt, "GrundEdt", QT_TRANSLATE_NOOP("Einblick", "Zustand"),
+                    QT_TRANSLATE_NOOP("Einblick", "Ob der Automat läuft, und warum er steht")},
     };
     for (const auto& [feld, objektname, name, beschreibung] : zustaende) {
         feld->setObjectName(QLatin1String(objektname));
-        feld->setAccessibleName(name);
-        feld->setAccessibleDescription(beschreibung);
+        Beschriften([feld, name, beschreibung] {
+            feld->setAccessibleName(Uebersetzen("Einblick", name));
+            feld->setAccessibleDescription(Uebersetzen("Einblick", beschreibung));
+        });
         Anzeigefeld(*feld);
         Spalte.addWidget(feld);
     }
@@ -325,7 +394,10 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
     HaltAufbauen(Spalte);
     Ansage = new TAnsage(this);
     Ansage->setObjectName(QStringLiteral("Ansage"));
-    Tasten.push_back({Tastenname(Hilfetaste), QStringLiteral("diese Hilfe")});
+    Tasten.emplace_back();
+    Beschriften([this, platz = Tasten.size() - 1] {
+        Tasten[platz] = {Tastenname(Hilfetaste), Uebersetzen("Einblick", "diese Hilfe")};
+    });
     auto* kurz = new QShortcut(QKeySequence(Hilfetaste), this);
     kurz->setContext(Qt::WindowShortcut);
     connect(kurz, &QShortcut::activated, this, &TEinblick::TastenZeigen);
@@ -339,42 +411,55 @@ void TEinblick::SteuerungAufbauen(QBoxLayout& Spalte)
 void TEinblick::KnoepfeAufbauen(QBoxLayout& Spalte)
 {
     const TKnopfzeile knoepfe[] = {
-            {&AnhaltenBtn, "AnhaltenBtn", QStringLiteral("Anhalten"), Qt::Key_F5,
-                    QStringLiteral("Anhalten/Weiter"),
-                    QStringLiteral("Hält die Uhr des Automaten an oder lässt sie weiterlaufen"),
+            {&AnhaltenBtn, "AnhaltenBtn", QT_TRANSLATE_NOOP("Einblick", "Anhalten"), Qt::Key_F5,
+                    QT_TRANSLATE_NOOP("Einblick", "Anhalten/Weiter"),
+                    QT_TRANSLATE_NOOP("Einblick",
+                            "Hält die Uhr des Automaten an oder lässt sie weiterlaufen"),
                     &TEinblick::AnhaltenOderWeiter},
-            {&EinheitBtn, "EinheitBtn", QStringLiteral("Eine Einheit"), Qt::Key_F10,
-                    QStringLiteral("Eine Einheit"),
-                    QStringLiteral("Lässt die Uhr eine Einheit weiterlaufen"),
+            {&EinheitBtn, "EinheitBtn", QT_TRANSLATE_NOOP("Einblick", "Eine Einheit"), Qt::Key_F10,
+                    QT_TRANSLATE_NOOP("Einblick", "Eine Einheit"),
+                    QT_TRANSLATE_NOOP("Einblick", "Lässt die Uhr eine Einheit weiterlaufen"),
                     &TEinblick::EineEinheit},
-            {&SchrittBtn, "SchrittBtn", QStringLiteral("Bis zum nächsten Schritt"), Qt::Key_F11,
-                    QStringLiteral("Bis zum nächsten Schritt"),
-                    QStringLiteral("Lässt den Automaten bis zum nächsten Eintrag im Protokoll "
-                                   "laufen"),
+            {&SchrittBtn, "SchrittBtn", QT_TRANSLATE_NOOP("Einblick", "Bis zum nächsten Schritt"),
+                    Qt::Key_F11, QT_TRANSLATE_NOOP("Einblick", "Bis zum nächsten Schritt"),
+                    QT_TRANSLATE_NOOP("Einblick",
+                            "Lässt den Automaten bis zum nächsten Eintrag im Protokoll laufen"),
                     &TEinblick::BisZumNaechstenSchritt},
     };
     auto* reihe = new QHBoxLayout;
-    QStringList tasten;
     for (const TKnopfzeile& zeile : knoepfe) {
-        tasten.append(KnopfEinrichten(zeile));
+        KnopfEinrichten(zeile);
         reihe->addWidget(zeile.Knopf);
     }
     Spalte.addLayout(reihe);
-    auto* tastenLbl = new QLabel(QStringLiteral("Tasten: ") + tasten.join(QStringLiteral(", ")));
+    auto* tastenLbl = new QLabel;
+    Beschriften([tastenLbl, knoepfe] {
+        QStringList tasten;
+        for (const TKnopfzeile& zeile : knoepfe)
+            tasten.append(Tastenname(zeile.Taste) + QLatin1Char(' ')
+                    + Uebersetzen("Einblick", zeile.Tastentext));
+        tastenLbl->setText(Uebersetzen("Einblick", "Tasten: ") + tasten.join(QStringLiteral(", ")));
+    });
     tastenLbl->setObjectName(QStringLiteral("TastenLbl"));
     tastenLbl->setWordWrap(true);
     Spalte.addWidget(tastenLbl);
 }
 
-// One button and its key; what the list of keys says of it.
-QString TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
+// One button and its key.
+void TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
 {
     QPushButton* knopf = Zeile.Knopf;
     const QKeySequence folge(Zeile.Taste);
     knopf->setObjectName(QLatin1String(Zeile.Objektname));
-    knopf->setText(Zeile.Text);
     const QString taste = Tastenname(Zeile.Taste);
-    knopf->setAccessibleDescription(QStringLiteral("%1; Taste %2").arg(Zeile.Beschreibung, taste));
+    Tasten.emplace_back();
+    Beschriften([this, knopf, taste, Zeile, platz = Tasten.size() - 1] {
+        knopf->setText(Uebersetzen("Einblick", Zeile.Text));
+        const QString beschreibung = Uebersetzen("Einblick", Zeile.Beschreibung);
+        knopf->setAccessibleDescription(
+                Uebersetzen("Einblick", "%1; Taste %2").arg(beschreibung, taste));
+        Tasten[platz] = {taste, beschreibung + Uebersetzen("Einblick", ", auch im Automaten")};
+    });
     // Pressed from the view only: the front keeps the focus and its own keys.
     knopf->setFocusPolicy(Qt::TabFocus);
     // The keys work from the front's window too, which takes none of them itself.
@@ -384,8 +469,6 @@ QString TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
         connect(kurz, &QShortcut::activated, knopf, &QPushButton::click);
     }
     connect(knopf, &QPushButton::clicked, this, Zeile.Aktion);
-    Tasten.push_back({taste, Zeile.Beschreibung + QStringLiteral(", auch im Automaten")});
-    return taste + QLatin1Char(' ') + Zeile.Tastentext;
 }
 
 // The stop points, and the input that waits for the clock.
@@ -395,32 +478,44 @@ void TEinblick::HaltAufbauen(QBoxLayout& Spalte)
     {
         QCheckBox* Feld;
         const char* Objektname;
-        QString Text;
+        const char* Text;
     } halte[] = {
-            {&HandlerHaltChk, "HandlerHaltChk", QStringLiteral("Halt, wenn ein Handler beginnt")},
+            {&HandlerHaltChk, "HandlerHaltChk",
+                    QT_TRANSLATE_NOOP("Einblick", "Halt, wenn ein Handler beginnt")},
             {&VerschachteltHaltChk, "VerschachteltHaltChk",
-                    QStringLiteral("Halt, wenn ein Handler in einem anderen beginnt")},
+                    QT_TRANSLATE_NOOP(
+                            "Einblick", "Halt, wenn ein Handler in einem anderen beginnt")},
     };
     for (const auto& [feld, objektname, text] : halte) {
         feld->setObjectName(QLatin1String(objektname));
-        feld->setText(text);
+        Beschriften([feld, text] { feld->setText(Uebersetzen("Einblick", text)); });
         feld->setFocusPolicy(Qt::TabFocus);
         Spalte.addWidget(feld);
     }
     auto* felder = new QFormLayout;
-    felder->addRow(QStringLiteral("Halt beim Schritt des Münzers:"), &MuenzerHaltEinrichten());
-    felder->addRow(QStringLiteral("Wartende Eingaben:"), &WartendeEinrichten());
+    for (QWidget* feld : {static_cast<QWidget*>(&MuenzerHaltEinrichten()),
+                 static_cast<QWidget*>(&WartendeEinrichten())}) {
+        auto* beschriftung = new QLabel;
+        beschriftung->setBuddy(feld);
+        felder->addRow(beschriftung, feld);
+        Beschriften([feld, beschriftung] {
+            beschriftung->setText(feld->accessibleName() + QLatin1Char(':'));
+        });
+    }
     Spalte.addLayout(felder);
 }
 
 QComboBox& TEinblick::MuenzerHaltEinrichten()
 {
     MuenzerHaltCbx.setObjectName(QStringLiteral("MuenzerHaltCbx"));
-    MuenzerHaltCbx.setAccessibleName(QStringLiteral("Halt beim Schritt des Münzers"));
-    MuenzerHaltCbx.setAccessibleDescription(
-            QStringLiteral("Der Automat hält, wenn der Münzer diesen Schritt beginnt"));
     MuenzerHaltCbx.setFocusPolicy(Qt::TabFocus);
-    MuenzerHaltCbx.addItem(QStringLiteral("keinem"));
+    MuenzerHaltCbx.addItem(QString());
+    Beschriften([this] {
+        MuenzerHaltCbx.setAccessibleName(Uebersetzen("Einblick", "Halt beim Schritt des Münzers"));
+        MuenzerHaltCbx.setAccessibleDescription(Uebersetzen(
+                "Einblick", "Der Automat hält, wenn der Münzer diesen Schritt beginnt"));
+        MuenzerHaltCbx.setItemText(0, Uebersetzen("Einblick", "keinem"));
+    });
     for (const char* schritt : Muenzerschritte)
         MuenzerHaltCbx.addItem(QLatin1String(schritt));
     return MuenzerHaltCbx;
@@ -429,9 +524,11 @@ QComboBox& TEinblick::MuenzerHaltEinrichten()
 QListWidget& TEinblick::WartendeEinrichten()
 {
     WartendLst.setObjectName(QStringLiteral("WartendLst"));
-    WartendLst.setAccessibleName(QStringLiteral("Wartende Eingaben"));
-    WartendLst.setAccessibleDescription(QStringLiteral(
-            "Die Eingaben an den Automaten, die er erhält, sobald die Uhr weiterläuft"));
+    Beschriften([this] {
+        WartendLst.setAccessibleName(Uebersetzen("Einblick", "Wartende Eingaben"));
+        WartendLst.setAccessibleDescription(Uebersetzen("Einblick",
+                "Die Eingaben an den Automaten, die er erhält, sobald die Uhr weiterläuft"));
+    });
     WartendLst.setSelectionMode(QAbstractItemView::NoSelection);
     WartendLst.setFocusPolicy(Qt::NoFocus);
     DreiZeilenHoch(WartendLst);
@@ -550,9 +647,10 @@ QString TEinblick::HaltepunktErreicht() const
     else if (schritt.Handler && VerschachteltHaltChk.isChecked() && ebenen.size() > 1)
         halt = VerschachteltHaltChk.text();
     else if (MuenzerHaltCbx.currentIndex() > 0 && schritt.Name == MuenzerHaltCbx.currentText())
-        halt = QStringLiteral("Halt beim Schritt des Münzers");
-    return halt.isEmpty() ? halt
-                          : QStringLiteral("am Haltepunkt „%1“ in %2").arg(halt, schritt.Name);
+        halt = MuenzerHaltCbx.accessibleName();
+    return halt.isEmpty()
+            ? halt
+            : Uebersetzen("Einblick", "am Haltepunkt „%1“ in %2").arg(halt, schritt.Name);
 }
 
 // Holds the machine where it tells its step, once the view shows the chain that runs: at a stop
@@ -563,7 +661,7 @@ void TEinblick::Halten(const QString& Haltepunkt)
         return;
     Grund = !Haltepunkt.isEmpty()
             ? Haltepunkt
-            : QStringLiteral("beim nächsten Schritt, in ") + Protokollschritt();
+            : Uebersetzen("Einblick", "beim nächsten Schritt, in ") + Protokollschritt();
     Halt = Haltepunkt.isEmpty() ? THalt::Schritt : THalt::Haltepunkt;
     BisZumSchritt = false;
     ZeileGekommen = false;
@@ -573,17 +671,17 @@ void TEinblick::Halten(const QString& Haltepunkt)
 QString TEinblick::Protokollschritt() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
-    return ebenen.empty() ? QStringLiteral("nichts läuft") : ebenen.back().Name;
+    return ebenen.empty() ? Uebersetzen("Einblick", "nichts läuft") : ebenen.back().Name;
 }
 
 void TEinblick::AnhaltenOderWeiter()
 {
     BisZumSchritt = false;
-    Grund = QStringLiteral("mit „Anhalten“");
+    Grund = Uebersetzen("Einblick", "mit „Anhalten“");
     Halt = THalt::Anhalten;
     if (Lehrstunde->IstAngehalten()) {
         Lehrstunde->Weiter();
-        Ansage->Ansagen(QStringLiteral("läuft"));
+        Ansage->Ansagen(Uebersetzen("Einblick", "läuft"));
     } else {
         Lehrstunde->Anhalten();
     }
@@ -592,7 +690,7 @@ void TEinblick::AnhaltenOderWeiter()
 void TEinblick::EineEinheit()
 {
     BisZumSchritt = false;
-    Grund = QStringLiteral("nach einer Einheit");
+    Grund = Uebersetzen("Einblick", "nach einer Einheit");
     Halt = THalt::Einheit;
     Lehrstunde->EineEinheit();
 }
@@ -613,17 +711,20 @@ void TEinblick::Auffrischen()
     ListeZeigen(Stand.Ausgabe(), AusgabeLst, AusgabeAnzahlEdt);
     Setzen(RestbetragEdt, Cent(Stand.Restbetrag()));
     Setzen(SummeEdt, Cent(Wert(Stand.Eingabe())));
-    Setzen(TarifGewaehltEdt, Stand.TarifGewaehlt() ? QStringLiteral("ja") : QStringLiteral("nein"));
+    Setzen(TarifGewaehltEdt,
+            Stand.TarifGewaehlt() ? Uebersetzen("Einblick", "ja")
+                                  : Uebersetzen("Einblick", "nein"));
     const TFahrschein& fahrschein = Stand.Fahrschein();
     const QString name = fahrschein.GetBezeichnung();
     Setzen(FahrscheinEdt,
-            QStringLiteral("%1, %2").arg(name.isEmpty() ? QStringLiteral("(ohne Namen)") : name,
+            QStringLiteral("%1, %2").arg(
+                    name.isEmpty() ? Uebersetzen("Einblick", "(ohne Namen)") : Tariftext(name),
                     Cent(fahrschein.GetPreis())));
-    QString blatt = QStringLiteral("keines");
+    QString blatt = Uebersetzen("Einblick", "keines");
     if (Zeichenflaeche == &Fenster.EinwurfImg)
-        blatt = QStringLiteral("Münzeinwurf (EinwurfImg)");
+        blatt = Uebersetzen("Einblick", "Münzeinwurf (EinwurfImg)");
     else if (Zeichenflaeche == &Fenster.AusgabeImg)
-        blatt = QStringLiteral("Ausgabeschale (AusgabeImg)");
+        blatt = Uebersetzen("Einblick", "Ausgabeschale (AusgabeImg)");
     Setzen(ZeichenblattEdt, blatt);
     Setzen(HandlerMmo, Handlerkette());
     Setzen(WartezeitEdt, Wartezeit());
@@ -637,22 +738,22 @@ void TEinblick::LehrstundeZeigen()
     UhrZeigen();
     if (const auto naechste = Lehrstunde->Naechste())
         Setzen(SitzungEdt,
-                QStringLiteral("als Nächstes: %1 %2")
+                Uebersetzen("Einblick", "als Nächstes: %1 %2")
                         .arg(naechste->Einheit)
                         .arg(naechste->Eingabe.Text()));
     else
         Setzen(SitzungEdt,
-                Lehrstunde->SitzungZuEnde() ? QStringLiteral("Sitzung zu Ende")
-                                            : QStringLiteral("keine Sitzung"));
+                Lehrstunde->SitzungZuEnde() ? Uebersetzen("Einblick", "Sitzung zu Ende")
+                                            : Uebersetzen("Einblick", "keine Sitzung"));
     Setzen(GrundEdt,
             Lehrstunde->IstAngehalten()
-                    ? QStringLiteral("steht, angehalten %1").arg(Grund).trimmed()
-                    : QStringLiteral("läuft"));
-    AnhaltenBtn.setText(
-            Lehrstunde->IstAngehalten() ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
+                    ? Uebersetzen("Einblick", "steht, angehalten %1").arg(Grund).trimmed()
+                    : Uebersetzen("Einblick", "läuft"));
+    AnhaltenBtn.setText(Lehrstunde->IstAngehalten() ? Uebersetzen("Einblick", "Weiter")
+                                                    : Uebersetzen("Einblick", "Anhalten"));
     QStringList wartend;
     for (const QString& eingabe : Lehrstunde->Wartend())
-        wartend.append(QStringLiteral("wartet: ") + eingabe);
+        wartend.append(Uebersetzen("Einblick", "wartet: ") + eingabe);
     const int bisher = WartendLst.count();
     Setzen(WartendLst, wartend);
     StandAnsagen(bisher);
@@ -672,17 +773,17 @@ void TEinblick::StandAnsagen(int BisherWartend)
 // The unit first, as the log has it, then the step it stands at.
 QString TEinblick::Standansage() const
 {
-    const QString einheit = QStringLiteral("Einheit %1").arg(Lehrstunde->Stand());
+    const QString einheit = Uebersetzen("Einblick", "Einheit %1").arg(Lehrstunde->Stand());
     switch (Halt) {
     case THalt::Anhalten:
-        return QStringLiteral("angehalten bei ") + einheit;
+        return Uebersetzen("Einblick", "angehalten bei ") + einheit;
     case THalt::Einheit:
         return einheit;
     case THalt::Schritt:
         return einheit + QStringLiteral(": ") + LetzteZeile;
     case THalt::Haltepunkt:
-        return einheit + QStringLiteral(": Haltepunkt, ") + Protokollschritt()
-                + QStringLiteral(" beginnt");
+        return einheit + Uebersetzen("Einblick", ": Haltepunkt, ") + Protokollschritt()
+                + Uebersetzen("Einblick", " beginnt");
     }
     return einheit;
 }
@@ -704,7 +805,8 @@ void TEinblick::TastenZeigen()
     std::vector<TTastenhilfe> tasten = Tasten;
     for (const TTastenhilfe& taste : Fronttasten())
         if (taste.Taste != Tastenname(Hilfetaste))
-            tasten.push_back({taste.Taste + QStringLiteral(" im Automaten"), taste.Wirkung});
+            tasten.push_back(
+                    {taste.Taste + Uebersetzen("Einblick", " im Automaten"), taste.Wirkung});
     HilfeZeigen(*this, tasten);
 }
 
@@ -713,7 +815,7 @@ void TEinblick::TastenZeigen()
 void TEinblick::UhrZeigen()
 {
     ZeitleisteWgt.SetUhr(Lehrstunde->Stand());
-    const QString text = QStringLiteral("Uhr: %1 Einheiten").arg(Lehrstunde->Stand());
+    const QString text = Uebersetzen("Einblick", "Uhr: %1 Einheiten").arg(Lehrstunde->Stand());
     if (UhrEdt.text() == text)
         return;
     UhrEdt.setText(text);
@@ -726,7 +828,7 @@ void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit
 {
     const TListe::TStand stand = Liste.Stand();
     Setzen(Anzahl,
-            QStringLiteral("%1: %2 von %3 Plätzen, Cursor auf %4")
+            Uebersetzen("Einblick", "%1: %2 von %3 Plätzen, Cursor auf %4")
                     .arg(Anzeige.accessibleName())
                     .arg(stand.Anzahl)
                     .arg(TListe::Kapazitaet)
@@ -737,8 +839,8 @@ void TEinblick::ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit
         QString text = Elementtext(element.get());
         // Place 0 stands before the first element; it holds one only where one stays there.
         if (platz == 0)
-            text = element ? text + QStringLiteral(" (bleibt an Index 0)")
-                           : QStringLiteral("(vor dem ersten)");
+            text = element ? text + Uebersetzen("Einblick", " (bleibt an Index 0)")
+                           : Uebersetzen("Einblick", "(vor dem ersten)");
         zeilen.append(
                 QStringLiteral("%1%2  %3")
                         .arg(platz == stand.Position ? QStringLiteral("►") : QStringLiteral(" "))
@@ -752,7 +854,7 @@ QString TEinblick::Handlerkette() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
     if (ebenen.empty())
-        return QStringLiteral("nichts");
+        return Uebersetzen("Einblick", "nichts");
     QStringList namen;
     for (const TProtokollzeilen::TEbene& ebene : ebenen)
         namen.append(ebene.Name);
@@ -764,6 +866,6 @@ QString TEinblick::Wartezeit() const
     const auto& ebenen = Zeilen.GetEbenen();
     for (auto ebene = ebenen.rbegin(); ebene != ebenen.rend(); ++ebene)
         if (ebene->Verzoegerung)
-            return QStringLiteral("%1 von %2 Einheiten").arg(ebene->Rest).arg(ebene->n);
+            return Uebersetzen("Einblick", "%1 von %2 Einheiten").arg(ebene->Rest).arg(ebene->n);
     return QStringLiteral("–");
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -75,8 +76,11 @@ public:
     QCheckBox VerschachteltHaltChk;
     QComboBox MuenzerHaltCbx;
     QListWidget WartendLst;
+    // The language of the machine's texts and of the view's, switched at once.
+    QComboBox SpracheCbx;
 
 protected:
+    void changeEvent(QEvent* Ereignis) override;
     void closeEvent(QCloseEvent* Schliessen) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
@@ -86,9 +90,12 @@ private:
     void Warten(TZeit::TWartephase Phase);
     void Zeile(std::int64_t Einheit, const QString& Text);
     void Aufbauen();
+    // Sets texts of the view now, and again in each language chosen later.
+    void Beschriften(std::function<void()> Setzen);
+    void SpracheAufbauen(QBoxLayout& Spalte);
     void SteuerungAufbauen(QBoxLayout& Spalte);
     void KnoepfeAufbauen(QBoxLayout& Spalte);
-    QString KnopfEinrichten(const TKnopfzeile& Zeile);
+    void KnopfEinrichten(const TKnopfzeile& Zeile);
     void ZustandAufbauen(QBoxLayout& Spalte);
     void ListenAufbauen(QBoxLayout& Spalte);
     void WerteAufbauen(QBoxLayout& Spalte);
@@ -142,6 +149,7 @@ private:
     TAnsage* Ansage = nullptr;
     // The view's keys, from its buttons, as its help lists them.
     std::vector<TTastenhilfe> Tasten;
+    std::vector<std::function<void()>> Beschriftungen;
     // What it listens to: the lines, the log, the delays, the sale and the lesson.
     std::array<QMetaObject::Connection, 6> Anmeldungen;
     bool Angemeldet = false;

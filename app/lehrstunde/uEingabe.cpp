@@ -7,10 +7,18 @@
 #include <array>
 
 namespace {
-const QString Klickwort = QStringLiteral("Klick");
-const QString Tastenwort = QStringLiteral("Taste");
-const QString Schliesswort = QStringLiteral("Schliessen");
-const QString Aufwort = QStringLiteral("auf");
+// Each keyword in the form written first, then in the other languages that a session may use.
+const QStringList Klickwort = {QStringLiteral("Klick"), QStringLiteral("Click")};
+const QStringList Tastenwort = {QStringLiteral("Taste"), QStringLiteral("Key")};
+const QStringList Schliesswort = {QStringLiteral("Schliessen"), QStringLiteral("Close")};
+const QStringList Aufwort = {QStringLiteral("auf"), QStringLiteral("on")};
+
+bool Ist(const QString& Wort, const QStringList& Formen)
+{
+    const QString form = Vergleichsform(Wort);
+    return std::ranges::any_of(Formen,
+            [&form](const QString& Schluessel) { return Vergleichsform(Schluessel) == form; });
+}
 
 // The keys that move the focus over the front or click what has it.
 struct TTaste
@@ -18,17 +26,19 @@ struct TTaste
     Qt::Key Taste;
     Qt::KeyboardModifiers Umschalter;
     const char* Name;
+    // Its English name, which a session may write for it.
+    const char* Englisch;
 };
 constexpr std::array<TTaste, 9> Tasten {{
-        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Umschalt+Tab"},
-        {Qt::Key_Space, Qt::NoModifier, "Leertaste"},
-        {Qt::Key_Return, Qt::NoModifier, "Eingabetaste"},
-        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-        {Qt::Key_Left, Qt::NoModifier, "Pfeil links"},
-        {Qt::Key_Right, Qt::NoModifier, "Pfeil rechts"},
-        {Qt::Key_Up, Qt::NoModifier, "Pfeil hoch"},
-        {Qt::Key_Down, Qt::NoModifier, "Pfeil runter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab", "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Umschalt+Tab", "Shift+Tab"},
+        {Qt::Key_Space, Qt::NoModifier, "Leertaste", "Space"},
+        {Qt::Key_Return, Qt::NoModifier, "Eingabetaste", "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "Enter", "Enter"},
+        {Qt::Key_Left, Qt::NoModifier, "Pfeil links", "Left arrow"},
+        {Qt::Key_Right, Qt::NoModifier, "Pfeil rechts", "Right arrow"},
+        {Qt::Key_Up, Qt::NoModifier, "Pfeil hoch", "Up arrow"},
+        {Qt::Key_Down, Qt::NoModifier, "Pfeil runter", "Down arrow"},
 }};
 } // namespace
 
@@ -36,14 +46,15 @@ QString TEingabe::Text() const
 {
     switch (Art) {
     case TArt::Klick:
-        return Klickwort + QLatin1Char(' ') + Ziel;
+        return Klickwort.front() + QLatin1Char(' ') + Ziel;
     case TArt::Taste:
-        return Tastenwort + QLatin1Char(' ') + Ziel
-                + (Auf.isEmpty() ? QString() : QLatin1Char(' ') + Aufwort + QLatin1Char(' ') + Auf);
+        return Tastenwort.front() + QLatin1Char(' ') + Ziel
+                + (Auf.isEmpty() ? QString()
+                                 : QLatin1Char(' ') + Aufwort.front() + QLatin1Char(' ') + Auf);
     case TArt::Schliessen:
         break;
     }
-    return Schliesswort;
+    return Schliesswort.front();
 }
 
 std::optional<TEingabe> TEingabe::Lesen(const QString& Text)
@@ -51,20 +62,20 @@ std::optional<TEingabe> TEingabe::Lesen(const QString& Text)
     const QStringList woerter = Text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (woerter.isEmpty())
         return std::nullopt;
-    const QString wort = Vergleichsform(woerter.front());
+    const QString& wort = woerter.front();
     const QStringList rest = woerter.mid(1);
-    if (wort == Vergleichsform(Schliesswort))
+    if (Ist(wort, Schliesswort))
         return rest.isEmpty() ? std::optional(TEingabe {TArt::Schliessen, {}, {}}) : std::nullopt;
     if (rest.isEmpty())
         return std::nullopt;
-    if (wort == Vergleichsform(Klickwort))
+    if (Ist(wort, Klickwort))
         return TEingabe {TArt::Klick, rest.join(QLatin1Char(' ')), {}};
-    if (wort != Vergleichsform(Tastenwort))
+    if (!Ist(wort, Tastenwort))
         return std::nullopt;
     // No key's name holds the word, so its first place ends the key.
     const qsizetype auf = std::distance(rest.begin(),
-            std::find_if(rest.begin(), rest.end(),
-                    [](const QString& w) { return Vergleichsform(w) == Vergleichsform(Aufwort); }));
+            std::find_if(
+                    rest.begin(), rest.end(), [](const QString& w) { return Ist(w, Aufwort); }));
     if (auf == 0 || auf + 1 == rest.size())
         return std::nullopt;
     return TEingabe {TArt::Taste, rest.mid(0, auf).join(QLatin1Char(' ')),
@@ -118,6 +129,14 @@ QStringList Tastennamen()
     return namen;
 }
 
+QStringList Tastenformen(const QString& Name)
+{
+    for (const TTaste& taste : Tasten)
+        if (Name == QLatin1String(taste.Name))
+            return {Name, QString::fromUtf8(taste.Englisch)};
+    return {};
+}
+
 std::optional<QString> Tastenname(const QKeyEvent& Ereignis)
 {
     // The keypad's Enter carries its own modifier; Shift+Tab comes as the back tab with Shift.
@@ -139,20 +158,35 @@ std::vector<TFrontteil> Frontteile()
 {
     // A tariff item is read with the selector it belongs to; a part is named by the caption it
     // shows where it takes a click.
-    const auto teil = [](const TFrontzeile& Zeile) {
-        const QString name = Zeile.Item < 0
-                ? Zeile.Sprechname
-                : Frontzeile(Zeile.Eltern).Sprechname + QStringLiteral(": ") + Zeile.Sprechname;
-        return TFrontteil {name, Zeile.Klickziel ? Zeile.Beschriftung : QString(), Zeile.Klickziel};
+    const auto teile = [](TSprache Sprache) {
+        const auto teil = [Sprache](const TFrontzeile& Zeile) {
+            const QString name = Zeile.Item < 0 ? Zeile.Sprechname
+                                                : Frontzeile(Zeile.Eltern, Sprache).Sprechname
+                            + QStringLiteral(": ") + Zeile.Sprechname;
+            return TFrontteil {
+                    name, Zeile.Klickziel ? Zeile.Beschriftung : QString(), Zeile.Klickziel};
+        };
+        std::vector<TFrontteil> liste;
+        for (const TMuenzart& art : Muenzarten)
+            liste.push_back(teil(Frontzeile(QLatin1String(art.Knopf.Name), Sprache)));
+        for (const TFrontzeile& zeile : Frontplan(Sprache))
+            if (!zeile.Sprechname.isEmpty() && !zeile.Muenzart && zeile.Item < 0)
+                liste.push_back(teil(zeile));
+        for (const TFrontzeile& zeile : Frontplan(Sprache))
+            if (zeile.Item >= 0)
+                liste.push_back(teil(zeile));
+        return liste;
     };
-    std::vector<TFrontteil> teile;
-    for (const TMuenzart& art : Muenzarten)
-        teile.push_back(teil(Frontzeile(QLatin1String(art.Knopf.Name))));
-    for (const TFrontzeile& zeile : Frontplan())
-        if (!zeile.Sprechname.isEmpty() && !zeile.Muenzart && zeile.Item < 0)
-            teile.push_back(teil(zeile));
-    for (const TFrontzeile& zeile : Frontplan())
-        if (zeile.Item >= 0)
-            teile.push_back(teil(zeile));
-    return teile;
+    // A session is written in German; each language's plan lists the same parts in one order.
+    std::vector<TFrontteil> deutsch = teile(TSprache::Deutsch);
+    for (const TSprachzeile& sprache : Sprachen) {
+        if (sprache.Sprache == TSprache::Deutsch)
+            continue;
+        const std::vector<TFrontteil> andere = teile(sprache.Sprache);
+        for (std::size_t i = 0; i < deutsch.size(); ++i)
+            for (const QString& form : {andere[i].Name, andere[i].Beschriftung})
+                if (!form.isEmpty())
+                    deutsch[i].Andere << form;
+    }
+    return deutsch;
 }

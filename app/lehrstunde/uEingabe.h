@@ -39,10 +39,13 @@ struct TFrontteil
     QString Beschriftung;
     // The part has a click of its own, which a session of the second version clicks.
     bool Klick = false;
+    // Its names and captions in the other languages, which a session may write for it.
+    QStringList Andere {};
 };
 
 // Every part of the front that has a name, made from the front's plan without a window: what a
-// session may name. The coins come first, by their table, the tariffs last.
+// session may name, by its German name, with its forms in the other languages. The coins come
+// first, by their table, the tariffs last.
 std::vector<TFrontteil> Frontteile();
 
 // The form in which a session's names and keywords are compared, so that a teacher need not
@@ -64,5 +67,8 @@ struct TSitzungsschritt
 std::optional<QString> Tastenname(const QKeyEvent& Ereignis);
 // Every name that Tastenname gives, in the order of the keys.
 QStringList Tastennamen();
+// The forms that a session may write for a key of that name: the name itself first, then its
+// name in the other languages.
+QStringList Tastenformen(const QString& Name);
 // The key and modifiers that a name of Tastenname stands for, or nothing for an unknown name.
 std::optional<QKeyCombination> TasteMitNamen(const QString& Name);

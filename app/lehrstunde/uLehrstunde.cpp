@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLehrstunde.h"
 #include "TApplication.h"
+#include "TRadioGroup.h"
 #include "Zugang.h"
 #include "uFenster.h"
+#include "uFrontplan.h"
 #include "uSitzung.h"
 #include "uZeit.h"
 #include <QGroupBox>
@@ -249,6 +251,21 @@ void TLehrstunde::Schliessanfrage()
 
 QString TLehrstunde::Steuerelementname(const QWidget& Steuerelement)
 {
+    // A control of the front is named in German, the one form that replays in any language.
+    const auto istEs = [&Steuerelement](const TFrontzeile& Zeile) {
+        if (Zeile.Item < 0)
+            return Zeile.Name == Steuerelement.objectName();
+        const auto* gruppe = qobject_cast<const TRadioGroup*>(Steuerelement.parentWidget());
+        return gruppe && gruppe->objectName() == Zeile.Eltern
+                && gruppe->Item(Zeile.Item) == &Steuerelement;
+    };
+    const std::vector<TFrontzeile>& plan = Frontplan(TSprache::Deutsch);
+    if (Steuerelement.window()->objectName() == plan.front().Name)
+        for (const TFrontzeile& zeile : plan)
+            if (!zeile.Sprechname.isEmpty() && istEs(zeile))
+                return zeile.Item < 0 ? zeile.Sprechname
+                                      : Frontzeile(zeile.Eltern, TSprache::Deutsch).Sprechname
+                                + QStringLiteral(": ") + zeile.Sprechname;
     const QString name = Steuerelement.accessibleName();
     if (name.isEmpty() || !qobject_cast<const QRadioButton*>(&Steuerelement))
         return name;

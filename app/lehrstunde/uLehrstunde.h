@@ -70,8 +70,8 @@ public:
     // pause and every stop point to come: the machine goes out of service as an idle one does.
     void Schliessanfrage();
 
-    // The name under which a session and a screen reader know a control of the front, or an
-    // empty text for a part that is none.
+    // The name under which a session knows a control of the front, as a screen reader says it
+    // in German whatever the language shown, or an empty text for a part that is none.
     static QString Steuerelementname(const QWidget& Steuerelement);
 
 signals:

@@ -2,6 +2,7 @@
 #include "uSitzung.h"
 #include "Dateilesen.h"
 #include "Zitat.h"
+#include "uSprache.h"
 #include <QByteArrayList>
 #include <QStringDecoder>
 #include <algorithm>
@@ -12,6 +13,10 @@
 namespace {
 const QString Kennung = QString::fromUtf8(Sitzungskennung);
 const QString ErsteKennung = QString::fromUtf8(ErsteSitzungskennung);
+// The header's lines as an English session writes them.
+const QString EnglischeKennung = QStringLiteral("Quendrix-Session 2");
+const QString ErsteEnglischeKennung = QStringLiteral("Quendrix-Session 1");
+const QString EnglischeTastaturzeile = QStringLiteral("Operation: Keyboard");
 
 // A unit: decimal digits alone, which fit 64 bits.
 struct TEinheit
@@ -59,11 +64,11 @@ QString Aufzaehlung(const QStringList& Namen)
 {
     QStringList zitiert;
     for (const QString& name : Namen)
-        zitiert << QStringLiteral("„%1“").arg(Zitat(name));
+        zitiert << Uebersetzen("Sitzung", "„%1“").arg(Zitat(name));
     const QString letzter = zitiert.takeLast();
     return zitiert.isEmpty()
             ? letzter
-            : zitiert.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
+            : zitiert.join(QStringLiteral(", ")) + Uebersetzen("Sitzung", " oder ") + letzter;
 }
 
 // The names of one kind that a session may write, each with the name that it stands for.
@@ -131,14 +136,15 @@ public:
         : Datei(Name)
     {
         for (const TFrontteil& teil : Teile)
-            for (const QString& form : {teil.Name, teil.Beschriftung})
+            for (const QString& form : QStringList {teil.Name, teil.Beschriftung} + teil.Andere)
                 if (!form.isEmpty()) {
                     Steuerelemente.Nennen(teil.Name, form);
                     if (teil.Klick)
                         Klickziele.Nennen(teil.Name, form);
                 }
         for (const QString& taste : Tastennamen())
-            Tasten.Nennen(taste, taste);
+            for (const QString& form : Tastenformen(taste))
+                Tasten.Nennen(taste, form);
     }
 
     // The line numbered Nummer, without its line ending, blanks at either end removed.
@@ -150,7 +156,7 @@ public:
 private:
     [[noreturn]] void Ablehnen(qsizetype Nummer, const QString& Grund) const
     {
-        throw ESitzungsfehler(Datei, QStringLiteral("Zeile %1 %2").arg(Nummer).arg(Grund));
+        throw ESitzungsfehler(Datei, Uebersetzen("Sitzung", "Zeile %1 %2").arg(Nummer).arg(Grund));
     }
     void Eingabe(qsizetype Nummer, const QString& Text);
     // The key and the control that the input names, as the names of this version of the file
@@ -175,7 +181,8 @@ void TLeser::Zeile(qsizetype Nummer, const QString& Zeile)
         return;
     const QString form = Vergleichsform(text);
     if (Version && Sitzung.Version >= 2 && Sitzung.Schritte.empty()
-            && form == Vergleichsform(QString::fromUtf8(Tastaturzeile))) {
+            && (form == Vergleichsform(QString::fromUtf8(Tastaturzeile))
+                    || form == Vergleichsform(EnglischeTastaturzeile))) {
         Sitzung.Tastatur = true;
         return;
     }
@@ -183,11 +190,13 @@ void TLeser::Zeile(qsizetype Nummer, const QString& Zeile)
         Eingabe(Nummer, text);
         return;
     }
-    if (form != Vergleichsform(Kennung) && form != Vergleichsform(ErsteKennung))
+    const bool zweite = form == Vergleichsform(Kennung) || form == Vergleichsform(EnglischeKennung);
+    if (!zweite && form != Vergleichsform(ErsteKennung)
+            && form != Vergleichsform(ErsteEnglischeKennung))
         Ablehnen(Nummer,
-                QStringLiteral("sollte die Versionszeile „%1“ sein, nicht „%2“.")
+                Uebersetzen("Sitzung", "sollte die Versionszeile „%1“ sein, nicht „%2“.")
                         .arg(Kennung, Zitat(text)));
-    Sitzung.Version = form == Vergleichsform(Kennung) ? 2 : 1;
+    Sitzung.Version = zweite ? 2 : 1;
     Version = true;
 }
 
@@ -195,7 +204,7 @@ void TLeser::Ende() const
 {
     if (!Version)
         throw ESitzungsfehler(
-                Datei, QStringLiteral("Ihr fehlt die Versionszeile „%1“.").arg(Kennung));
+                Datei, Uebersetzen("Sitzung", "Ihr fehlt die Versionszeile „%1“.").arg(Kennung));
 }
 
 QString TLeser::Name(
@@ -203,9 +212,9 @@ QString TLeser::Name(
 {
     if (const std::optional<QString> name = Namen.Finden(Text))
         return *name;
-    QString grund = QStringLiteral("%1: „%2“.").arg(Fehler, Zitat(Text));
+    QString grund = Uebersetzen("Sitzung", "%1: „%2“.").arg(Fehler, Zitat(Text));
     if (const QStringList naechste = Namen.Naechste(Text); !naechste.isEmpty())
-        grund += QStringLiteral(" Gemeint ist vielleicht %1.").arg(Aufzaehlung(naechste));
+        grund += Uebersetzen("Sitzung", " Gemeint ist vielleicht %1.").arg(Aufzaehlung(naechste));
     Ablehnen(Nummer, grund);
 }
 
@@ -216,23 +225,23 @@ void TLeser::ZieleBenennen(qsizetype Nummer, const QStringList& Woerter, TEingab
         const QString taste = Sitzung.Version < 2 && !Eingabe.Auf.isEmpty()
                 ? Woerter.mid(2).join(QLatin1Char(' '))
                 : Eingabe.Ziel;
-        Eingabe.Ziel
-                = Name(Nummer, Tasten, taste, QStringLiteral("nennt keine Taste der Bedienung"));
+        Eingabe.Ziel = Name(
+                Nummer, Tasten, taste, Uebersetzen("Sitzung", "nennt keine Taste der Bedienung"));
     }
     const TNamen& ziele = Sitzung.Version < 2 ? Steuerelemente : Klickziele;
     QString& steuerelement = Eingabe.Art == TEingabe::TArt::Klick ? Eingabe.Ziel : Eingabe.Auf;
     if (!steuerelement.isEmpty())
-        steuerelement = Name(
-                Nummer, ziele, steuerelement, QStringLiteral("nennt kein Steuerelement der Front"));
+        steuerelement = Name(Nummer, ziele, steuerelement,
+                Uebersetzen("Sitzung", "nennt kein Steuerelement der Front"));
 }
 
 void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
 {
     const auto nichtLesbar = [&] {
         Ablehnen(Nummer,
-                QStringLiteral("ist keine Eingabe: „%1“. Eine Eingabe ist eine Einheit, dann "
-                               "„Klick“ mit einem Steuerelement, „Taste“ mit einer Taste oder "
-                               "„Schliessen“.")
+                Uebersetzen("Sitzung",
+                        "ist keine Eingabe: „%1“. Eine Eingabe ist eine Einheit, dann „Klick“ mit "
+                        "einem Steuerelement, „Taste“ mit einer Taste oder „Schliessen“.")
                         .arg(Zitat(Text)));
     };
     const QStringList woerter = Text.simplified().split(QLatin1Char(' '));
@@ -241,7 +250,7 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
         nichtLesbar();
     if (!einheit.Wert)
         Ablehnen(Nummer,
-                QStringLiteral("nennt eine Einheit, die zu groß ist: „%1“.")
+                Uebersetzen("Sitzung", "nennt eine Einheit, die zu groß ist: „%1“.")
                         .arg(Zitat(woerter.front())));
     std::optional<TEingabe> eingabe = TEingabe::Lesen(woerter.mid(1).join(QLatin1Char(' ')));
     if (!eingabe)
@@ -250,7 +259,7 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
     std::vector<TSitzungsschritt>& schritte = Sitzung.Schritte;
     if (!schritte.empty() && *einheit.Wert < schritte.back().Einheit)
         Ablehnen(Nummer,
-                QStringLiteral("geht in der Zeit zurück: Einheit %1 nach Einheit %2.")
+                Uebersetzen("Sitzung", "geht in der Zeit zurück: Einheit %1 nach Einheit %2.")
                         .arg(*einheit.Wert)
                         .arg(schritte.back().Einheit));
     schritte.push_back({*einheit.Wert, *eingabe});
@@ -258,7 +267,7 @@ void TLeser::Eingabe(qsizetype Nummer, const QString& Text)
 } // namespace
 
 ESitzungsfehler::ESitzungsfehler(const QString& Dateiname, const QString& Grund)
-    : EDateifehler(QStringLiteral("Die Sitzung „%1“ lässt sich nicht abspielen: %2")
+    : EDateifehler(Uebersetzen("Sitzung", "Die Sitzung „%1“ lässt sich nicht abspielen: %2")
                            .arg(Sichtbar(Dateiname), Grund),
             Grund)
 {
@@ -285,8 +294,8 @@ TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile
                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString text = utf8.decode(zeile);
         if (utf8.hasError())
-            throw ESitzungsfehler(
-                    Datei, QStringLiteral("Zeile %1 ist kein gültiger UTF-8-Text.").arg(i + 1));
+            throw ESitzungsfehler(Datei,
+                    Uebersetzen("Sitzung", "Zeile %1 ist kein gültiger UTF-8-Text.").arg(i + 1));
         leser.Zeile(i + 1, text.trimmed());
     }
     leser.Ende();
@@ -296,13 +305,14 @@ TSitzung SitzungLesen(const QString& Datei, const std::vector<TFrontteil>& Teile
 QString Sitzungsbericht(const QString& Datei, const TSitzung& Sitzung)
 {
     const std::size_t anzahl = Sitzung.Schritte.size();
-    const QString eingaben = anzahl == 0 ? QStringLiteral("keine Eingabe")
-            : anzahl == 1
-            ? QStringLiteral("1 Eingabe bei Einheit %1").arg(Sitzung.Schritte.back().Einheit)
-            : QStringLiteral("%1 Eingaben, letzte bei Einheit %2")
-                      .arg(anzahl)
-                      .arg(Sitzung.Schritte.back().Einheit);
-    return QStringLiteral("%1: %2, Bedienung mit der %3.")
+    const QString eingaben = anzahl == 0 ? Uebersetzen("Sitzung", "keine Eingabe")
+            : anzahl == 1                ? Uebersetzen("Sitzung", "1 Eingabe bei Einheit %1")
+                                    .arg(Sitzung.Schritte.back().Einheit)
+                          : Uebersetzen("Sitzung", "%1 Eingaben, letzte bei Einheit %2")
+                                    .arg(anzahl)
+                                    .arg(Sitzung.Schritte.back().Einheit);
+    return Uebersetzen("Sitzung", "%1: %2, Bedienung mit der %3.")
             .arg(Sichtbar(Datei), eingaben,
-                    Sitzung.Tastatur ? QStringLiteral("Tastatur") : QStringLiteral("Maus"));
+                    Sitzung.Tastatur ? Uebersetzen("Sitzung", "Tastatur")
+                                     : Uebersetzen("Sitzung", "Maus"));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uZeitleiste.h"
+#include "uSprache.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -24,11 +25,8 @@ TZeitleiste::TZeitleiste(TProtokollzeilen& NeueZeilen)
     : Zeilen(NeueZeilen)
 {
     setObjectName(QStringLiteral("ZeitleisteWgt"));
-    setAccessibleName(QStringLiteral("Zeitleiste"));
-    setAccessibleDescription(QStringLiteral(
-            "Die Handler und ihre Schritte über den Einheiten der Uhr, jeder verschachtelte in "
-            "seinem Aufrufer; ein Klick wählt die Einheit"));
     setModel(&Eintraege);
+    Beschriften();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -100,17 +98,38 @@ void TZeitleiste::Verlassen(std::int64_t Einheit, const TProtokollzeilen::TEbene
     viewport()->update();
 }
 
+void TZeitleiste::Beschriften()
+{
+    setAccessibleName(Uebersetzen("Zeitleiste", "Zeitleiste"));
+    setAccessibleDescription(Uebersetzen("Zeitleiste",
+            "Die Handler und ihre Schritte über den Einheiten der Uhr, jeder verschachtelte in "
+            "seinem Aufrufer; ein Klick wählt die Einheit"));
+    for (std::size_t nummer = 0; nummer < Balken.size(); ++nummer)
+        Eintraege.setData(Eintraege.index(int(nummer)), Text(Balken[nummer]));
+}
+
+void TZeitleiste::changeEvent(QEvent* Ereignis)
+{
+    if (Ereignis->type() == QEvent::LanguageChange) {
+        Beschriften();
+        viewport()->update();
+    }
+    QListView::changeEvent(Ereignis);
+}
+
 QString TZeitleiste::Text(const TBalken& Balken)
 {
-    const QString art = Balken.Handler ? QStringLiteral("Handler") : QStringLiteral("Schritt");
-    QString text = Balken.Ende
-            ? QStringLiteral("%1 %2 von Einheit %3 bis %4")
-                      .arg(art, Balken.Name)
-                      .arg(Balken.Beginn)
-                      .arg(*Balken.Ende)
-            : QStringLiteral("%1 %2 ab Einheit %3, läuft").arg(art, Balken.Name).arg(Balken.Beginn);
+    const QString art = Balken.Handler ? Uebersetzen("Zeitleiste", "Handler")
+                                       : Uebersetzen("Zeitleiste", "Schritt");
+    QString text = Balken.Ende ? Uebersetzen("Zeitleiste", "%1 %2 von Einheit %3 bis %4")
+                                         .arg(art, Balken.Name)
+                                         .arg(Balken.Beginn)
+                                         .arg(*Balken.Ende)
+                               : Uebersetzen("Zeitleiste", "%1 %2 ab Einheit %3, läuft")
+                                         .arg(art, Balken.Name)
+                                         .arg(Balken.Beginn);
     if (!Balken.Aufrufer.isEmpty())
-        text += QStringLiteral(", in ") + Balken.Aufrufer;
+        text += Uebersetzen("Zeitleiste", ", in %1").arg(Balken.Aufrufer);
     return text;
 }
 
@@ -214,7 +233,7 @@ void TZeitleiste::paintEvent(QPaintEvent*)
     const QRect beschriftung(achse.left(), unten + 1, achse.width(), achse.bottom() - unten);
     maler.drawText(beschriftung, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     maler.drawText(beschriftung, Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("%1 Einheiten").arg(Spanne()));
+            Uebersetzen("Zeitleiste", "%1 Einheiten").arg(Spanne()));
     const int uhr = XVon(Uhr.value_or(Bis));
     maler.setPen(QPen(Uhrfarbe, 2));
     maler.drawLine(uhr, achse.top(), uhr, unten);

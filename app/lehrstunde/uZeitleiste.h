@@ -32,6 +32,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void mousePressEvent(QMouseEvent* Ereignis) override;
+    void changeEvent(QEvent* Ereignis) override;
 
 private:
     // A step's bar, and a run of delays on the row of the step that waits.
@@ -55,6 +56,8 @@ private:
     void Eingetreten(std::size_t Tiefe, const TProtokollzeilen::TEbene& Ebene);
     void Verlassen(std::int64_t Einheit, const TProtokollzeilen::TEbene& Ebene);
     void Bekannt(std::int64_t Einheit);
+    // Its name, its description and every item, in the language chosen now.
+    void Beschriften();
     // The unit at a point of the widget, on the axis as it is drawn now.
     std::int64_t EinheitBei(int X) const;
     // What a screen reader reads of a bar.

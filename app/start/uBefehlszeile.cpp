@@ -3,6 +3,7 @@
 #include "Dateiort.h"
 #include "Installation.h"
 #include "Zitat.h"
+#include "uSprache.h"
 #include "uZeit.h"
 #include "uZoom.h"
 #include <QCommandLineOption>
@@ -46,11 +47,9 @@ QString Hilfetext(const QList<QCommandLineOption>& Optionen)
     for (const QString& eintrag : spalte)
         breite = std::max(breite, eintrag.size());
 
-    QString text
-            = QStringLiteral("Aufruf: quendrix [OPTION]\n"
-                             "Ein Fahrscheinautomat mit Münzeinwurf zum Anschauen und Lernen.\n"
-                             "Ohne Option öffnet sich das Fenster des Automaten.\n\n"
-                             "Optionen:\n");
+    QString text = Uebersetzen("Befehlszeile",
+            "Aufruf: quendrix [OPTION]\nEin Fahrscheinautomat mit Münzeinwurf zum Anschauen und "
+            "Lernen.\nOhne Option öffnet sich das Fenster des Automaten.\n\nOptionen:\n");
     for (qsizetype i = 0; i < Optionen.size(); ++i)
         text += QStringLiteral("  %1  %2\n")
                         .arg(spalte[i].leftJustified(breite), Optionen[i].description());
@@ -92,11 +91,11 @@ std::optional<double> Zoomwert(const QString& Text)
 
 QString Versionstext()
 {
-    return QStringLiteral("Quendrix %1\n"
-                          "Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer\n"
-                          "<https://www.gnu.org/licenses/gpl-3.0.html>\n"
-                          "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
-                          "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n")
+    return Uebersetzen("Befehlszeile",
+            "Quendrix %1\nLizenz GPL-3.0-or-later: GNU GPL Version 3 oder "
+            "neuer\n<https://www.gnu.org/licenses/gpl-3.0.html>\nDies ist freie Software: Sie "
+            "dürfen sie ändern und weitergeben.\nEs gibt KEINE GARANTIE, soweit das Gesetz es "
+            "zulässt.\n")
             .arg(QLatin1String(QuendrixVersion));
 }
 
@@ -104,11 +103,12 @@ QString Versionstext()
 QString Ablehnung(const QCommandLineParser& Parser, bool Gelesen, const QStringList& Argumente)
 {
     if (!Parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("unbekannte Option „%1“")
+        return Uebersetzen("Befehlszeile", "unbekannte Option „%1“")
                 .arg(Zitat(Parser.unknownOptionNames().front()));
     if (!Gelesen)
-        return QStringLiteral("Aufruf „%1“ nicht verstanden").arg(Zitat(Argumente.join(u' ')));
-    return QStringLiteral("unerwartetes Argument „%1“")
+        return Uebersetzen("Befehlszeile", "Aufruf „%1“ nicht verstanden")
+                .arg(Zitat(Argumente.join(u' ')));
+    return Uebersetzen("Befehlszeile", "unerwartetes Argument „%1“")
             .arg(Zitat(Parser.positionalArguments().front()));
 }
 
@@ -132,11 +132,11 @@ QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOp
         const QString name = Optionsname(option.names().front());
         const QString datei = Parser.value(option);
         if (datei.isEmpty())
-            return QStringLiteral("%1 braucht den Namen einer Datei").arg(name);
+            return Uebersetzen("Befehlszeile", "%1 braucht den Namen einer Datei").arg(name);
         const QString pfad = Vollername(datei);
         for (qsizetype frueher = 0; frueher < pfade.size(); ++frueher)
             if (DieselbeDatei(pfade[frueher], pfad))
-                return QStringLiteral("%1 und %2 nennen dieselbe Datei „%3“")
+                return Uebersetzen("Befehlszeile", "%1 und %2 nennen dieselbe Datei „%3“")
                         .arg(namen[frueher], name, Zitat(datei));
         pfade << pfad;
         namen << name;
@@ -147,54 +147,67 @@ QString Dateifehler(const QCommandLineParser& Parser, const QList<QCommandLineOp
 // An option that names a file.
 QCommandLineOption Dateioption(const QString& Name, const QString& Beschreibung)
 {
-    return QCommandLineOption(Name, Beschreibung, QStringLiteral("DATEI"));
+    return QCommandLineOption(Name, Beschreibung, Uebersetzen("Befehlszeile", "DATEI"));
 }
 
 // The program's options, in the order that the help lists them.
 struct TOptionen
 {
-    const QCommandLineOption Hilfe {
-            {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("zeigt diese Hilfe")};
+    const QCommandLineOption Hilfe {{QStringLiteral("h"), QStringLiteral("help")},
+            Uebersetzen("Befehlszeile", "zeigt diese Hilfe")};
     const QCommandLineOption Version {{QStringLiteral("v"), QStringLiteral("version")},
-            QStringLiteral("zeigt die Version und die Lizenz")};
+            Uebersetzen("Befehlszeile", "zeigt die Version und die Lizenz")};
     const QCommandLineOption Einblick {QStringLiteral("einblick"),
-            QStringLiteral("öffnet neben dem Automaten das Fenster „Einblick“, das zeigt, was in "
-                           "ihm vorgeht")};
+            Uebersetzen("Befehlszeile",
+                    "öffnet neben dem Automaten das Fenster „Einblick“, das zeigt, was in ihm "
+                    "vorgeht")};
     const QCommandLineOption Tempo {QStringLiteral("tempo"),
-            QStringLiteral("eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 "
-                           "(ohne die Option 1); „vorlauf“ lässt die Einheiten ohne Warten, "
-                           "Zwischenbilder und Töne laufen"),
+            Uebersetzen("Befehlszeile",
+                    "eine Einheit der Verzögerungen dauert 1/F ms, F von 0,1 bis 10 (ohne die "
+                    "Option 1); „vorlauf“ lässt die Einheiten ohne Warten, Zwischenbilder und Töne "
+                    "laufen"),
             QStringLiteral("F")};
     const QCommandLineOption Zoom {QStringLiteral("zoom"),
-            QStringLiteral("vergrößert den Automaten und „Einblick“ um F, von 1 bis 3 (ohne die "
-                           "Option 1); Strg++, Strg+- und Strg+0 ändern die Größe im Lauf"),
+            Uebersetzen("Befehlszeile",
+                    "vergrößert den Automaten und „Einblick“ um F, von 1 bis 3 (ohne die Option "
+                    "1); Strg++, Strg+- und Strg+0 im Einblick ändern dort die Schrift"),
             QStringLiteral("F")};
+    const QCommandLineOption Sprache {QStringLiteral("sprache"),
+            Uebersetzen("Befehlszeile",
+                    "die Texte des Automaten in der Sprache S: de (Deutsch, ohne die Option) oder "
+                    "en (English)"),
+            QStringLiteral("S")};
     const QCommandLineOption Tastatur {QStringLiteral("tastatur"),
-            QStringLiteral("bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, "
-                           "die Schale und den Fahrschein, Leertaste und Eingabe drücken sie "
-                           "(unter einem Bildschirmleser ohnehin)")};
+            Uebersetzen("Befehlszeile",
+                    "bedient den Automaten mit der Tastatur: Tab erreicht jede Münze, „C“, die "
+                    "Schale und den Fahrschein, Leertaste und Eingabe drücken sie (unter einem "
+                    "Bildschirmleser ohnehin)")};
     const QCommandLineOption Anhalten {QStringLiteral("anhalten"),
-            QStringLiteral("startet den Automaten angehalten und öffnet „Einblick“: die Uhr steht, "
-                           "bis „Weiter“ oder ein Schritt sie bewegt")};
+            Uebersetzen("Befehlszeile",
+                    "startet den Automaten angehalten und öffnet „Einblick“: die Uhr steht, bis "
+                    "„Weiter“ oder ein Schritt sie bewegt")};
     const QCommandLineOption Aufnehmen = Dateioption(QStringLiteral("aufnehmen"),
-            QStringLiteral("schreibt jede Eingabe an der Front mit ihrer Einheit als Sitzung in "
-                           "DATEI"));
+            Uebersetzen("Befehlszeile",
+                    "schreibt jede Eingabe an der Front mit ihrer Einheit als Sitzung in DATEI"));
     const QCommandLineOption Abspielen = Dateioption(QStringLiteral("abspielen"),
-            QStringLiteral("spielt die Sitzung aus DATEI in die Front, jede Eingabe zu ihrer "
-                           "Einheit"));
+            Uebersetzen("Befehlszeile",
+                    "spielt die Sitzung aus DATEI in die Front, jede Eingabe zu ihrer Einheit"));
     const QCommandLineOption Protokoll = Dateioption(QStringLiteral("protokoll"),
-            QStringLiteral("schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"));
+            Uebersetzen("Befehlszeile",
+                    "schreibt jeden Eintrag des Protokolls mit seiner Einheit in DATEI"));
     const QCommandLineOption Spur = Dateioption(QStringLiteral("spur"),
-            QStringLiteral("schreibt den Lauf als Spur für einen Trace-Betrachter (Perfetto, "
-                           "chrome://tracing) in DATEI: jeden Handler und jede Verzögerung mit "
-                           "seinen Einheiten"));
+            Uebersetzen("Befehlszeile",
+                    "schreibt den Lauf als Spur für einen Trace-Betrachter (Perfetto, "
+                    "chrome://tracing) in DATEI: jeden Handler und jede Verzögerung mit seinen "
+                    "Einheiten"));
     const QCommandLineOption Pruefen = Dateioption(QStringLiteral("pruefen"),
-            QStringLiteral("prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu "
-                           "starten und nennt ihre Eingaben"));
+            Uebersetzen("Befehlszeile",
+                    "prüft die Sitzung in DATEI ohne Bildschirm und ohne den Automaten zu starten "
+                    "und nennt ihre Eingaben"));
 
     QList<QCommandLineOption> Alle() const
     {
-        return {Hilfe, Version, Einblick, Tastatur, Tempo, Zoom, Anhalten, Aufnehmen, Abspielen,
+        return {Hilfe, Version, Sprache, Einblick, Tastatur, Tempo, Zoom, Anhalten, Aufnehmen, Abspielen,
                 Protokoll, Spur, Pruefen};
     }
     QList<QCommandLineOption> Dateien() const
@@ -211,11 +224,11 @@ QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList
     if (!Gelesen || !Parser.positionalArguments().isEmpty())
         return Ablehnung(Parser, Gelesen, Argumente);
     if (Parser.isSet(Optionen.Tempo) && !Tempowert(Parser.value(Optionen.Tempo)))
-        return QStringLiteral("--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht "
-                              "„%1“")
+        return Uebersetzen("Befehlszeile",
+                "--tempo braucht eine Zahl von 0,1 bis 10 oder „vorlauf“, nicht „%1“")
                 .arg(Zitat(Parser.value(Optionen.Tempo)));
     if (Parser.isSet(Optionen.Zoom) && !Zoomwert(Parser.value(Optionen.Zoom)))
-        return QStringLiteral("--zoom braucht eine Zahl von 1 bis 3, nicht „%1“")
+        return Uebersetzen("Befehlszeile", "--zoom braucht eine Zahl von 1 bis 3, nicht „%1“")
                 .arg(Zitat(Parser.value(Optionen.Zoom)));
     return Dateifehler(Parser, Optionen.Dateien());
 }
@@ -226,14 +239,16 @@ bool MitPruefen(const QCommandLineParser& Parser, const TOptionen& Optionen)
     const QList<QCommandLineOption> alle = Optionen.Alle();
     return Parser.isSet(Optionen.Pruefen)
             && std::any_of(alle.begin(), alle.end(), [&](const QCommandLineOption& o) {
-                   return o.names() != Optionen.Pruefen.names() && Parser.isSet(o);
+                   return o.names() != Optionen.Pruefen.names()
+                           && o.names() != Optionen.Sprache.names() && Parser.isSet(o);
                });
 }
 
 void Ablehnen(TBefehlszeile& Befehlszeile, const QString& Grund)
 {
     Schreiben(stderr,
-            QStringLiteral("quendrix: %1\n„quendrix --help“ zeigt, welche Optionen es gibt.\n")
+            Uebersetzen("Befehlszeile",
+                    "quendrix: %1\n„quendrix --help“ zeigt, welche Optionen es gibt.\n")
                     .arg(Grund));
     Befehlszeile.Ende = 2;
 }
@@ -264,11 +279,13 @@ bool Ausgeben(const QString& Text)
     Schreiben(stdout, Text);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    const QString grund = errno == ENOSPC ? QStringLiteral(": Auf dem Gerät ist kein Platz mehr")
-            : errno == EIO                ? QStringLiteral(": Ein- oder Ausgabefehler")
-                                          : QString();
+    const QString grund = errno == ENOSPC
+            ? Uebersetzen("Befehlszeile", ": Auf dem Gerät ist kein Platz mehr")
+            : errno == EIO ? Uebersetzen("Befehlszeile", ": Ein- oder Ausgabefehler")
+                           : QString();
     Schreiben(stderr,
-            QStringLiteral("quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n").arg(grund));
+            Uebersetzen("Befehlszeile", "quendrix: Die Ausgabe lässt sich nicht schreiben%1.\n")
+                    .arg(grund));
     return false;
 }
 
@@ -285,14 +302,26 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
     const bool gelesen = parser.parse(QStringList {QStringLiteral("quendrix")} + argumente);
 
     TBefehlszeile befehlszeile;
+    // The language comes first, so that the help and every message are in it.
+    const QString sprache = parser.value(optionen.Sprache);
+    if (gelesen && parser.isSet(optionen.Sprache)) {
+        befehlszeile.Sprache = SpracheMitKuerzel(sprache);
+        if (befehlszeile.Sprache)
+            SpracheWaehlen(*befehlszeile.Sprache);
+    }
     if (const QString fehler = Fehler(parser, gelesen, argumente, optionen); !fehler.isEmpty())
         Ablehnen(befehlszeile, fehler);
+    else if (parser.isSet(optionen.Sprache) && !befehlszeile.Sprache)
+        Ablehnen(befehlszeile,
+                Uebersetzen("Befehlszeile", "--sprache braucht de oder en, nicht „%1“")
+                        .arg(Zitat(sprache)));
     else if (parser.isSet(optionen.Hilfe))
-        befehlszeile.Ende = Ausgeben(Hilfetext(optionen.Alle())) ? 0 : 1;
+        befehlszeile.Ende = Ausgeben(Hilfetext(TOptionen().Alle())) ? 0 : 1;
     else if (parser.isSet(optionen.Version))
         befehlszeile.Ende = Ausgeben(Versionstext()) ? 0 : 1;
     else if (MitPruefen(parser, optionen))
-        Ablehnen(befehlszeile, QStringLiteral("--pruefen steht allein: es prüft nur die Sitzung"));
+        Ablehnen(befehlszeile,
+                Uebersetzen("Befehlszeile", "--pruefen steht allein: es prüft nur die Sitzung"));
     else
         Uebernehmen(parser, optionen, befehlszeile);
     return befehlszeile;

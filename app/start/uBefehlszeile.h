@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "uSprache.h"
 #include <QString>
 #include <optional>
 
@@ -33,6 +34,8 @@ struct TBefehlszeile
     }
     // Every control that a click works on takes the focus, and Space and Enter click it.
     bool Tastatur = false;
+    // The language of the machine's own texts, where one was asked for.
+    std::optional<TSprache> Sprache;
     // One unit of delay lasts 1/Tempo ms; Vorlaufstempo for the fast-forward.
     double Tempo = 1.0;
     // The machine and the view are shown this many times larger: geometry, fonts and pictures.
@@ -43,7 +46,7 @@ struct TBefehlszeile
 // output cannot take it, as on a full disk.
 bool Ausgeben(const QString& Text);
 
-// Reads the program's arguments. The help and the version go to standard output, a refusal to
-// standard error, all in German. It needs no application object, so that it works without a
-// screen.
+// Reads the program's arguments and chooses the language that they ask for. The help and the
+// version go to standard output, a refusal to standard error, all in that language, else German. It
+// needs no application object, so that it works without a screen.
 TBefehlszeile BefehlszeileLesen(int argc, char** argv);

@@ -13,7 +13,7 @@ struct TTastenhilfe
 };
 
 // The keys of the front under keyboard operation.
-const std::vector<TTastenhilfe>& Fronttasten();
+std::vector<TTastenhilfe> Fronttasten();
 
 // Shows the keys in a dialog over Fenster, one a line, which a screen reader reads as the list
 // it is; Escape or "Schließen" closes it. The machine goes on meanwhile.

@@ -40,14 +40,29 @@ void Beschreiben(QWidget& Steuerelement, const QString& Text)
 }
 
 // A tariff with what is due for it, and what the machine keeps of the coins put in before it.
-QString Tariftext(const TTarif& Tarif, std::int32_t Behalten)
+QString Tarifansage(const TTarif& Tarif, std::int32_t Behalten)
 {
-    QString text = QStringLiteral("%1, noch %2")
-                           .arg(Tarif.Sprechname.toString(), Sprechbetrag(Tarif.Preis));
+    QString text = Uebersetzen("Zugang", "%1, noch %2")
+                           .arg(Tariftext(QString::fromUtf8(Tarif.Sprechname)),
+                                   Sprechbetrag(Tarif.Preis));
     if (Behalten > 0)
-        text += QStringLiteral(". Die %1 von vorher behält der Automat")
+        text += Uebersetzen("Zugang", ". Die %1 von vorher behält der Automat")
                         .arg(Sprechbetrag(Behalten));
     return text;
+}
+
+// The names and descriptions of the front's controls in the language spoken now.
+void Benennen(TFensterFrm& Fenster)
+{
+    for (const TFrontzeile& zeile : Frontplan()) {
+        QWidget* steuerelement = Steuerelement(Fenster, zeile);
+        if (!zeile.Sprechname.isEmpty())
+            steuerelement->setAccessibleName(zeile.Sprechname);
+        if (!zeile.Beschreibung.isEmpty())
+            steuerelement->setAccessibleDescription(zeile.Beschreibung);
+    }
+    VorlesenAls(Fenster.AusgabeImg, Uebersetzen("Zugang", "Rückgeld nehmen"));
+    VorlesenAls(Fenster.FscheinPnl, Uebersetzen("Zugang", "Fahrschein nehmen"));
 }
 
 // Keeps what a screen reader reads of the front as a sighted user sees it: the display with
@@ -79,7 +94,7 @@ public:
         connect(&Fenster, &TFensterFrm::TastaturbedienungGeaendert, this, &TZugang::Einfuehren);
         // The tariff is said before its check mark, which a screen reader would speak first.
         connect(&Fenster.TarifwaehlerRGrp, &TRadioGroup::Waehlt, this, [this](int Index) {
-            Ansage.SofortAnsagen(Tariftext(Tarife[std::size_t(Index)], Wert(Stand.Eingabe())));
+            Ansage.SofortAnsagen(Tarifansage(Tarife[std::size_t(Index)], Wert(Stand.Eingabe())));
             TarifAngesagt = true;
         });
         connect(&Fenster, &TFensterFrm::TarifUebernommen, this, &TZugang::TarifAnsagen);
@@ -87,27 +102,27 @@ public:
         connect(&Fenster, &TFensterFrm::FalschgeldZurueckgewiesen, this, [this] {
             Ansage.Ansagen(
                     Frontzeile(QLatin1String(Muenzart<TFalscherFuffziger>().Knopf.Name)).Sprechname
-                    + QStringLiteral(" zurückgewiesen"));
+                    + Uebersetzen("Zugang", " zurückgewiesen"));
         });
         connect(&Fenster, &TFensterFrm::FahrscheinAusgegeben, this, [this] {
             if (!std::exchange(FahrscheinAngesagt, false))
-                Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext());
+                Ansage.Ansagen(Uebersetzen("Zugang", "Fahrschein ") + Scheintext());
         });
         connect(&Fenster, &TFensterFrm::WechselgeldAusgelegt, this, [this] {
             const QString muenzen = Muenzliste(Stand.Ausgabe());
-            Ansage.Ansagen(muenzen.isEmpty() ? QStringLiteral("Kein Rückgeld")
-                                             : QStringLiteral("Rückgeld: ") + muenzen);
+            Ansage.Ansagen(muenzen.isEmpty() ? Uebersetzen("Zugang", "Kein Rückgeld")
+                                             : Uebersetzen("Zugang", "Rückgeld: ") + muenzen);
         });
         connect(&Fenster, &TFensterFrm::MuenzenZurueckgegeben, this, [this] {
             const QString muenzen = Muenzliste(Stand.Ausgabe());
             Ansage.Ansagen(muenzen.isEmpty()
-                            ? QStringLiteral("Abbruch, keine Münzen zurückgegeben")
-                            : QStringLiteral("Abbruch, zurückgegeben: ") + muenzen);
+                            ? Uebersetzen("Zugang", "Abbruch, keine Münzen zurückgegeben")
+                            : Uebersetzen("Zugang", "Abbruch, zurückgegeben: ") + muenzen);
         });
         connect(&Fenster, &TFensterFrm::RueckgeldGenommen, this,
-                [this] { Ansage.Ansagen(QStringLiteral("Rückgeld genommen")); });
+                [this] { Ansage.Ansagen(Uebersetzen("Zugang", "Rückgeld genommen")); });
         connect(&Fenster, &TFensterFrm::FahrscheinGenommen, this,
-                [this] { Ansage.Ansagen(QStringLiteral("Fahrschein genommen")); });
+                [this] { Ansage.Ansagen(Uebersetzen("Zugang", "Fahrschein genommen")); });
     }
 
     // Where the sale stands: the display, the coins in, the ticket and the tray.
@@ -115,13 +130,14 @@ public:
     {
         QStringList teile {Anzeigetext()};
         const QString eingeworfen = Muenzliste(Stand.Eingabe());
-        teile << (eingeworfen.isEmpty() ? QStringLiteral("keine Münzen eingeworfen")
-                                        : QStringLiteral("eingeworfen: ") + eingeworfen);
+        teile << (eingeworfen.isEmpty() ? Uebersetzen("Zugang", "keine Münzen eingeworfen")
+                                        : Uebersetzen("Zugang", "eingeworfen: ") + eingeworfen);
         if (Schein.isVisible())
-            teile << QStringLiteral("Fahrschein ") + Scheintext() + QStringLiteral(" liegt bereit");
+            teile << Uebersetzen("Zugang", "Fahrschein ") + Scheintext()
+                            + Uebersetzen("Zugang", " liegt bereit");
         const QString schale = Schaleninhalt();
-        teile << (schale.isEmpty() ? QStringLiteral("Schale leer")
-                                   : QStringLiteral("in der Schale: ") + schale);
+        teile << (schale.isEmpty() ? Uebersetzen("Zugang", "Schale leer")
+                                   : Uebersetzen("Zugang", "in der Schale: ") + schale);
         Ansage.Ansagen(teile.join(QStringLiteral("; ")));
     }
 
@@ -131,6 +147,8 @@ protected:
         const auto art = Ereignis->type();
         if (Objekt == &Fenster && art == QEvent::WindowActivate)
             Einfuehren();
+        else if (Objekt == &Fenster && art == QEvent::LanguageChange)
+            Umbenennen();
         else if (Objekt == &Schale && art == QEvent::Paint)
             SchaleBeschreiben();
         else if (Objekt == &Schein && art == QEvent::Show)
@@ -142,6 +160,21 @@ protected:
     }
 
 private:
+    // A new language: the names at once, what tells the sale once the front shows it anew.
+    void Umbenennen()
+    {
+        Benennen(Fenster);
+        QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    AnzeigeVorlesen();
+                    SchaleBeschreiben();
+                    if (Schein.isVisible())
+                        Beschreiben(Schein, Scheintext());
+                },
+                Qt::QueuedConnection);
+    }
+
     // Only the open flap shows the coins of the tray. The list is read without its cursor: a
     // lay-out that a paint interrupts relies on it.
     QString Schaleninhalt() const
@@ -152,7 +185,7 @@ private:
     void SchaleBeschreiben()
     {
         const QString muenzen = Schaleninhalt();
-        Beschreiben(Schale, muenzen.isEmpty() ? QStringLiteral("Leer") : muenzen);
+        Beschreiben(Schale, muenzen.isEmpty() ? Uebersetzen("Zugang", "Leer") : muenzen);
     }
 
     // The ticket of the last tariff chosen, its price as a person says it.
@@ -160,23 +193,23 @@ private:
     {
         const TFahrschein& fahrschein = Stand.Fahrschein();
         return QStringLiteral("%1, %2").arg(
-                fahrschein.GetBezeichnung(), Sprechbetrag(fahrschein.GetPreis()));
+                Tariftext(fahrschein.GetBezeichnung()), Sprechbetrag(fahrschein.GetPreis()));
     }
 
     // What the display shows, in words: the prompt, the end of service, or what is due.
     QString Anzeigetext() const
     {
         const QString text = Fenster.DisplayEdt.text();
-        if (!Stand.TarifGewaehlt() || text == AusserBetriebAnzeige)
+        if (!Stand.TarifGewaehlt() || text == Fronttext(AusserBetriebAnzeige))
             return text.trimmed();
         return Stand.Restbetrag() > 0
-                ? QStringLiteral("noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag()))
-                : QStringLiteral("bezahlt");
+                ? Uebersetzen("Zugang", "noch %1 zu zahlen").arg(Sprechbetrag(Stand.Restbetrag()))
+                : Uebersetzen("Zugang", "bezahlt");
     }
 
     void AnzeigeVorlesen()
     {
-        VorlesenAls(Fenster.DisplayEdt, QStringLiteral("Anzeige: ") + Anzeigetext());
+        VorlesenAls(Fenster.DisplayEdt, Uebersetzen("Zugang", "Anzeige: ") + Anzeigetext());
     }
 
     // The display reads as what it shows; of its changes the prompt and the end of service are
@@ -184,7 +217,7 @@ private:
     void AnzeigeAnsagen(const QString& Text)
     {
         AnzeigeVorlesen();
-        if (Text == Aufforderungsanzeige || Text == AusserBetriebAnzeige)
+        if (Text == Fronttext(Aufforderungsanzeige) || Text == Fronttext(AusserBetriebAnzeige))
             Ansage.Ansagen(Text.trimmed());
     }
 
@@ -192,15 +225,16 @@ private:
     // that pays, the ticket it buys, as soon as it is in and before the ticket slides out.
     void MuenzeAnsagen(const TMuenzart& Art)
     {
-        const QString muenze = Sprechbetrag(Art.Wert) + QStringLiteral(" eingeworfen");
+        const QString muenze = Sprechbetrag(Art.Wert) + Uebersetzen("Zugang", " eingeworfen");
         // The coin is counted once the handler goes on: what is due follows from what is in.
         const std::int32_t rest = Stand.Fahrschein().GetPreis() - Wert(Stand.Eingabe());
         if (!Stand.TarifGewaehlt()) {
-            Ansage.Ansagen(muenze + QStringLiteral(" – bitte zuerst Tarif wählen, C gibt zurück"));
+            Ansage.Ansagen(
+                    muenze + Uebersetzen("Zugang", " – bitte zuerst Tarif wählen, C gibt zurück"));
         } else if (rest > 0) {
-            Ansage.Ansagen(muenze + QStringLiteral(", noch ") + Sprechbetrag(rest));
+            Ansage.Ansagen(muenze + Uebersetzen("Zugang", ", noch ") + Sprechbetrag(rest));
         } else {
-            Ansage.Ansagen(QStringLiteral("Fahrschein ") + Scheintext());
+            Ansage.Ansagen(Uebersetzen("Zugang", "Fahrschein ") + Scheintext());
             FahrscheinAngesagt = true;
         }
     }
@@ -209,8 +243,8 @@ private:
     void TarifAnsagen(std::int32_t Behalten)
     {
         if (!std::exchange(TarifAngesagt, false))
-            Ansage.Ansagen(
-                    Tariftext(Tarife[std::size_t(Fenster.TarifwaehlerRGrp.ItemIndex())], Behalten));
+            Ansage.Ansagen(Tarifansage(
+                    Tarife[std::size_t(Fenster.TarifwaehlerRGrp.ItemIndex())], Behalten));
     }
 
     // Once keyboard operation is on and the front has the focus, it says how it is worked.
@@ -219,10 +253,10 @@ private:
         if (Eingefuehrt || !Fenster.Tastaturbedienung() || !Fenster.isActiveWindow())
             return;
         Eingefuehrt = true;
-        Ansage.Ansagen(QStringLiteral("Tab wählt, Leertaste drückt, F1 Hilfe"));
+        Ansage.Ansagen(Uebersetzen("Zugang", "Tab wählt, Leertaste drückt, F1 Hilfe"));
     }
 
-    const TFensterFrm& Fenster;
+    TFensterFrm& Fenster;
     const TVerkaufsstand& Stand;
     TPanel& Klappe;
     TImage& Schale;
@@ -239,20 +273,12 @@ void ZugangEinrichten(TFensterFrm& Fenster)
     // The slot takes coins, not typing: it reads as a part of the front by its name alone, not
     // as a field or a label.
     RolleSetzen(Fenster.MuenzEinwurfEdt, QAccessible::Client);
-    for (const TFrontzeile& zeile : Frontplan()) {
-        QWidget* steuerelement = Steuerelement(Fenster, zeile);
-        if (!zeile.Sprechname.isEmpty())
-            steuerelement->setAccessibleName(zeile.Sprechname);
-        if (!zeile.Beschreibung.isEmpty())
-            steuerelement->setAccessibleDescription(zeile.Beschreibung);
-    }
     // The display reads as one line with what it shows; the tray and the ticket are there to
     // be taken.
     RolleSetzen(Fenster.DisplayEdt, QAccessible::Client);
     RolleSetzen(Fenster.AusgabeImg, QAccessible::Button);
     RolleSetzen(Fenster.FscheinPnl, QAccessible::Button);
-    VorlesenAls(Fenster.AusgabeImg, QStringLiteral("Rückgeld nehmen"));
-    VorlesenAls(Fenster.FscheinPnl, QStringLiteral("Fahrschein nehmen"));
+    Benennen(Fenster);
     auto* zugang = new TZugang(Fenster);
     TastaturbedienungEinrichten(Fenster);
     // The help and where the sale stands, under keyboard operation.
