@@ -71,7 +71,8 @@ void Speichern(const QImage& Bild, const QDir& Ordner, const QString& Datei)
         throw std::runtime_error("kann " + pfad.toStdString() + " nicht schreiben");
 }
 
-// Each kind's picture at the size at which the tray shows it, on the tray's colour.
+// Each kind's picture at the size at which the tray shows it, on the tray's colour, and drawn
+// anew at the finer ratios' sizes for a denser screen.
 void BilderSchreiben(const QDir& Ordner)
 {
     for (const TMuenzart& art : Muenzarten) {
@@ -79,8 +80,13 @@ void BilderSchreiben(const QDir& Ordner)
         const QSize groesse
                 = art.Ablage ? QSize(art.Ablage->Breite, art.Ablage->Hoehe) : zeichnung.Bild;
         const int sichtbar = zeichnung.Sichtbar ? zeichnung.Sichtbar : groesse.height();
-        Speichern(MuenzeZeichnen(zeichnung.Praegung, groesse, sichtbar, Schalenfarbe), Ordner,
-                QLatin1String(art.Bildname) + QStringLiteral(".bmp"));
+        const QString datei = QLatin1String(art.Bildname) + QStringLiteral(".bmp");
+        Speichern(
+                MuenzeZeichnen(zeichnung.Praegung, groesse, sichtbar, Schalenfarbe), Ordner, datei);
+        for (const double stufe : Feinstufen)
+            Speichern(MuenzeZeichnen(zeichnung.Praegung, (QSizeF(groesse) * stufe).toSize(),
+                              qRound(sichtbar * stufe), Schalenfarbe),
+                    Ordner, Feindatei(datei, stufe));
     }
 }
 

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // What a list's place holds: the coin's kind and value.
@@ -803,6 +804,7 @@ void TEinblick::TastaturFolgen(bool Ein)
 void TEinblick::TastenZeigen()
 {
     std::vector<TTastenhilfe> tasten = Tasten;
+    std::ranges::copy(TTextzoom::Tasten(), std::back_inserter(tasten));
     for (const TTastenhilfe& taste : Fronttasten())
         if (taste.Taste != Tastenname(Hilfetaste))
             tasten.push_back(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "uHilfe.h"
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,9 @@ public:
     static constexpr double Stufe = 1.25;
 
     TTextzoom(QWidget& NeuerInhalt, QWidget& Fenster);
+
+    // The keys as the help lists them, named as the screen's platform names them.
+    static std::vector<TTastenhilfe> Tasten();
 
     double Faktor() const { return Wert; }
     void SetFaktor(double Neu);

@@ -2,6 +2,7 @@
 #include "uDatenordner.h"
 #include "Dateiort.h"
 #include "Exception.h"
+#include "Feinstufen.h"
 #include "Installation.h"
 #include "Klangmodul.h"
 #include "uMuenzarten.h"
@@ -47,8 +48,12 @@ void EigeneDatenSchuetzen(const QString& Dateiname)
 {
     QStringList eigene {QStringLiteral("wartung.txt"),
             QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(KlangmodulDatei))};
-    for (const TMuenzart& art : Muenzarten)
-        eigene << QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(art.Bildname));
+    for (const TMuenzart& art : Muenzarten) {
+        const QString bild = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(art.Bildname));
+        eigene << bild;
+        for (const double stufe : Feinstufen)
+            eigene << Feindatei(bild, stufe);
+    }
     for (const QString& eigen : eigene)
         if (DieselbeDatei(QFileInfo(eigen).absoluteFilePath(), Dateiname))
             throw EFCreateError(

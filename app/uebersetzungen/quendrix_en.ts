@@ -703,6 +703,25 @@ Quendrixes</translation>
     </message>
 </context>
 <context>
+    <name>Textzoom</name>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>vergrößert die Schrift des Einblicks</source>
+        <translation>enlarges the text of the Look inside</translation>
+    </message>
+    <message>
+        <source>verkleinert die Schrift des Einblicks, nie unter ihre eigene Größe</source>
+        <translation>makes the text of the Look inside smaller, never below its own size</translation>
+    </message>
+    <message>
+        <source>zeigt die Schrift des Einblicks wieder in ihrer eigenen Größe</source>
+        <translation>shows the text of the Look inside in its own size again</translation>
+    </message>
+</context>
+<context>
     <name>Zeitleiste</name>
     <message>
         <source>Zeitleiste</source>

@@ -2,9 +2,13 @@
 #include "TBitmap.h"
 #include "Dateilesen.h"
 #include "Exception.h"
+#include "Feinstufen.h"
 #include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
@@ -70,22 +74,48 @@ void TBitmap::SetGroesse(int NeueBreite, int NeueHoehe)
     Hoehe = std::max(NeueHoehe, 0);
     if (Breite == 0 || Hoehe == 0) {
         Bild = QImage();
+        Feiner.clear();
         return;
     }
     // The area that enlarging adds is white, as a new bitmap is.
-    QImage neu(this->Breite, this->Hoehe, QImage::Format_RGB32);
-    neu.fill(Qt::white);
-    if (!Bild.isNull()) {
-        QPainter maler(&neu);
-        maler.drawImage(0, 0, Bild);
+    const auto beschnitten = [](const QImage& Alt, QSize Groesse) {
+        QImage neu(Groesse, QImage::Format_RGB32);
+        neu.fill(Qt::white);
+        if (!Alt.isNull()) {
+            QPainter maler(&neu);
+            maler.drawImage(0, 0, Alt);
+        }
+        return neu;
+    };
+    Bild = beschnitten(Bild, QSize(Breite, Hoehe));
+    for (QImage& fein : Feiner) {
+        const qreal stufe = fein.devicePixelRatio();
+        fein.setDevicePixelRatio(1.0);
+        fein = beschnitten(fein, (QSizeF(Breite, Hoehe) * stufe).toSize());
+        fein.setDevicePixelRatio(stufe);
     }
-    Bild = std::move(neu);
 }
 
 void TBitmap::LoadFromFile(const QString& Dateiname)
 {
     const QString pfad = QString(Dateiname).replace(QLatin1Char('\\'), QLatin1Char('/'));
     LoadFromData(DateiLesen(pfad, GroessteDatei), pfad);
+    // Read only where a screen has use for them, which leaves one pixel to the pixel as it was.
+    const auto dicht = [](const QScreen* Bildschirm) { return Bildschirm->devicePixelRatio() > 1; };
+    if (!qGuiApp || !std::ranges::any_of(QGuiApplication::screens(), dicht))
+        return;
+    for (const double stufe : Feinstufen) {
+        const QString feindatei = Feindatei(pfad, stufe);
+        if (!QFileInfo(feindatei).isFile())
+            continue;
+        TBitmap fein;
+        fein.LoadFromData(DateiLesen(feindatei, GroessteDatei), feindatei);
+        // One that does not fit this picture belongs to another.
+        if (fein.Bild.size() != (QSizeF(Bild.size()) * stufe).toSize())
+            continue;
+        fein.Bild.setDevicePixelRatio(stufe);
+        Feiner << fein.Bild;
+    }
 }
 
 void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
@@ -122,4 +152,5 @@ void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
     Bild = gelesen.convertToFormat(QImage::Format_RGB32);
     Breite = Bild.width();
     Hoehe = Bild.height();
+    Feiner.clear();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // A picture in memory, loaded from Windows bitmap files only. Changing its size crops or
-// extends it without scaling.
+// extends it without scaling. Beside the file it reads the same picture drawn for the larger
+// device pixel ratios, where such files lie there (see Feinstufen.h); they follow its size.
 class TBitmap
 {
 public:
@@ -21,11 +23,15 @@ public:
     void SetHeight(int NeueHoehe);
 
     // Names may use `\` as the separator; they are read relative to the working directory.
+    // The finer ones are read where a screen has more than one device pixel to the pixel; one
+    // that is missing is no error: the picture is then enlarged.
     void LoadFromFile(const QString& Dateiname);
     // The same for the content of a file that has been read; Dateiname names it in reports.
     void LoadFromData(const QByteArray& Inhalt, const QString& Dateiname);
 
     const QImage& Image() const { return Bild; }
+    // The finer pictures, each with its device pixel ratio set, the smallest ratio first.
+    const QList<QImage>& FeinereBilder() const { return Feiner; }
 
 private:
     void SetGroesse(int NeueBreite, int NeueHoehe);
@@ -34,4 +40,5 @@ private:
     int Breite = 0;
     int Hoehe = 0;
     QImage Bild;
+    QList<QImage> Feiner;
 };

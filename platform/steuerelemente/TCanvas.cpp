@@ -1,9 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCanvas.h"
+#include "Feinstufen.h"
 #include "TBitmap.h"
 #include "TImage.h"
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+// A rectangle of layout pixels in the device pixels of a ratio; neighbours stay neighbours.
+QRect Geraetepixel(const QRect& Flaeche, qreal Verhaeltnis)
+{
+    const auto punkt = [Verhaeltnis](int X, int Y) {
+        return QPoint(qRound(X * Verhaeltnis), qRound(Y * Verhaeltnis));
+    };
+    return QRect(punkt(Flaeche.left(), Flaeche.top()),
+            punkt(Flaeche.right() + 1, Flaeche.bottom() + 1) - QPoint(1, 1));
+}
+
+// Paints on the image's picture in device pixels, where it has one.
+template<class TMalen>
+void FeinMalen(TImage& Bild, TMalen Malen)
+{
+    QImage& fein = Bild.Feinbild();
+    if (fein.isNull())
+        return;
+    const qreal verhaeltnis = fein.devicePixelRatio();
+    fein.setDevicePixelRatio(1.0);
+    {
+        QPainter maler(&fein);
+        Malen(maler, verhaeltnis);
+    }
+    fein.setDevicePixelRatio(verhaeltnis);
+}
+} // namespace
 
 TCanvas::TCanvas(TImage& NeuesBild)
     : Bild(NeuesBild)
@@ -25,6 +54,12 @@ void TCanvas::Rectangle(int L, int T, int R, int B)
         if (!innen.isEmpty())
             maler.fillRect(innen, AlsQColor(Brush.Color));
     }
+    FeinMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
+        Maler.fillRect(Geraetepixel(flaeche, Verhaeltnis), AlsQColor(Pen.Color));
+        const QRect innen = flaeche.adjusted(1, 1, -1, -1);
+        if (!innen.isEmpty())
+            Maler.fillRect(Geraetepixel(innen, Verhaeltnis), AlsQColor(Brush.Color));
+    });
     Bild.update(flaeche);
 }
 
@@ -41,5 +76,24 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
         else
             maler.drawImage(X, Y, Bitmap.Image());
     }
+    // The bitmap's picture for the ratio covers the area's device pixels as they are; one for
+    // another ratio is scaled onto them smoothly, the bitmap itself where it has none pixel for
+    // pixel, as the control shows a picture of one pixel to the pixel.
+    FeinMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
+        const QRect geraet = Geraetepixel(flaeche, Verhaeltnis);
+        if (CopyMode == TCopyMode::WHITENESS) {
+            Maler.fillRect(geraet, Qt::white);
+            return;
+        }
+        const QImage& passend
+                = FuerVerhaeltnis(Bitmap.Image(), Bitmap.FeinereBilder(), Verhaeltnis);
+        Maler.setClipRect(geraet);
+        if (passend.devicePixelRatio() == Verhaeltnis) {
+            Maler.drawImage(QRect(geraet.topLeft(), passend.size()), passend);
+            return;
+        }
+        Maler.setRenderHint(QPainter::SmoothPixmapTransform, &passend != &Bitmap.Image());
+        Maler.drawImage(geraet, passend);
+    });
     Bild.update(flaeche);
 }

@@ -13,6 +13,12 @@ QImage& TImage::Picture()
     if (Bild.isNull()) {
         Bild = QImage(size(), QImage::Format_RGB32);
         Bild.fill(Qt::white);
+        const qreal verhaeltnis = devicePixelRatioF();
+        if (verhaeltnis != 1.0) {
+            Fein = QImage((QSizeF(size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
+            Fein.fill(Qt::white);
+            Fein.setDevicePixelRatio(verhaeltnis);
+        }
     }
     return Bild;
 }
@@ -30,7 +36,10 @@ void TImage::paintEvent(QPaintEvent* Ereignis)
     if (Bild.isNull())
         return;
     QPainter maler(this);
-    if (Strecken)
+    if (!Fein.isNull() && Fein.devicePixelRatio() == maler.device()->devicePixelRatioF())
+        maler.drawImage(
+                Strecken ? QRectF(rect()) : QRectF(QPointF(), Fein.deviceIndependentSize()), Fein);
+    else if (Strecken)
         maler.drawImage(rect(), Bild);
     else
         maler.drawImage(Ereignis->rect(), Bild, Ereignis->rect());

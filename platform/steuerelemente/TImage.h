@@ -7,7 +7,9 @@
 #include <QWidget>
 
 // An image control: it owns a picture, made at the control's size when something first draws
-// on it, and shows it. Before that it shows nothing of its own.
+// on it, and shows it. Before that it shows nothing of its own. On a denser screen it owns the
+// same picture in the screen's device pixels as well, which its canvas draws alike with the
+// bitmaps' finer pictures, and shows that while the ratio holds.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
 
     TCanvas& Canvas() { return Leinwand; }
     QImage& Picture();
+    // The picture in device pixels, its ratio set; null at ratio 1. Made with the picture.
+    QImage& Feinbild() { return Fein; }
     bool HasPicture() const { return !Bild.isNull(); }
 
     bool Stretch() const { return Strecken; }
@@ -36,6 +40,7 @@ protected:
 
 private:
     QImage Bild;
+    QImage Fein;
     TCanvas Leinwand {*this};
     bool Strecken = false;
     TFlaechenklick Flaechenklick {*this, [this] { emit Click(); }};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpeedButton.h"
+#include "Feinstufen.h"
 #include "Klickregeln.h"
 #include "Rahmen3D.h"
 #include <QPainter>
@@ -55,19 +56,15 @@ void TSpeedButton::SetGlyph(const QImage& Bild, const QList<QImage>& Feiner)
     update();
 }
 
-// The glyph for the device painted on: the 1x glyph where the ratio is 1 or no finer one is
-// drawn, else the first drawn for at least the ratio, or the finest, which the painter reduces
-// smoothly where the ratios differ.
+// The glyph for the device painted on, which the painter reduces smoothly where the ratios
+// differ.
 const QPixmap& TSpeedButton::Glyphe(QPainter& Maler) const
 {
-    const qreal verhaeltnis = Maler.device()->devicePixelRatioF();
-    if (verhaeltnis <= 1.0 || Feinglyphen.isEmpty())
-        return Glyph;
-    Maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QPixmap& glyphe : Feinglyphen)
-        if (glyphe.devicePixelRatio() >= verhaeltnis)
-            return glyphe;
-    return Feinglyphen.back();
+    const QPixmap& glyphe
+            = FuerVerhaeltnis(Glyph, Feinglyphen, Maler.device()->devicePixelRatioF());
+    if (&glyphe != &Glyph)
+        Maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    return glyphe;
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* Ereignis)

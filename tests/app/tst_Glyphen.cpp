@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "TImage.h"
 #include "TSpeedButton.h"
+#include "uGrafik.h"
 #include "uMuenzarten.h"
 #include <QTest>
+#include <vector>
 
-// The coin buttons' glyphs as the window paints them, on a screen of one device pixel to the
-// layout's pixel and, with Qt's scale 2, of two.
+// The coin buttons' glyphs and the coins in the slot and the tray as the window paints them, on a
+// screen of one device pixel to the layout's pixel and, with Qt's scale, of 1.5 and of two.
 class TGlyphenTest : public QObject, public TFensterpruefung
 {
     Q_OBJECT
@@ -16,6 +19,8 @@ private slots:
 
     void glyphenFolgenDerDichte_data();
     void glyphenFolgenDerDichte();
+    void muenzenFolgenDerDichte_data();
+    void muenzenFolgenDerDichte();
 
 private:
     TSpeedButton& Knopf(const QString& Bildname) const;
@@ -38,6 +43,15 @@ void TGlyphenTest::glyphenFolgenDerDichte_data()
     QTest::addColumn<QString>("bildname");
     for (const TMuenzart& art : Muenzarten)
         QTest::newRow(art.Bildname) << QString::fromLatin1(art.Bildname);
+}
+
+// The counterfeit falls through the tray.
+void TGlyphenTest::muenzenFolgenDerDichte_data()
+{
+    QTest::addColumn<QString>("bildname");
+    QTest::addColumn<bool>("liegtInDerSchale");
+    for (const TMuenzart& art : Muenzarten)
+        QTest::newRow(art.Bildname) << QString::fromLatin1(art.Bildname) << art.Ablage.has_value();
 }
 
 TSpeedButton& TGlyphenTest::Knopf(const QString& Bildname) const
@@ -71,6 +85,57 @@ void TGlyphenTest::glyphenFolgenDerDichte()
     const QRgb flaeche = knopf.palette().color(QPalette::Button).rgb();
     const double anteil = double(Muenzpunkte(bild, flaeche)) / Muenzpunkte(vergroessert, flaeche);
     QVERIFY2(anteil > 0.85 && anteil < 1.15, qPrintable(QString::number(anteil)));
+}
+
+// A coin of each kind rolls into the slot and, handed back, into the tray. At ratio 1 each shows
+// its picture as it is; on a denser screen its coin is drawn anew, not its picture with each
+// pixel repeated, as large and without traces of the roll: about as many of the device's pixels
+// differ from the background as in the picture enlarged. The slot is seen halfway through the
+// roll on it, the tray once the coin lies.
+void TGlyphenTest::muenzenFolgenDerDichte()
+{
+    QFETCH(QString, bildname);
+    QFETCH(bool, liegtInDerSchale);
+    struct TAnblick
+    {
+        QImage Gezeigt;
+        QImage Eigen;
+    };
+    const auto anblick = [](TImage& Bild) {
+        return TAnblick {
+                Bild.grab().toImage().convertToFormat(QImage::Format_RGB32), Bild.Picture().copy()};
+    };
+    std::vector<TAnblick> rollen;
+    Pause->BeimWarten = [&](std::int32_t) {
+        if (Zeichenflaeche == &Fenster->EinwurfImg)
+            rollen.push_back(anblick(Fenster->EinwurfImg));
+    };
+    Klicken(Knopf(bildname));
+    Pause->BeimWarten = nullptr;
+    QVERIFY(!rollen.empty());
+    const auto pruefen = [this](const TAnblick& Anblick) {
+        const QImage& gezeigt = Anblick.Gezeigt;
+        const QImage& eigen = Anblick.Eigen;
+        const qreal verhaeltnis = Fenster->devicePixelRatioF();
+        QCOMPARE(gezeigt.size(), (QSizeF(eigen.size()) * verhaeltnis).toSize());
+        if (verhaeltnis == 1.0) {
+            QCOMPARE(gezeigt, eigen);
+            return;
+        }
+        const QImage vergroessert
+                = eigen.scaled(gezeigt.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY(gezeigt != vergroessert);
+        const QRgb hintergrund = eigen.pixel(eigen.width() - 1, eigen.height() - 1);
+        const int erwartet = Muenzpunkte(vergroessert, hintergrund);
+        QVERIFY(erwartet > 0);
+        const double anteil = double(Muenzpunkte(gezeigt, hintergrund)) / erwartet;
+        QVERIFY2(anteil > 0.9 && anteil < 1.1, qPrintable(QString::number(anteil)));
+    };
+    pruefen(rollen[rollen.size() / 2]);
+    if (QTest::currentTestFailed() || !liegtInDerSchale)
+        return;
+    Klicken(Fenster->CancelSpBtn);
+    pruefen(anblick(Fenster->AusgabeImg));
 }
 
 QUENDRIX_TEST_MAIN(TGlyphenTest)

@@ -11,6 +11,7 @@
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uSitzung.h"
+#include "uTextzoom.h"
 #include "uZehner.h"
 #include "uZugang.h"
 #include "uZwanziger.h"
@@ -1198,6 +1199,8 @@ void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
     for (const QString& zeile : Zeilen(*liste))
         tasten.append(zeile.section(QLatin1Char(':'), 0, 0));
     QStringList erwartet {"F5", "F10", "F11", "F1"};
+    for (const TTastenhilfe& taste : TTextzoom::Tasten())
+        erwartet.append(taste.Taste);
     for (const TTastenhilfe& taste : Fronttasten())
         if (taste.Taste != QLatin1String("F1"))
             erwartet.append(taste.Taste + QStringLiteral(" im Automaten"));

@@ -17,6 +17,7 @@ class TTextzoomTest : public QObject
 private slots:
     void tastenVergroessernDieSchriftenAllein_data();
     void tastenVergroessernDieSchriftenAllein();
+    void hilfeNenntJedeTaste();
 };
 
 void TTextzoomTest::tastenVergroessernDieSchriftenAllein_data()
@@ -70,6 +71,21 @@ void TTextzoomTest::tastenVergroessernDieSchriftenAllein()
     QCOMPARE(fenster.size(), QSize(300, 200));
     QVERIFY(geaendert.count() <= tasten.size());
     QCOMPARE(geaendert.isEmpty(), faktor == 1.0 && tasten.size() == 1);
+}
+
+// The help names each key that the zoom takes, as a key sequence reads it back, and what it does.
+void TTextzoomTest::hilfeNenntJedeTaste()
+{
+    QList<QKeySequence> genannt;
+    for (const TTastenhilfe& taste : TTextzoom::Tasten()) {
+        QVERIFY2(!taste.Wirkung.isEmpty(), qPrintable(taste.Taste));
+        for (const QString& name : taste.Taste.split(QStringLiteral(" oder ")))
+            genannt << QKeySequence::fromString(name, QKeySequence::NativeText);
+    }
+    const QList<QKeySequence> erwartet {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+            QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+            QKeySequence(Qt::CTRL | Qt::Key_0)};
+    QCOMPARE(genannt, erwartet);
 }
 
 QTEST_MAIN(TTextzoomTest)
