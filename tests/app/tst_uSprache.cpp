@@ -184,7 +184,7 @@ void TSpracheTest::englischHatKeinDeutschesWort_data()
                  "SchrittBtn", "TastenLbl", "HandlerHaltChk", "VerschachteltHaltChk",
                  "MuenzerHaltCbx", "WartendLst", "UhrEdt", "GrundEdt", "SitzungEdt",
                  "RestbetragEdt", "TarifGewaehltEdt", "FahrscheinEdt", "EingabeAnzahlEdt",
-                 "EingabeLst", "ProtokollMmo", "HandlerMmo"})
+                 "EingabeLst", "ProtokollMmo", "HandlerMmo", "ZeitleisteWgt"})
         QTest::newRow(objekt) << QString::fromLatin1(objekt);
 }
 
