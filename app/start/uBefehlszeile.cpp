@@ -207,8 +207,8 @@ struct TOptionen
 
     QList<QCommandLineOption> Alle() const
     {
-        return {Hilfe, Version, Sprache, Einblick, Tastatur, Tempo, Zoom, Anhalten, Aufnehmen, Abspielen,
-                Protokoll, Spur, Pruefen};
+        return {Hilfe, Version, Sprache, Einblick, Tastatur, Tempo, Zoom, Anhalten, Aufnehmen,
+                Abspielen, Protokoll, Spur, Pruefen};
     }
     QList<QCommandLineOption> Dateien() const
     {
