@@ -114,7 +114,7 @@ QMargins Rahmenbreiten(const QWidget& Fenster)
             aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
-QString Tastenname(Qt::Key Taste)
+QString Tastenname(QKeyCombination Taste)
 {
     return QKeySequence(Taste).toString(QKeySequence::NativeText);
 }
@@ -126,7 +126,7 @@ struct TKnopfzeile
     QPushButton* Knopf;
     const char* Objektname;
     QString Text;
-    Qt::Key Taste;
+    QKeyCombination Taste;
     // What the key does, as the list of keys names it.
     QString Tastentext;
     QString Beschreibung;
@@ -352,6 +352,15 @@ void TEinblick::KnoepfeAufbauen(QBoxLayout& Spalte)
                     QStringLiteral("Lässt den Automaten bis zum nächsten Eintrag im Protokoll "
                                    "laufen"),
                     &TEinblick::BisZumNaechstenSchritt},
+            {&EinheitZurueckBtn, "EinheitZurueckBtn", QStringLiteral("Eine Einheit zurück"),
+                    Qt::SHIFT | Qt::Key_F10, QStringLiteral("Eine Einheit zurück"),
+                    QStringLiteral("Bringt den Automaten in den Stand eine Einheit vorher"),
+                    &TEinblick::EinheitZurueck},
+            {&SchrittZurueckBtn, "SchrittZurueckBtn", QStringLiteral("Einen Schritt zurück"),
+                    Qt::SHIFT | Qt::Key_F11, QStringLiteral("Einen Schritt zurück"),
+                    QStringLiteral("Bringt den Automaten in den Stand beim vorigen Eintrag im "
+                                   "Protokoll"),
+                    &TEinblick::SchrittZurueck},
     };
     auto* reihe = new QHBoxLayout;
     QStringList tasten;

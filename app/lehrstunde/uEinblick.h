@@ -71,10 +71,17 @@ public:
     QPushButton AnhaltenBtn;
     QPushButton EinheitBtn;
     QPushButton SchrittBtn;
+    // Whoever replays the run from a fresh machine follows these two buttons.
+    QPushButton EinheitZurueckBtn;
+    QPushButton SchrittZurueckBtn;
     QCheckBox HandlerHaltChk;
     QCheckBox VerschachteltHaltChk;
     QComboBox MuenzerHaltCbx;
     QListWidget WartendLst;
+
+signals:
+    void EinheitZurueck();
+    void SchrittZurueck();
 
 protected:
     void closeEvent(QCloseEvent* Schliessen) override;
