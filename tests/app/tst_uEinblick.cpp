@@ -1207,7 +1207,7 @@ void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
     QStringList tasten;
     for (const QString& zeile : Zeilen(*liste))
         tasten.append(zeile.section(QLatin1Char(':'), 0, 0));
-    QStringList erwartet {"F5", "F10", "F11", "F1"};
+    QStringList erwartet {"F5", "F10", "F11", "Shift+F10", "Shift+F11", "F1"};
     for (const TTastenhilfe& taste : Fronttasten())
         if (taste.Taste != QLatin1String("F1"))
             erwartet.append(taste.Taste + QStringLiteral(" im Automaten"));
