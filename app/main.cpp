@@ -17,6 +17,7 @@
 #include "uLehrstunde.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
+#include "uRueckschritt.h"
 #include "uSitzung.h"
 #include "uSpur.h"
 #include "uUebersetzung.h"
@@ -65,6 +66,9 @@ struct TLehrstundenteile
     std::unique_ptr<TSpur> Spur;
     // A file stopped taking lines: the program ends with status 1.
     bool Schreibfehler = false;
+    // The view and its way back, which end first.
+    std::unique_ptr<TRueckschritt> Rueckschritt;
+    std::unique_ptr<TEinblick> Einblick;
 };
 
 // A file that stops taking lines is told on standard error at once, and in the window from the
@@ -72,18 +76,25 @@ struct TLehrstundenteile
 // it, the machine goes out of service.
 void SchreibfehlerMelden(TSchreibdatei& Datei, TLehrstundenteile& Unterricht)
 {
-    QObject::connect(&Datei, &TSchreibdatei::Gescheitert, Unterricht.Lehrstunde.get(),
-            [&Unterricht](const QString& Meldung) {
+    QObject::connect(
+            &Datei, &TSchreibdatei::Gescheitert, &Datei, [&Unterricht](const QString& Meldung) {
                 std::fprintf(stderr, "quendrix: %s\n", Meldung.toLocal8Bit().constData());
                 Unterricht.Schreibfehler = true;
                 QMetaObject::invokeMethod(
-                        Unterricht.Lehrstunde.get(),
+                        &*Unterricht.Zeilen,
                         [&Unterricht, Meldung] {
                             Application->ShowException(Exception(Meldung));
                             Unterricht.Lehrstunde->Schliessanfrage();
                         },
                         Qt::QueuedConnection);
             });
+}
+
+void AufnahmeVerbinden(TLehrstundenteile& Unterricht)
+{
+    if (Unterricht.Aufnahme)
+        QObject::connect(Unterricht.Lehrstunde.get(), &TLehrstunde::Genommen,
+                Unterricht.Aufnahme.get(), &TAufnahme::Schreiben);
 }
 
 // The lesson holds the machine's clock and input only when asked for; without it the machine
@@ -98,8 +109,9 @@ bool UnterrichtEinrichten(
         return true;
     Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(Fenster);
     TLehrstunde& lehrstunde = *Unterricht.Lehrstunde;
-    Unterricht.Zeilen
-            = std::make_unique<TProtokollzeilen>([&lehrstunde] { return lehrstunde.Stand(); });
+    // The lesson that runs now, which a step back builds anew.
+    Unterricht.Zeilen = std::make_unique<TProtokollzeilen>(
+            [&Unterricht] { return Unterricht.Lehrstunde ? Unterricht.Lehrstunde->Stand() : 0; });
     if (!DateienOeffnen([&] {
             for (const QString& ziel :
                     {Befehlszeile.Aufnehmen, Befehlszeile.Protokoll, Befehlszeile.Spur})
@@ -119,8 +131,7 @@ bool UnterrichtEinrichten(
         }))
         return false;
     if (Unterricht.Aufnahme) {
-        QObject::connect(&lehrstunde, &TLehrstunde::Genommen, Unterricht.Aufnahme.get(),
-                &TAufnahme::Schreiben);
+        AufnahmeVerbinden(Unterricht);
         SchreibfehlerMelden(*Unterricht.Aufnahme, Unterricht);
     }
     if (Unterricht.Protokolldatei)
@@ -186,6 +197,14 @@ void AnwendungEinrichten(TApplication& Anwendung, const TBefehlszeile& Befehlsze
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quendrix.Quendrix"));
 }
 
+void FrontEinrichten(TFensterFrm& Fenster, const TApplication& Anwendung)
+{
+    ZugangEinrichten(Fenster);
+    GroesseHalten(Fenster);
+    // The task bar shows the application's title; the caption stays the window's own.
+    SymboltextSetzen(Fenster, Anwendung.Title());
+}
+
 // A machine that cannot load its coins cannot work: the report says why, and null.
 std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
 {
@@ -199,10 +218,7 @@ std::unique_ptr<TFensterFrm> FrontBauen(TApplication& Anwendung)
         Anwendung.ShowException(fehler);
         return nullptr;
     }
-    ZugangEinrichten(*fenster);
-    GroesseHalten(*fenster);
-    // The task bar shows the application's title; the caption stays the window's own.
-    SymboltextSetzen(*fenster, Anwendung.Title());
+    FrontEinrichten(*fenster, Anwendung);
     return fenster;
 }
 
@@ -218,42 +234,95 @@ void TastaturbedienungFolgen(TFensterFrm& Fenster, const TBefehlszeile& Befehlsz
     QObject::connect(&Vorleser, &TVorleserstatus::Geaendert, &Fenster, setzen);
 }
 
-// The view watches the window and shows the log's lines, which both outlive it; a session
-// plays from here on.
-std::unique_ptr<TEinblick> LehrstundeBeginnen(
-        const TBefehlszeile& Befehlszeile, TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
+// The view watches the window and shows the log's lines, which both outlive it; its steps back
+// go to the run's way back, and so does a click on its timeline.
+void EinblickBauen(TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
 {
-    std::unique_ptr<TEinblick> einblick;
+    Unterricht.Einblick = std::make_unique<TEinblick>(
+            Fenster, Fenster.Verkaufsstand(), *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
+    TEinblick& einblick = *Unterricht.Einblick;
+    TRueckschritt& rueckschritt = *Unterricht.Rueckschritt;
+    QObject::connect(
+            &einblick, &TEinblick::EinheitZurueck, &rueckschritt, &TRueckschritt::EinheitZurueck);
+    QObject::connect(
+            &einblick, &TEinblick::SchrittZurueck, &rueckschritt, &TRueckschritt::SchrittZurueck);
+    QObject::connect(&einblick.ZeitleisteWgt, &TZeitleiste::EinheitGewaehlt, &rueckschritt,
+            &TRueckschritt::Gehen);
+}
+
+// A step back drops the view, the lesson and the machine, once its handlers have run out, and
+// builds them anew where they stood, in the mode of the one before; the log's lines and the
+// files stay.
+TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung,
+        std::unique_ptr<TFensterFrm>& Fenster, const TVorleserstatus& Vorleser,
+        TLehrstundenteile& Unterricht)
+{
+    const QPoint sichtlage = Unterricht.Einblick->pos();
+    const QSize sichtgroesse = Unterricht.Einblick->size();
+    Unterricht.Einblick.reset();
+    Unterricht.Lehrstunde.reset();
+    auto alt = std::exchange(Fenster, std::make_unique<TFensterFrm>());
+    FrontEinrichten(*Fenster, Anwendung);
+    TastaturbedienungFolgen(*Fenster, Befehlszeile, Vorleser, Unterricht.Sitzung);
+    Fenster->SetTastaturbedienung(alt->Tastaturbedienung());
+    Fenster->move(alt->pos());
+    Fenster->show();
+    alt.reset();
+    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+    AufnahmeVerbinden(Unterricht);
+    EinblickBauen(*Fenster, Unterricht);
+    Unterricht.Einblick->resize(sichtgroesse);
+    Unterricht.Einblick->move(sichtlage);
+    Unterricht.Einblick->show();
+    return *Unterricht.Lehrstunde;
+}
+
+// A session plays from here on.
+void LehrstundeBeginnen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung,
+        std::unique_ptr<TFensterFrm>& Fenster, const TVorleserstatus& Vorleser,
+        TLehrstundenteile& Unterricht)
+{
     if (Befehlszeile.Einblick) {
-        einblick = std::make_unique<TEinblick>(
-                Fenster, Fenster.Verkaufsstand(), *Unterricht.Zeilen, Unterricht.Lehrstunde.get());
+        Unterricht.Rueckschritt = std::make_unique<TRueckschritt>(
+                [&]() -> TLehrstunde& {
+                    return Neubauen(Befehlszeile, Anwendung, Fenster, Vorleser, Unterricht);
+                },
+                *Unterricht.Zeilen, Unterricht.Sitzung);
+        for (TSchreibdatei* datei :
+                std::initializer_list<TSchreibdatei*> {Unterricht.Aufnahme.get(),
+                        Unterricht.Protokolldatei.get(), Unterricht.Spur.get()})
+            if (datei)
+                Unterricht.Rueckschritt->DateiFolgen(*datei);
+        EinblickBauen(*Fenster, Unterricht);
         // The two windows are placed once the window manager has framed the machine.
-        NachDemErstenBild(Fenster, [&Einblick = *einblick] { Einblick.Zeigen(); });
+        NachDemErstenBild(*Fenster, [&Einblick = *Unterricht.Einblick] { Einblick.Zeigen(); });
     }
     if (!Befehlszeile.Abspielen.isEmpty())
         Unterricht.Lehrstunde->Abspielen(Unterricht.Sitzung);
-    return einblick;
+    if (Unterricht.Rueckschritt)
+        Unterricht.Rueckschritt->Uebernehmen(*Unterricht.Lehrstunde);
 }
 
 // Shows the window and runs the machine until it ends: the status to end with.
-int Laufen(TApplication& Anwendung, TFensterFrm& Fenster, const TBefehlszeile& Befehlszeile,
+int Laufen(TApplication& Anwendung, std::unique_ptr<TFensterFrm>& Fenster,
+        const TBefehlszeile& Befehlszeile, const TVorleserstatus& Vorleser,
         TLehrstundenteile& Unterricht)
 {
-    Fenster.show();
+    Fenster->show();
     // A session that logs out, Ctrl+C in a terminal and a process manager take the machine out
     // of service as its close box does; under the lesson at the unit where the clock stands.
     const TBeendigungssignale signale([&Fenster, &lehrstunde = Unterricht.Lehrstunde] {
         if (lehrstunde)
             lehrstunde->Schliessanfrage();
         else
-            Fenster.close();
+            Fenster->close();
     });
     // The sound output and the icon wait for the first frame, which needs neither.
-    NachDemErstenBild(Fenster, [] {
+    NachDemErstenBild(*Fenster, [] {
         KlangVorbereiten();
         SymbolSetzen();
     });
-    const auto einblick = LehrstundeBeginnen(Befehlszeile, Fenster, Unterricht);
+    LehrstundeBeginnen(Befehlszeile, Anwendung, Fenster, Vorleser, Unterricht);
     const int status = Anwendung.Run();
     // The trace's last line, whose failure the status tells as any other.
     if (Unterricht.Spur)
@@ -283,7 +352,7 @@ int main(int argc, char** argv)
     const auto uebersetzung = QtUebersetzungLaden();
     AnwendungEinrichten(*anwendung, befehlszeile);
     DatenordnerWaehlen();
-    const std::unique_ptr<TFensterFrm> fenster = FrontBauen(*anwendung);
+    std::unique_ptr<TFensterFrm> fenster = FrontBauen(*anwendung);
     if (!fenster)
         return 1;
     const TVorleserstatus vorleser;
@@ -293,5 +362,5 @@ int main(int argc, char** argv)
     TastaturbedienungFolgen(*fenster, befehlszeile, vorleser, unterricht.Sitzung);
     if (!UnterrichtEinrichten(befehlszeile, *fenster, unterricht))
         return 2;
-    return Laufen(*anwendung, *fenster, befehlszeile, unterricht);
+    return Laufen(*anwendung, fenster, befehlszeile, vorleser, unterricht);
 }

@@ -40,6 +40,7 @@ int TabelleAusgeben(TFensterFrm& Fenster, int Laeufe, long Verkaeufe)
     RollschrittMessen(Fenster, Laeufe);
     WiedergabeMessen(Laeufe);
     VorlaufMessen(Laeufe);
+    RueckschrittMessen(Laeufe);
     StartMessen({QStringLiteral(QUENDRIX_PROGRAMM)}, Laeufe);
     SpeicherMessen(Laeufe, Verkaeufe);
     AnkerErklaeren();

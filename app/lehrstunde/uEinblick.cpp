@@ -116,7 +116,7 @@ QMargins Rahmenbreiten(const QWidget& Fenster)
             aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
-QString Tastenname(Qt::Key Taste)
+QString Tastenname(QKeyCombination Taste)
 {
     return QKeySequence(Taste).toString(QKeySequence::NativeText);
 }
@@ -128,7 +128,7 @@ struct TKnopfzeile
     QPushButton* Knopf;
     const char* Objektname;
     const char* Text;
-    Qt::Key Taste;
+    QKeyCombination Taste;
     // What the key does, as the list of keys names it.
     const char* Tastentext;
     const char* Beschreibung;
@@ -426,6 +426,18 @@ void TEinblick::KnoepfeAufbauen(QBoxLayout& Spalte)
                     QT_TRANSLATE_NOOP("Einblick",
                             "Lässt den Automaten bis zum nächsten Eintrag im Protokoll laufen"),
                     &TEinblick::BisZumNaechstenSchritt},
+            {&EinheitZurueckBtn, "EinheitZurueckBtn",
+                    QT_TRANSLATE_NOOP("Einblick", "Eine Einheit zurück"), Qt::SHIFT | Qt::Key_F10,
+                    QT_TRANSLATE_NOOP("Einblick", "Eine Einheit zurück"),
+                    QT_TRANSLATE_NOOP(
+                            "Einblick", "Bringt den Automaten in den Stand eine Einheit vorher"),
+                    &TEinblick::EinheitZurueck},
+            {&SchrittZurueckBtn, "SchrittZurueckBtn",
+                    QT_TRANSLATE_NOOP("Einblick", "Einen Schritt zurück"), Qt::SHIFT | Qt::Key_F11,
+                    QT_TRANSLATE_NOOP("Einblick", "Einen Schritt zurück"),
+                    QT_TRANSLATE_NOOP("Einblick",
+                            "Bringt den Automaten in den Stand beim vorigen Eintrag im Protokoll"),
+                    &TEinblick::SchrittZurueck},
     };
     auto* reihe = new QHBoxLayout;
     for (const TKnopfzeile& zeile : knoepfe) {

@@ -72,12 +72,19 @@ public:
     QPushButton AnhaltenBtn;
     QPushButton EinheitBtn;
     QPushButton SchrittBtn;
+    // Whoever replays the run from a fresh machine follows these two buttons.
+    QPushButton EinheitZurueckBtn;
+    QPushButton SchrittZurueckBtn;
     QCheckBox HandlerHaltChk;
     QCheckBox VerschachteltHaltChk;
     QComboBox MuenzerHaltCbx;
     QListWidget WartendLst;
     // The language of the machine's texts and of the view's, switched at once.
     QComboBox SpracheCbx;
+
+signals:
+    void EinheitZurueck();
+    void SchrittZurueck();
 
 protected:
     void changeEvent(QEvent* Ereignis) override;

@@ -243,6 +243,28 @@ void TLehrstunde::Abspielen(const TSitzung& Sitzung)
     emit Geaendert();
 }
 
+void TLehrstunde::SitzungVerlassen()
+{
+    Sitzungsrest.clear();
+    Leerlaufwecker.stop();
+    emit Geaendert();
+}
+
+void TLehrstunde::Abtreten()
+{
+    VorlaufBeenden();
+    Abgetreten = true;
+    Sitzungsrest.clear();
+    Leerlaufwecker.stop();
+    Angehalten = false;
+    Schritte = 0;
+}
+
+bool TLehrstunde::IstAbgelaufen() const
+{
+    return Verzoegerungen == 0 && Einreichungen == 0 && Tuer.Handlertiefe() == 0;
+}
+
 void TLehrstunde::Schliessanfrage()
 {
     Tuer.Einreichen(TSchliessanfrage {});
@@ -279,7 +301,7 @@ QString TLehrstunde::Steuerelementname(const QWidget& Steuerelement)
 
 bool TLehrstunde::HaeltZurueck() const
 {
-    return !Ruht() && Einlasstiefe != Verzoegerungen;
+    return Abgetreten || (!Ruht() && Einlasstiefe != Verzoegerungen);
 }
 
 // What a control of the front took is what a session holds: the key that reached it, with the
@@ -543,7 +565,7 @@ void TLehrstunde::LeerlaufBeenden()
 
 void TLehrstunde::LeerlaufBeginnen()
 {
-    if (!Ruht())
+    if (!Ruht() || Abgetreten)
         return;
     Leerlaufzeit.start();
     Vorlauf = 0;

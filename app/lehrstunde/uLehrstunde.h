@@ -66,6 +66,13 @@ public:
 
     // Plays the session into the front, each input at its unit, with the real input besides.
     void Abspielen(const TSitzung& Sitzung);
+    // The session's inputs still to come are dropped: the input given now goes another way.
+    void SitzungVerlassen();
+    // The lesson lets go of a machine that is given up: no input gets in any more, a pause
+    // ends, and the idle clock hands in nothing, so that what still runs can wind down.
+    void Abtreten();
+    // No handler of the front and no delay runs.
+    bool IstAbgelaufen() const;
     // A close request from outside the window system, as the close box makes it. It ends a
     // pause and every stop point to come: the machine goes out of service as an idle one does.
     void Schliessanfrage();
@@ -134,6 +141,7 @@ private:
     std::int32_t Schritte = 0;
     // A close request is on its way: nothing stops the machine any more.
     bool Schluss = false;
+    bool Abgetreten = false;
     QElapsedTimer Schrittuhr;
     // The unit that a fast-forward runs to, and the tempo it goes back to there.
     std::optional<std::int64_t> Vorlaufziel;

@@ -432,6 +432,22 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1 von %2 Einheiten</source>
         <translation>%1 of %2 units</translation>
     </message>
+    <message>
+        <source>Eine Einheit zurück</source>
+        <translation>One unit back</translation>
+    </message>
+    <message>
+        <source>Bringt den Automaten in den Stand eine Einheit vorher</source>
+        <translation>Brings the machine to its state one unit before</translation>
+    </message>
+    <message>
+        <source>Einen Schritt zurück</source>
+        <translation>One step back</translation>
+    </message>
+    <message>
+        <source>Bringt den Automaten in den Stand beim vorigen Eintrag im Protokoll</source>
+        <translation>Brings the machine to its state at the previous entry of the log</translation>
+    </message>
 </context>
 <context>
     <name>Front</name>

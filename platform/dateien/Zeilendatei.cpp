@@ -166,6 +166,15 @@ void TZeilendatei::Schreiben(const QString& Zeile)
     Ende += zeile.size();
 }
 
+void TZeilendatei::Kuerzen(qint64 Laenge)
+{
+    if (Gescheitert || Laenge >= Ende)
+        return;
+    if (::ftruncate(Deskriptor, Laenge) != 0 || ::lseek(Deskriptor, Laenge, SEEK_SET) < 0)
+        Abbrechen(errno);
+    Ende = Laenge;
+}
+
 // The part of the line that went in is cut off again, so that the file ends with its last whole
 // line, as a reader of sessions expects.
 void TZeilendatei::Abbrechen(int Fehlernummer)

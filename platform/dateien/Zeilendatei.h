@@ -22,6 +22,12 @@ public:
     // this throws EDateifehler, naming the file and the cause; later lines are dropped.
     void Schreiben(const QString& Zeile);
 
+    // Cuts the file back to its first Laenge bytes, the end of a line written, where the next
+    // line then goes. Throws EDateifehler as Schreiben does.
+    void Kuerzen(qint64 Laenge);
+    // Where the last whole line ends.
+    qint64 Laenge() const { return Ende; }
+
     const QString& Name() const { return Dateiname; }
 
 private:

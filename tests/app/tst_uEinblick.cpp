@@ -848,6 +848,10 @@ void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe_data()
                          << "F10 Eine Einheit";
     QTest::newRow("F11") << int(Qt::Key_F11) << "SchrittBtn"
                          << "F11 Bis zum nächsten Schritt";
+    QTest::newRow("Umschalt+F10") << (Qt::SHIFT | Qt::Key_F10).toCombined() << "EinheitZurueckBtn"
+                                  << "Shift+F10 Eine Einheit zurück";
+    QTest::newRow("Umschalt+F11") << (Qt::SHIFT | Qt::Key_F11).toCombined() << "SchrittZurueckBtn"
+                                  << "Shift+F11 Einen Schritt zurück";
 }
 
 // Each button has a key of the view's window, listed in it, which works from the front's window
@@ -870,13 +874,14 @@ void TEinblickTest::tastenDerSichtDrueckenIhreKnoepfe()
 
     Fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
-    QTest::keyClick(Fenster.get(), Qt::Key(taste));
+    const QKeyCombination kombination = QKeyCombination::fromCombined(taste);
+    QTest::keyClick(Fenster.get(), kombination.key(), kombination.keyboardModifiers());
     QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 1}}));
 
     einblick.Zeigen();
     einblick.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&einblick));
-    QTest::keyClick(&einblick, Qt::Key(taste));
+    QTest::keyClick(&einblick, kombination.key(), kombination.keyboardModifiers());
     QCOMPARE(gedrueckt, (std::map<QString, int> {{knopf, 2}}));
     // Back as it was, so that the machine ends free.
     if (sicht.Lehrstunde.IstAngehalten())
@@ -893,6 +898,10 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt_data()
                                   << "Eine Einheit";
     QTest::newRow("Schritt") << "SchrittBtn"
                              << "Bis zum nächsten Schritt";
+    QTest::newRow("Einheit zurück") << "EinheitZurueckBtn"
+                                    << "Eine Einheit zurück";
+    QTest::newRow("Schritt zurück") << "SchrittZurueckBtn"
+                                    << "Einen Schritt zurück";
     QTest::newRow("Handler") << "HandlerHaltChk"
                              << "Halt, wenn ein Handler beginnt";
     QTest::newRow("verschachtelt") << "VerschachteltHaltChk"
@@ -915,7 +924,8 @@ void TEinblickTest::steuerungIstFuerDenVorleserBenannt()
     QVERIFY(zugang);
     QCOMPARE(zugang->text(QAccessible::Name), name);
     if (auto* knopf = qobject_cast<QPushButton*>(steuerelement))
-        QVERIFY2(knopf->accessibleDescription().contains(QStringLiteral("Taste F")),
+        QVERIFY2(knopf->accessibleDescription().contains(
+                         QRegularExpression(QStringLiteral("; Taste (Shift\\+)?F\\d+$"))),
                 qPrintable(knopf->accessibleDescription()));
 }
 
@@ -1198,7 +1208,7 @@ void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
     QStringList tasten;
     for (const QString& zeile : Zeilen(*liste))
         tasten.append(zeile.section(QLatin1Char(':'), 0, 0));
-    QStringList erwartet {"F5", "F10", "F11", "F1"};
+    QStringList erwartet {"F5", "F10", "F11", "Shift+F10", "Shift+F11", "F1"};
     for (const TTastenhilfe& taste : TTextzoom::Tasten())
         erwartet.append(taste.Taste);
     for (const TTastenhilfe& taste : Fronttasten())

@@ -6,6 +6,9 @@
 #include "uFenster.h"
 #include "uLehrstunde.h"
 #include "uProtokoll.h"
+#include "uProtokolldatei.h"
+#include "uProtokollzeilen.h"
+#include "uRueckschritt.h"
 #include "uSitzung.h"
 #include "uZeit.h"
 #include "uZugang.h"
@@ -14,10 +17,12 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +66,8 @@ private slots:
     void gespielteSitzungGibtDasselbeProtokoll();
     void vorlaufenBisHaeltDortUndGehtWieGespieltWeiter_data();
     void vorlaufenBisHaeltDortUndGehtWieGespieltWeiter();
+    void zurueckStehtDortUndGehtWieGespieltWeiter_data();
+    void zurueckStehtDortUndGehtWieGespieltWeiter();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void schrittKommtNichtAnEingabeVorbei();
     void eineEinheitRuecktDieUhrUmEins();
@@ -78,6 +85,8 @@ private:
     void Klicken(QWidget& Ziel);
     // The front's pixels at rest.
     QImage Front();
+    // The lesson's clock; 0 while a step back builds the machine anew.
+    std::int64_t Stand() const { return Lehrstunde ? Lehrstunde->Stand() : 0; }
     // Waits until no step of the machine runs and none is held, for a while on end.
     void RuheAbwarten();
     // The session that the recording run clicks.
@@ -113,7 +122,7 @@ void TLehrstundeTest::Aufbauen(double Tempo)
                     [this](const char* Schritt) {
                         ++Tiefe;
                         Zeilen.append(QStringLiteral("%1 %2 beginnt")
-                                              .arg(Lehrstunde->Stand())
+                                              .arg(Stand())
                                               .arg(QLatin1String(Schritt)));
                         if (BeimSchritt)
                             BeimSchritt(Schritt);
@@ -122,7 +131,7 @@ void TLehrstundeTest::Aufbauen(double Tempo)
                     [this](const char* Schritt, const QString& Ergebnis) {
                         --Tiefe;
                         Zeilen.append(QStringLiteral("%1 %2 endet %3")
-                                              .arg(Lehrstunde->Stand())
+                                              .arg(Stand())
                                               .arg(QLatin1String(Schritt), Ergebnis));
                     }),
             connect(&Zeit, &TZeit::Gewartet, this,
@@ -371,6 +380,139 @@ void TLehrstundeTest::vorlaufenBisHaeltDortUndGehtWieGespieltWeiter()
         QVERIFY2(einheit(zeile) < ziel || !zeile.endsWith(QLatin1String("Click beginnt")),
                 qPrintable(zeile));
     QCOMPARE(Zeilen, vorher);
+    QVERIFY(Front() == front);
+}
+
+void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter_data()
+{
+    // Forward from a paused start to Versatz units after the session's input Eingabe, or, for
+    // none, through the first six units with entries of the log one by one; then one step back,
+    // to the log's entry before or a unit.
+    QTest::addColumn<int>("Eingabe");
+    QTest::addColumn<int>("Versatz");
+    QTest::addColumn<bool>("Schritt");
+    QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true;
+    QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false;
+    QTest::newRow("über den Beginn eines verschachtelten Handlers") << 2 << 1 << true;
+}
+
+// A step back replays the run from a fresh machine and stands where it was asked to, its log's
+// file cut back to a straight replay's up to there; on from there to the end, the file is the
+// straight replay's byte for byte, and so is the front.
+void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
+{
+    QFETCH(int, Eingabe);
+    QFETCH(int, Versatz);
+    QFETCH(bool, Schritt);
+    const std::vector<TSitzungsschritt> sitzung = Aufnehmen();
+    Abbauen();
+    QCOMPARE(sitzung.size(), std::size_t(4));
+    const QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const auto datei = [&ordner](const char* Name) { return ordner.filePath(QLatin1String(Name)); };
+    const auto lesen = [](const QString& Name) {
+        QFile f(Name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto uhr = [this] { return Stand(); };
+
+    Aufbauen(Vorlaufstempo);
+    QByteArray gerade;
+    QImage front;
+    {
+        TProtokollzeilen zeilen(uhr);
+        const TProtokolldatei protokoll(zeilen, datei("gerade"));
+        Lehrstunde->Abspielen({2, false, sitzung});
+        QTRY_VERIFY_WITH_TIMEOUT(Lehrstunde->SitzungZuEnde(), 20000);
+        RuheAbwarten();
+        gerade = lesen(datei("gerade"));
+        front = Front();
+    }
+    Abbauen();
+    // The units with entries, from the straight replay's file.
+    std::vector<std::int64_t> einheiten;
+    for (const QByteArray& zeile : gerade.split('\n'))
+        if (const std::int64_t e = zeile.split('\t').front().toLongLong();
+                !zeile.isEmpty() && e > 0 && (einheiten.empty() || einheiten.back() != e))
+            einheiten.push_back(e);
+    QVERIFY(einheiten.size() > 6);
+    const std::vector<std::int64_t> vor = Eingabe < 0
+            ? std::vector<std::int64_t>(einheiten.begin(), einheiten.begin() + 6)
+            : std::vector<std::int64_t> {sitzung[std::size_t(Eingabe)].Einheit + Versatz};
+    const std::int64_t ziel = vor.back();
+    const std::int64_t zurueck = Schritt
+            ? *std::prev(std::lower_bound(einheiten.begin(), einheiten.end(), ziel))
+            : ziel - 1;
+
+    Aufbauen(10);
+    TProtokollzeilen zeilen(uhr);
+    TProtokolldatei protokoll(zeilen, datei("zurueck"));
+    // Each time the machine stands where it was sent, the next of these runs, from the event
+    // loop.
+    std::optional<std::int64_t> erwartet;
+    bool geplant = false;
+    std::deque<std::function<void()>> plan;
+    QByteArray vorZurueck;
+    QByteArray nachZurueck;
+    std::int64_t stand = -1;
+    const auto pruefen = [&] {
+        if (geplant || plan.empty() || !Lehrstunde->IstAngehalten() || !erwartet
+                || Lehrstunde->Stand() != *erwartet)
+            return;
+        geplant = true;
+        QTimer::singleShot(0, this, [&] {
+            geplant = false;
+            const auto aktion = plan.front();
+            plan.pop_front();
+            aktion();
+        });
+    };
+    TRueckschritt rueckschritt(
+            [&]() -> TLehrstunde& {
+                Lehrstunde.reset();
+                Fenster = std::make_unique<TFensterFrm>();
+                ZugangEinrichten(*Fenster);
+                Fenster->show();
+                Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+                connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
+                return *Lehrstunde;
+            },
+            zeilen, {2, false, sitzung});
+    rueckschritt.DateiFolgen(protokoll);
+    connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
+    connect(&rueckschritt, &TRueckschritt::Angekommen, this, pruefen);
+    for (const std::int64_t einheit : vor)
+        plan.push_back([&, einheit] {
+            erwartet = einheit;
+            Lehrstunde->VorlaufenBis(einheit);
+        });
+    plan.push_back([&] {
+        vorZurueck = lesen(datei("zurueck"));
+        erwartet = zurueck;
+        if (Schritt)
+            rueckschritt.SchrittZurueck();
+        else
+            rueckschritt.EinheitZurueck();
+    });
+    plan.push_back([&] {
+        stand = Lehrstunde->Stand();
+        nachZurueck = lesen(datei("zurueck"));
+        erwartet.reset();
+        Lehrstunde->Weiter();
+    });
+    Lehrstunde->Anhalten();
+    Lehrstunde->Abspielen({2, false, sitzung});
+    rueckschritt.Uebernehmen(*Lehrstunde);
+    erwartet = 0;
+    pruefen();
+    QTRY_VERIFY_WITH_TIMEOUT(plan.empty() && Lehrstunde->SitzungZuEnde(), 20000);
+    RuheAbwarten();
+    QCOMPARE(stand, zurueck);
+    // A step back takes at least the entry of the step it went back from.
+    QVERIFY(nachZurueck.size() < vorZurueck.size() || (!Schritt && nachZurueck == vorZurueck));
+    QVERIFY(gerade.startsWith(nachZurueck));
+    QVERIFY(nachZurueck.isEmpty() || nachZurueck.endsWith('\n'));
+    QCOMPARE(lesen(datei("zurueck")), gerade);
     QVERIFY(Front() == front);
 }
 

@@ -29,7 +29,7 @@ namespace {
 const std::set<QString> Gemeinsam = {QStringLiteral("quendrix"), QStringLiteral("tourist"),
         QStringLiteral("cent"), QStringLiteral("euro"), QStringLiteral("tab"),
         QStringLiteral("enter"), QStringLiteral("in"), QStringLiteral("handler"),
-        QStringLiteral("person"), QStringLiteral("cursor")};
+        QStringLiteral("person"), QStringLiteral("cursor"), QStringLiteral("shift")};
 
 // What a control says of itself: its name and description for a screen reader, and the text it
 // shows. A caption that is an object name, which the layout leaves under what covers it, is none,
@@ -181,10 +181,10 @@ void TSpracheTest::englischHatKeinDeutschesWort_data()
             QTest::newRow(qPrintable(zeile.Name)) << zeile.Name;
     QTest::newRow("Tarif 1") << QStringLiteral("TarifwaehlerRGrp/1");
     for (const char* objekt : {"EinblickFrm", "SpracheCbx", "AnhaltenBtn", "EinheitBtn",
-                 "SchrittBtn", "TastenLbl", "HandlerHaltChk", "VerschachteltHaltChk",
-                 "MuenzerHaltCbx", "WartendLst", "UhrEdt", "GrundEdt", "SitzungEdt",
-                 "RestbetragEdt", "TarifGewaehltEdt", "FahrscheinEdt", "EingabeAnzahlEdt",
-                 "EingabeLst", "ProtokollMmo", "HandlerMmo", "ZeitleisteWgt"})
+                 "SchrittBtn", "EinheitZurueckBtn", "SchrittZurueckBtn", "TastenLbl",
+                 "HandlerHaltChk", "VerschachteltHaltChk", "MuenzerHaltCbx", "WartendLst", "UhrEdt",
+                 "GrundEdt", "SitzungEdt", "RestbetragEdt", "TarifGewaehltEdt", "FahrscheinEdt",
+                 "EingabeAnzahlEdt", "EingabeLst", "ProtokollMmo", "HandlerMmo", "ZeitleisteWgt"})
         QTest::newRow(objekt) << QString::fromLatin1(objekt);
 }
 

@@ -2,11 +2,20 @@
 #include "Wiedergabemessung.h"
 #include "Messreihe.h"
 #include "Tabelle.h"
+#include "uEingabe.h"
+#include "uFenster.h"
+#include "uLehrstunde.h"
+#include "uProtokollzeilen.h"
+#include "uRueckschritt.h"
+#include "uSitzung.h"
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +35,19 @@ QString SitzungSpeichern(const QTemporaryDir& Ordner, const QString& Name, const
         throw std::runtime_error("die Sitzung lässt sich nicht schreiben");
     datei.write("Quendrix-Sitzung 2\n" + Text);
     return name;
+}
+
+// The fast-forward's sales, how many there are, and the close at the end.
+QByteArray Verkaufssitzung(int& Verkaeufe)
+{
+    QByteArray text;
+    Verkaeufe = 0;
+    for (int einheit = 0; einheit + Verkaufsabstand <= Vorlauflaenge; einheit += Verkaufsabstand) {
+        text += QByteArray::number(einheit) + " Klick Tarif: Einfach, 20 Cent\n"
+                + QByteArray::number(einheit + 100) + " Klick 50 Cent\n";
+        ++Verkaeufe;
+    }
+    return text + QByteArray::number(Vorlauflaenge) + " Schliessen\n";
 }
 
 // A session of Laenge units with a Tab every Abstand units, and its close at the end.
@@ -86,15 +108,9 @@ void WiedergabeMessen(int Laeufe)
 void VorlaufMessen(int Laeufe)
 {
     const QTemporaryDir ordner;
-    QByteArray text;
     int verkaeufe = 0;
-    for (int einheit = 0; einheit + Verkaufsabstand <= Vorlauflaenge; einheit += Verkaufsabstand) {
-        text += QByteArray::number(einheit) + " Klick Tarif: Einfach, 20 Cent\n"
-                + QByteArray::number(einheit + 100) + " Klick 50 Cent\n";
-        ++verkaeufe;
-    }
-    const QByteArray schluss = QByteArray::number(Vorlauflaenge) + " Schliessen\n";
-    const QString voll = SitzungSpeichern(ordner, QStringLiteral("vorlauf.txt"), text + schluss);
+    const QString voll
+            = SitzungSpeichern(ordner, QStringLiteral("vorlauf.txt"), Verkaufssitzung(verkaeufe));
     const QString leer = SitzungSpeichern(ordner, QStringLiteral("leer.txt"), "0 Schliessen\n");
     const QString vorlauf = QStringLiteral("vorlauf");
     // Each run writes its log, as a lesson does; the start and the end alone are taken off.
@@ -117,4 +133,62 @@ void VorlaufMessen(int Laeufe)
                 ganz.Text(0), allein.Text(0) + QStringLiteral(", Start und Ende allein"),
                 QStringLiteral("%1 × Echtzeit").arg(rate.Text(0)));
     }
+}
+
+namespace {
+// Runs the session in this process at fast-forward to its close, with its log's lines, then
+// steps a unit back: the time from the request until the fresh machine stands there, in ms.
+double RueckschrittDauer(const TSitzung& Sitzung)
+{
+    std::unique_ptr<TFensterFrm> fenster;
+    std::unique_ptr<TLehrstunde> lehrstunde;
+    const auto bauen = [&]() -> TLehrstunde& {
+        lehrstunde.reset();
+        fenster = std::make_unique<TFensterFrm>();
+        fenster->show();
+        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
+        return *lehrstunde;
+    };
+    TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde ? lehrstunde->Stand() : 0; });
+    TRueckschritt rueckschritt(bauen, zeilen, Sitzung);
+    bauen();
+    lehrstunde->Abspielen(Sitzung);
+    rueckschritt.Uebernehmen(*lehrstunde);
+    QEventLoop schleife;
+    QElapsedTimer uhr;
+    double dauer = -1;
+    // The request comes from the event loop, as the view's button sends it.
+    QObject::connect(lehrstunde.get(), &TLehrstunde::Geaendert, &schleife, [&] {
+        if (!uhr.isValid() && lehrstunde->IstAngehalten() && lehrstunde->Stand() >= Vorlauflaenge) {
+            uhr.start();
+            QTimer::singleShot(0, &rueckschritt, &TRueckschritt::EinheitZurueck);
+        }
+    });
+    QObject::connect(&rueckschritt, &TRueckschritt::Angekommen, &schleife, [&] {
+        dauer = double(uhr.nsecsElapsed()) / 1e6;
+        schleife.quit();
+    });
+    QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
+    lehrstunde->VorlaufenBis(Vorlauflaenge);
+    schleife.exec();
+    if (dauer < 0)
+        throw std::runtime_error("der Schritt zurück kommt nicht an");
+    return dauer;
+}
+} // namespace
+
+void RueckschrittMessen(int Laeufe)
+{
+    const QTemporaryDir ordner;
+    int verkaeufe = 0;
+    const TSitzung sitzung = SitzungLesen(
+            SitzungSpeichern(ordner, QStringLiteral("zurueck.txt"), Verkaufssitzung(verkaeufe)),
+            Frontteile());
+    TMessreihe zeiten;
+    for (int lauf = 0; lauf < Laeufe; ++lauf)
+        zeiten.Hinzu(RueckschrittDauer(sitzung));
+    Zeile(QStringLiteral("Eine Einheit zurück am Ende von %1 Einheiten (%2 Verkäufe), ms")
+                    .arg(Vorlauflaenge)
+                    .arg(verkaeufe),
+            zeiten.Text(0));
 }

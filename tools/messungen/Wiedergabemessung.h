@@ -10,3 +10,7 @@ void WiedergabeMessen(int Laeufe);
 // log and with the view besides, against its start and end alone; the rate is the units played
 // per millisecond of the difference, how many times real time.
 void VorlaufMessen(int Laeufe);
+
+// The back step's row: a minute of sales at fast-forward in this process, then one unit back
+// from where it stands before the close, replayed from a fresh machine.
+void RueckschrittMessen(int Laeufe);
