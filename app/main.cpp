@@ -250,6 +250,34 @@ void EinblickBauen(TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
             &TRueckschritt::Gehen);
 }
 
+// Which of the two windows was active, and the control in it that had the focus, by its name.
+struct TFokus
+{
+    bool Einblick = false;
+    bool Front = false;
+    QString Steuerelement;
+};
+
+TFokus FokusMerken(const QWidget& Front, const QWidget& Einblick)
+{
+    const QWidget* aktiv = QApplication::activeWindow();
+    const QWidget* fokus = QApplication::focusWidget();
+    return {aktiv == &Einblick, aktiv == &Front, fokus ? fokus->objectName() : QString()};
+}
+
+// The windows built anew take the focus where the old ones had it, so that the keys that brought
+// the step back go on working; a window system without a window manager gives it to no one.
+void FokusGeben(const TFokus& Fokus, QWidget& Front, QWidget& Einblick)
+{
+    QWidget* fenster = Fokus.Einblick ? &Einblick : Fokus.Front ? &Front : nullptr;
+    if (!fenster)
+        return;
+    fenster->activateWindow();
+    if (auto* steuerelement = fenster->findChild<QWidget*>(Fokus.Steuerelement);
+            steuerelement && !Fokus.Steuerelement.isEmpty())
+        steuerelement->setFocus(Qt::OtherFocusReason);
+}
+
 // A step back drops the view, the lesson and the machine, once its handlers have run out, and
 // builds them anew where they stood, in the mode of the one before; the log's lines and the
 // files stay.
@@ -259,6 +287,7 @@ TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung
 {
     const QPoint sichtlage = Unterricht.Einblick->pos();
     const QSize sichtgroesse = Unterricht.Einblick->size();
+    const TFokus fokus = FokusMerken(*Fenster, *Unterricht.Einblick);
     Unterricht.Einblick.reset();
     Unterricht.Lehrstunde.reset();
     auto alt = std::exchange(Fenster, std::make_unique<TFensterFrm>());
@@ -274,6 +303,7 @@ TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung
     Unterricht.Einblick->resize(sichtgroesse);
     Unterricht.Einblick->move(sichtlage);
     Unterricht.Einblick->show();
+    FokusGeben(fokus, *Fenster, *Unterricht.Einblick);
     return *Unterricht.Lehrstunde;
 }
 
