@@ -279,14 +279,13 @@ void FokusGeben(const TFokus& Fokus, QWidget& Front, QWidget& Einblick)
 }
 
 // A step back drops the view, the lesson and the machine, once its handlers have run out, and
-// builds them anew where they stood, in the mode of the one before; the log's lines and the
-// files stay.
+// builds them anew where they stood, in the mode of the one before and with the view's settings;
+// the log's lines and the files stay.
 TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung,
         std::unique_ptr<TFensterFrm>& Fenster, const TVorleserstatus& Vorleser,
         TLehrstundenteile& Unterricht)
 {
-    const QPoint sichtlage = Unterricht.Einblick->pos();
-    const QSize sichtgroesse = Unterricht.Einblick->size();
+    const TEinblick::TEinstellung einstellung = Unterricht.Einblick->Einstellung();
     const TFokus fokus = FokusMerken(*Fenster, *Unterricht.Einblick);
     Unterricht.Einblick.reset();
     Unterricht.Lehrstunde.reset();
@@ -300,9 +299,7 @@ TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung
     Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
     AufnahmeVerbinden(Unterricht);
     EinblickBauen(*Fenster, Unterricht);
-    Unterricht.Einblick->resize(sichtgroesse);
-    Unterricht.Einblick->move(sichtlage);
-    Unterricht.Einblick->show();
+    Unterricht.Einblick->Einstellen(einstellung);
     FokusGeben(fokus, *Fenster, *Unterricht.Einblick);
     return *Unterricht.Lehrstunde;
 }

@@ -548,6 +548,23 @@ QListWidget& TEinblick::WartendeEinrichten()
     return WartendLst;
 }
 
+TEinblick::TEinstellung TEinblick::Einstellung() const
+{
+    return {pos(), size(), HandlerHaltChk.isChecked(), VerschachteltHaltChk.isChecked(),
+            MuenzerHaltCbx.currentIndex(), findChild<TTextzoom*>()->Faktor()};
+}
+
+void TEinblick::Einstellen(const TEinstellung& Vorher)
+{
+    HandlerHaltChk.setChecked(Vorher.HandlerHalt);
+    VerschachteltHaltChk.setChecked(Vorher.VerschachteltHalt);
+    MuenzerHaltCbx.setCurrentIndex(Vorher.MuenzerHalt);
+    findChild<TTextzoom*>()->SetFaktor(Vorher.Textfaktor);
+    resize(Vorher.Groesse);
+    move(Vorher.Lage);
+    show();
+}
+
 void TEinblick::Zeigen()
 {
     const auto platzieren = [this](const QMargins& Rahmen) {
@@ -651,7 +668,7 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
 QString TEinblick::HaltepunktErreicht() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
-    if (!Lehrstunde || ebenen.empty())
+    if (!Lehrstunde || ebenen.empty() || Lehrstunde->IstUnterwegs())
         return {};
     const TProtokollzeilen::TEbene& schritt = ebenen.back();
     QString halt;

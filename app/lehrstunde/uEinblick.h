@@ -51,6 +51,20 @@ public:
     // where they fit, else the view below, else over the machine's right-hand side.
     void Zeigen();
 
+    // What the teacher set in the view, which a view built anew for a fresh machine takes over.
+    struct TEinstellung
+    {
+        QPoint Lage;
+        QSize Groesse;
+        bool HandlerHalt = false;
+        bool VerschachteltHalt = false;
+        int MuenzerHalt = 0;
+        double Textfaktor = 1.0;
+    };
+    TEinstellung Einstellung() const;
+    // Takes over a view's place, stop points and text size, and shows it.
+    void Einstellen(const TEinstellung& Vorher);
+
     QLineEdit EingabeAnzahlEdt;
     QListWidget EingabeLst;
     QLineEdit AusgabeAnzahlEdt;

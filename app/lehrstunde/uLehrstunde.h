@@ -61,8 +61,10 @@ public:
     // Runs the machine at fast-forward, the same handlers at the same units, until the clock
     // reaches Einheit, and holds it there, paused, before the input due at that unit; then the
     // tempo is the one before. A unit that the clock has passed is not reached this way. A
-    // pause, a step or a stop point on the way ends the run where it comes.
+    // pause or a step on the way ends the run where it comes; the view's stop points are passed,
+    // so that a step back arrives where it was sent.
     void VorlaufenBis(std::int64_t Einheit);
+    bool IstUnterwegs() const { return Vorlaufziel.has_value(); }
 
     // Plays the session into the front, each input at its unit, with the real input besides.
     void Abspielen(const TSitzung& Sitzung);

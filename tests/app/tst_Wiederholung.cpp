@@ -18,8 +18,8 @@
 // A session with the real program under a private X server, clicked as a user clicks: a coin
 // nested in a roll, one in the ticket's slide, "C" in a lay-out and a close request in a roll,
 // recorded with its log; played again at three tempos, at fast-forward, and with the view open,
-// paused and stepped from its keys, it gives the same log, byte for byte, the same sounds, each
-// as many units long, and none at fast-forward, and ends by its close request.
+// paused and stepped from its keys, forward and back, it gives the same log, byte for byte, the
+// same sounds, each as many units long, and none at fast-forward, and ends by its close request.
 class TWiederholungTest : public QObject
 {
     Q_OBJECT
@@ -189,32 +189,38 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
                 verschachtelt);
     QVERIFY(!klaenge.isEmpty());
 
+    // Started paused, the view's keys: ten single units, or six steps and one back, each run
+    // again from a fresh machine, whose sounds are heard again; then on to the end.
+    const QStringList einheiten = QStringList(10, QStringLiteral("F10")) << QStringLiteral("F5");
+    const QStringList zurueck = QStringList(6, QStringLiteral("F11"))
+            << QStringLiteral("shift+F11") << QStringLiteral("F5");
     const struct
     {
         const char* Name;
         QStringList Argumente;
-        bool Schritte;
+        QStringList Tasten;
         double Tempo;
+        bool GleicheKlaenge;
     } laeufe[] = {
-            {"langsam", {"--tempo", "0.5"}, false, 0.5},
-            {"normal", {}, false, 1},
-            {"schnell", {"--tempo", "5"}, false, 5},
-            {"angehalten", {"--tempo", "5", "--anhalten"}, true, 5},
-            {"vorlauf", {"--tempo", "vorlauf"}, false, Vorlaufstempo},
+            {"langsam", {"--tempo", "0.5"}, {}, 0.5, true},
+            {"normal", {}, {}, 1, true},
+            {"schnell", {"--tempo", "5"}, {}, 5, true},
+            {"angehalten", {"--tempo", "5", "--anhalten"}, einheiten, 5, true},
+            {"zurueck", {"--tempo", "5", "--anhalten"}, zurueck, 5, false},
+            {"vorlauf", {"--tempo", "vorlauf"}, {}, Vorlaufstempo, true},
     };
     qInfo("%s  aufnahme.protokoll",
             QCryptographicHash::hash(protokoll, QCryptographicHash::Sha256).toHex().constData());
-    for (const auto& [name, argumente, schritte, tempo] : laeufe) {
+    for (const auto& [name, argumente, tasten, tempo, gleicheKlaenge] : laeufe) {
         const auto lauf = Starten(name, QStringList({"--abspielen", sitzung}) + argumente);
-        if (schritte) {
-            // Started paused: ten single units from the view's keys, then on to the end.
+        if (!tasten.isEmpty()) {
             const QString sicht = FensterSuchen(QStringLiteral("^Einblick$"), Zeitgrenze);
             QVERIFY(!sicht.isEmpty());
-            // The view's keys are its own: they reach it where it has the keyboard's focus.
+            // The view's keys are its own: they reach it where it has the keyboard's focus, and
+            // a view built anew by a step back takes it over, without a window manager too.
             Werkzeug({"xdotool", "windowfocus", "--sync", sicht});
-            for (int einheit = 0; einheit < 10; ++einheit)
-                Werkzeug({"xdotool", "key", "F10"});
-            Werkzeug({"xdotool", "key", "F5"});
+            for (const QString& taste : tasten)
+                Werkzeug({"xdotool", "key", taste});
         }
         EndeAbwarten(*lauf);
         const QByteArray gespielt = Inhalt(Ordner.filePath(QLatin1String(name) + ".protokoll"));
@@ -224,7 +230,8 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
         QVERIFY2(gespielt == protokoll, name);
         // The fast-forward sounds nothing; every other tempo the same tones, each as many units.
         const QByteArray gehoert = Klaenge(name, tempo);
-        QVERIFY2(std::isinf(tempo) ? gehoert.isEmpty() : gehoert == klaenge, name);
+        if (gleicheKlaenge)
+            QVERIFY2(std::isinf(tempo) ? gehoert.isEmpty() : gehoert == klaenge, name);
     }
 }
 

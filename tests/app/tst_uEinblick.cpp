@@ -47,6 +47,7 @@ private slots:
     void protokolldateiGleichMitUndOhneSicht();
     void protokolldateiGleichBeiJedemTempoUndAngehalten();
     void sichtZeigtSitzungUndGrundUndSpringtZurEingabe();
+    void vorlaufZurEinheitGehtAnHaltepunktenVorbei();
     void muenzerschritteSindDieDesProtokolls();
     void anhaltenHaeltFrontUndUhrUndEingabenWarten();
     void eineEinheitRuecktDieUhrUmEins();
@@ -623,6 +624,45 @@ void TEinblickTest::sichtZeigtSitzungUndGrundUndSpringtZurEingabe()
                     "ZehnerBtnClick"}));
     QCOMPARE(einblick.SitzungEdt.text(), QStringLiteral("Sitzung zu Ende"));
     QCOMPARE(einblick.GrundEdt.text(), QStringLiteral("läuft"));
+}
+
+// A move to a unit, as a step back or the timeline makes it, passes the stop points: with every
+// handler a stop point, it still stands where it was sent, past a sale's handlers.
+void TEinblickTest::vorlaufZurEinheitGehtAnHaltepunktenVorbei()
+{
+    Pause.reset();
+    TLehrsicht sicht(*Fenster);
+    TEinblick& einblick = sicht.Einblick;
+    einblick.HandlerHaltChk.setChecked(true);
+    const auto klick = [](std::int64_t Einheit, const char* Ziel) {
+        return TSitzungsschritt {
+                Einheit, TEingabe {TEingabe::TArt::Klick, QString::fromUtf8(Ziel), {}}};
+    };
+    sicht.Lehrstunde.Anhalten();
+    sicht.Lehrstunde.Abspielen({2, false,
+            {klick(100, "Tarif: Einfach, 20 Cent"), klick(200, "20 Cent"),
+                    klick(5000, "10 Cent")}});
+    // Where it stands, and why; from the pause's own event loop, it goes on, the second time
+    // without the stop point.
+    std::vector<std::int64_t> staende;
+    QStringList gruende;
+    const TBeimStehen beimStehen(sicht.Lehrstunde, [&] {
+        QTimer::singleShot(0, &einblick, [&] {
+            staende.push_back(sicht.Lehrstunde.Stand());
+            gruende.append(einblick.GrundEdt.text());
+            einblick.HandlerHaltChk.setChecked(staende.size() < 2);
+            einblick.AnhaltenBtn.click();
+        });
+    });
+    sicht.Lehrstunde.VorlaufenBis(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(sicht.Lehrstunde.SitzungZuEnde(), 20000);
+    RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
+    QCOMPARE(staende, std::vector<std::int64_t>({3000, 5000}));
+    QCOMPARE(gruende.value(1),
+            QStringLiteral("steht, angehalten am Haltepunkt „Halt, wenn ein Handler beginnt“ in "
+                           "ZehnerBtnClick"));
+    const QString protokoll = einblick.ProtokollMmo.toPlainText();
+    QVERIFY2(protokoll.contains(QStringLiteral("ZwanzigerBtnClick endet")), qPrintable(protokoll));
 }
 
 // The list of the coin handler's steps that the view stops at names steps that the log tells.

@@ -387,13 +387,15 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter_data()
 {
     // Forward from a paused start to Versatz units after the session's input Eingabe, or, for
     // none, through the first six units with entries of the log one by one; then one step back,
-    // to the log's entry before or a unit.
+    // to the log's entry before or a unit, by its button or by the timeline's choice of that unit.
     QTest::addColumn<int>("Eingabe");
     QTest::addColumn<int>("Versatz");
     QTest::addColumn<bool>("Schritt");
-    QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true;
-    QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false;
-    QTest::newRow("über den Beginn eines verschachtelten Handlers") << 2 << 1 << true;
+    QTest::addColumn<bool>("Zeitleiste");
+    QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true << false;
+    QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false << false;
+    QTest::newRow("über den Beginn eines verschachtelten Handlers") << 2 << 1 << true << false;
+    QTest::newRow("zurück auf der Zeitleiste") << 1 << 400 << true << true;
 }
 
 // A step back replays the run from a fresh machine and stands where it was asked to, its log's
@@ -404,6 +406,7 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     QFETCH(int, Eingabe);
     QFETCH(int, Versatz);
     QFETCH(bool, Schritt);
+    QFETCH(bool, Zeitleiste);
     const std::vector<TSitzungsschritt> sitzung = Aufnehmen();
     Abbauen();
     QCOMPARE(sitzung.size(), std::size_t(4));
@@ -489,7 +492,9 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     plan.push_back([&] {
         vorZurueck = lesen(datei("zurueck"));
         erwartet = zurueck;
-        if (Schritt)
+        if (Zeitleiste)
+            rueckschritt.Gehen(zurueck);
+        else if (Schritt)
             rueckschritt.SchrittZurueck();
         else
             rueckschritt.EinheitZurueck();
@@ -503,9 +508,18 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     Lehrstunde->Anhalten();
     Lehrstunde->Abspielen({2, false, sitzung});
     rueckschritt.Uebernehmen(*Lehrstunde);
-    erwartet = 0;
+    // The clock ran from the machine's start until the pause, on a busy machine a few units.
+    erwartet = Lehrstunde->Stand();
     pruefen();
-    QTRY_VERIFY_WITH_TIMEOUT(plan.empty() && Lehrstunde->SitzungZuEnde(), 20000);
+    const auto lage = [&] {
+        return QStringLiteral("%1 steps left, clock at %2, %3, expected at %4")
+                .arg(plan.size())
+                .arg(Lehrstunde->Stand())
+                .arg(QLatin1String(Lehrstunde->IstAngehalten() ? "paused" : "running"))
+                .arg(erwartet ? QString::number(*erwartet) : QStringLiteral("none"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+            plan.empty() && Lehrstunde->SitzungZuEnde(), qPrintable(lage()), 20000);
     RuheAbwarten();
     QCOMPARE(stand, zurueck);
     // A step back takes at least the entry of the step it went back from.

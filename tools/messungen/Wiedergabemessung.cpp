@@ -2,6 +2,7 @@
 #include "Wiedergabemessung.h"
 #include "Messreihe.h"
 #include "Tabelle.h"
+#include "uEinblick.h"
 #include "uEingabe.h"
 #include "uFenster.h"
 #include "uLehrstunde.h"
@@ -138,18 +139,26 @@ void VorlaufMessen(int Laeufe)
 namespace {
 // Runs the session in this process at fast-forward to its close, with its log's lines, then
 // steps a unit back: the time from the request until the fresh machine stands there, in ms.
-double RueckschrittDauer(const TSitzung& Sitzung)
+// With the view, it is built anew with the machine, as the program does.
+double RueckschrittDauer(const TSitzung& Sitzung, bool MitEinblick)
 {
     std::unique_ptr<TFensterFrm> fenster;
     std::unique_ptr<TLehrstunde> lehrstunde;
+    std::unique_ptr<TEinblick> einblick;
+    TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde ? lehrstunde->Stand() : 0; });
     const auto bauen = [&]() -> TLehrstunde& {
+        einblick.reset();
         lehrstunde.reset();
         fenster = std::make_unique<TFensterFrm>();
         fenster->show();
         lehrstunde = std::make_unique<TLehrstunde>(*fenster);
+        if (MitEinblick) {
+            einblick = std::make_unique<TEinblick>(
+                    *fenster, fenster->Verkaufsstand(), zeilen, lehrstunde.get());
+            einblick->show();
+        }
         return *lehrstunde;
     };
-    TProtokollzeilen zeilen([&lehrstunde] { return lehrstunde ? lehrstunde->Stand() : 0; });
     TRueckschritt rueckschritt(bauen, zeilen, Sitzung);
     bauen();
     lehrstunde->Abspielen(Sitzung);
@@ -184,11 +193,14 @@ void RueckschrittMessen(int Laeufe)
     const TSitzung sitzung = SitzungLesen(
             SitzungSpeichern(ordner, QStringLiteral("zurueck.txt"), Verkaufssitzung(verkaeufe)),
             Frontteile());
-    TMessreihe zeiten;
-    for (int lauf = 0; lauf < Laeufe; ++lauf)
-        zeiten.Hinzu(RueckschrittDauer(sitzung));
-    Zeile(QStringLiteral("Eine Einheit zurück am Ende von %1 Einheiten (%2 Verkäufe), ms")
-                    .arg(Vorlauflaenge)
-                    .arg(verkaeufe),
-            zeiten.Text(0));
+    for (const bool sicht : {false, true}) {
+        TMessreihe zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf)
+            zeiten.Hinzu(RueckschrittDauer(sitzung, sicht));
+        Zeile(QStringLiteral("Eine Einheit zurück am Ende von %1 Einheiten (%2 Verkäufe)%3, ms")
+                        .arg(Vorlauflaenge)
+                        .arg(verkaeufe)
+                        .arg(sicht ? QStringLiteral(" mit offenem Einblick") : QString()),
+                zeiten.Text(0));
+    }
 }
