@@ -2,7 +2,6 @@
 #include "Zugang.h"
 #include "Eingangstuer.h"
 #include "Klickregeln.h"
-#include "TAnsage.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TMemo.h"
@@ -288,8 +287,6 @@ QAccessibleInterface* Fabrik(const QString& Klasse, QObject* Objekt)
         return Klickflaeche<TImage>(steuerelement, Rolle(*steuerelement, QAccessible::Graphic));
     if (const QVariant rolle = steuerelement->property(Rollenname); rolle.isValid())
         return new TVorgelesen<QAccessibleWidget>(steuerelement, rolle.value<QAccessible::Role>());
-    if (Ist<TAnsage>(Klasse))
-        return new QAccessibleWidget(steuerelement, QAccessible::Notification);
     if (Ist<TSpeedButton>(Klasse))
         return new TKnopfZugang(static_cast<TSpeedButton*>(steuerelement), QAccessible::Button,
                 QAccessibleActionInterface::pressAction());

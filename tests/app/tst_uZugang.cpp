@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterhilfe.h"
+#include "TAnsage.h"
 #include "TApplication.h"
 #include "TPanel.h"
 #include "TRadioGroup.h"
@@ -11,8 +12,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -47,6 +50,7 @@ private slots:
     void nachAusserBetriebWirdNichtsMehrGesagt();
     void ansagenSagenWasDerVerkaufTut_data();
     void ansagenSagenWasDerVerkaufTut();
+    void ansagenBehaltenIhrenTextAuchBeiVielen();
     void einwurfIstKeinTextfeld();
     void betraegeWieManSieSagt_data();
     void betraegeWieManSieSagt();
@@ -71,6 +75,9 @@ private:
     QStringList Anzeigemeldungen() const;
     // What the front says of itself whatever has the focus: each notification as it shows.
     QStringList Ansagen() const;
+    // The same as a slow bridge reads them: each notification's name only now, after all the
+    // messages told since it showed.
+    QStringList SpaetGelesen() const;
     bool Gemeldet(QAccessible::Event Art, const char* Name) const;
 };
 
@@ -80,6 +87,7 @@ struct TMeldung
     QAccessible::Event Art;
     QString Objekt;
     QString Text;
+    QPointer<QObject> Quelle;
 };
 
 std::vector<TMeldung> Meldungen;
@@ -94,8 +102,9 @@ void Aufzeichnen(QAccessibleEvent* Ereignis)
     else if (QAccessibleInterface* zugang = Ereignis->accessibleInterface())
         text = zugang->text(zugang->role() == QAccessible::Notification ? QAccessible::Name
                                                                         : QAccessible::Description);
-    Meldungen.push_back({Ereignis->type(),
-            Ereignis->object() ? Ereignis->object()->objectName() : QString(), text});
+    Meldungen.push_back(
+            {Ereignis->type(), Ereignis->object() ? Ereignis->object()->objectName() : QString(),
+                    text, Ereignis->object()});
 }
 
 const QString Aufforderung = QStringLiteral(" Bitte Tarif wählen ");
@@ -415,12 +424,30 @@ void TZugangTest::nachAusserBetriebWirdNichtsMehrGesagt()
     QCOMPARE(Ansagen(), QStringList {QStringLiteral("Ausser Betrieb")});
 }
 
+namespace {
+bool IstAnsage(const TMeldung& Meldung)
+{
+    return Meldung.Art == QAccessible::ObjectShow && Meldung.Objekt == QLatin1String("Ansage");
+}
+} // namespace
+
 QStringList TZugangTest::Ansagen() const
 {
     QStringList texte;
     for (const TMeldung& meldung : Meldungen)
-        if (meldung.Art == QAccessible::ObjectShow && meldung.Objekt == QLatin1String("Ansage"))
+        if (IstAnsage(meldung))
             texte << meldung.Text;
+    return texte;
+}
+
+QStringList TZugangTest::SpaetGelesen() const
+{
+    QStringList texte;
+    for (const TMeldung& meldung : Meldungen)
+        if (IstAnsage(meldung))
+            texte << (meldung.Quelle ? QAccessible::queryAccessibleInterface(meldung.Quelle)
+                                               ->text(QAccessible::Name)
+                                     : QString());
     return texte;
 }
 
@@ -481,6 +508,36 @@ void TZugangTest::ansagenSagenWasDerVerkaufTut()
         QCoreApplication::processEvents();
     }
     QCOMPARE(Ansagen(), ansagen);
+    QCOMPARE(SpaetGelesen(), ansagen);
+}
+
+// A storm of messages, each in a turn of its own: as many of the last as there are notifications
+// still read late with their own text, the window never holds more notifications, and only the
+// newest shows.
+void TZugangTest::ansagenBehaltenIhrenTextAuchBeiVielen()
+{
+    QWidget fenster;
+    auto* ansage = new TAnsage(&fenster);
+    ansage->setObjectName(QStringLiteral("Ansage"));
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    Meldungen.clear();
+    const auto anzahl = qsizetype(3 * TAnsage::Ringgroesse);
+    QStringList gesagt;
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        gesagt << QStringLiteral("Meldung %1").arg(i + 1);
+        ansage->Ansagen(gesagt.back());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Ansagen(), gesagt);
+    const qsizetype erste = anzahl - qsizetype(TAnsage::Ringgroesse);
+    QCOMPARE(SpaetGelesen().mid(erste), gesagt.mid(erste));
+    QList<QWidget*> meldungen;
+    for (QWidget* kind : fenster.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(kind)->role() == QAccessible::Notification)
+            meldungen << kind;
+    QCOMPARE(meldungen.size(), qsizetype(TAnsage::Ringgroesse));
+    QCOMPARE(std::ranges::count_if(meldungen, &QWidget::isVisible), 1);
 }
 
 // The slot reads as the part of the front it is, with its purpose, not as a field to type into.
