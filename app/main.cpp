@@ -18,8 +18,8 @@
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
 #include "uSitzung.h"
+#include "uSprache.h"
 #include "uSpur.h"
-#include "uUebersetzung.h"
 #include "uZeit.h"
 #include "uZoom.h"
 #include "uZugang.h"
@@ -276,11 +276,9 @@ int main(int argc, char** argv)
     const std::unique_ptr<TApplication> anwendung = AnwendungStarten(argc, argv);
     if (!anwendung)
         return 1;
-    // The catalogue of the language asked for goes into the application, which tells the
-    // widgets of every later change.
-    if (befehlszeile.Sprache)
-        SpracheWaehlen(*befehlszeile.Sprache);
-    const auto uebersetzung = QtUebersetzungLaden();
+    // The catalogues of the language asked for go into the application, which tells the widgets
+    // of every later change.
+    KatalogeEinsetzen();
     AnwendungEinrichten(*anwendung, befehlszeile);
     DatenordnerWaehlen();
     const std::unique_ptr<TFensterFrm> fenster = FrontBauen(*anwendung);

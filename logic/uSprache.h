@@ -37,9 +37,13 @@ std::optional<TSprache> SpracheMitKuerzel(const QString& Kuerzel);
 std::optional<TSprache> GewaehlteSprache();
 // The language the machine speaks now: the chosen one, else German.
 TSprache Sprache();
-// Chooses the language of every text from now on. Where the application runs, its catalogue is
-// installed in it instead of the one before, which tells every widget to translate itself.
+// Chooses the language of every text from now on, the platform's messages included. Where the
+// application runs, its catalogues and Qt's own are installed in it instead of the ones before,
+// which tells every widget to translate itself.
 void SpracheWaehlen(TSprache Sprache);
+// Installs in the application the catalogues of the language chosen, or Qt's own for the user's
+// language where none is chosen: once the application exists, and at every choice after.
+void KatalogeEinsetzen();
 
 // Text of the context Kontext in the language, German where the catalogue has none for it. It
 // needs no application, so that the command line's texts are translated too.

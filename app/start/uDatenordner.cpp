@@ -6,6 +6,7 @@
 #include "Installation.h"
 #include "Klangmodul.h"
 #include "uMuenzarten.h"
+#include "uSprache.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +57,6 @@ void EigeneDatenSchuetzen(const QString& Dateiname)
     }
     for (const QString& eigen : eigene)
         if (DieselbeDatei(QFileInfo(eigen).absoluteFilePath(), Dateiname))
-            throw EFCreateError(
-                    Dateiname, QStringLiteral("Sie gehört zu den Daten des Automaten."));
+            throw EFCreateError(Dateiname,
+                    Uebersetzen("Befehlszeile", "Sie gehört zu den Daten des Automaten."));
 }
