@@ -17,7 +17,7 @@ public:
     TSchreibdatei(const QString& Name, const QStringList& Kopf);
 
 signals:
-    // Once, when the file takes no more lines; Meldung names it and why, in German.
+    // Once, when the file takes no more lines; Meldung names it and why, in the language spoken.
     void Gescheitert(const QString& Meldung);
 
 protected:

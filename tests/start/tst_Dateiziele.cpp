@@ -305,11 +305,24 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung_data()
     QTest::addColumn<QString>("option");
     // What every line of the file is.
     QTest::addColumn<QString>("zeile");
+    // The language's option, and the message of the window and standard error; %1 is the
+    // test's folder.
+    QTest::addColumn<QStringList>("sprache");
+    QTest::addColumn<QString>("meldung");
 
+    const QString deutsch = QStringLiteral("quendrix: Die Datei „%1/platte/datei.txt“ kann nicht "
+                                           "weiter geschrieben werden: Der Datenträger ist voll. "
+                                           "Weitere Zeilen gehen verloren.\n");
     QTest::newRow("a recording") << "--aufnehmen"
-                                 << "Quendrix-Sitzung 2|# .*|\\d+ Klick Tarif: .*";
+                                 << "Quendrix-Sitzung 2|# .*|\\d+ Klick Tarif: .*" << QStringList()
+                                 << deutsch;
     QTest::newRow("a log") << "--protokoll"
-                           << "\\d+\\t.*";
+                           << "\\d+\\t.*" << QStringList() << deutsch;
+    QTest::newRow("a log, in English")
+            << "--protokoll"
+            << "\\d+\\t.*" << QStringList {"--sprache", "en"}
+            << QStringLiteral("quendrix: The file “%1/platte/datei.txt” cannot be written any "
+                              "further: The disk is full. Further lines are lost.\n");
 }
 
 // A file on a file system of 64 KiB that fills during the lesson ends with its last whole line;
@@ -320,6 +333,8 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
 {
     QFETCH(QString, option);
     QFETCH(QString, zeile);
+    QFETCH(QStringList, sprache);
+    QFETCH(QString, meldung);
 
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
     QProcess probe;
@@ -351,11 +366,12 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
     programm.setProcessEnvironment(umgebung);
     programm.setWorkingDirectory(hier.path());
     programm.start(QStringLiteral("unshare"),
-            {"--user", "--map-root-user", "--mount", "sh", "-c",
+            QStringList {"--user", "--map-root-user", "--mount", "sh", "-c",
                     "mount -t tmpfs -o size=64k quendrix \"$1\" && head -c 61440 /dev/zero "
                     ">\"$1/fueller\" && shift && exec \"$@\"",
                     "sh", platte, Befehl, "--abspielen", "stunde.txt", option, "platte/datei.txt",
-                    "--tempo", "10"});
+                    "--tempo", "10"}
+                    + sprache);
     QVERIFY(programm.waitForStarted());
     const auto beenden = qScopeGuard([&programm] {
         if (programm.state() != QProcess::NotRunning) {
@@ -373,11 +389,7 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
     QVERIFY2(programm.waitForFinished(Zeitgrenze), "the program does not end");
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programm.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(programm.readAllStandardError())
-                    .contains(QStringLiteral("quendrix: Die Datei „%1/platte/datei.txt“ kann "
-                                             "nicht weiter geschrieben werden: Der Datenträger "
-                                             "ist voll. Weitere Zeilen gehen verloren.\n")
-                                      .arg(hier.path())));
+    QVERIFY(QString::fromUtf8(programm.readAllStandardError()).contains(meldung.arg(hier.path())));
 
     QVERIFY2(text.size() > 0 && text.size() <= 4096, text.constData());
     QVERIFY(text.endsWith('\n'));
