@@ -11,7 +11,8 @@
 enum class TSprache { Deutsch, Englisch };
 
 // One language: the name the command line takes, the name it calls itself by, the catalogue
-// of its texts (none for German, the source), and the region whose money format it follows.
+// of its texts (none for German, the source), the region whose money format it follows, and
+// the file of the maintenance notice in the run-time data.
 struct TSprachzeile
 {
     TSprache Sprache;
@@ -20,13 +21,15 @@ struct TSprachzeile
     QStringView Katalog;
     QLocale::Language Sprachregion;
     QLocale::Territory Gebiet;
+    QStringView Wartungstext;
 };
 
 // English money follows Ireland, which writes the euro as English does: "€0.20".
 inline constexpr std::array Sprachen = {
-        TSprachzeile {TSprache::Deutsch, u"de", u"Deutsch", u"", QLocale::German, QLocale::Germany},
+        TSprachzeile {TSprache::Deutsch, u"de", u"Deutsch", u"", QLocale::German, QLocale::Germany,
+                u"wartung.txt"},
         TSprachzeile {TSprache::Englisch, u"en", u"English", u":/uebersetzungen/quendrix_en.qm",
-                QLocale::English, QLocale::Ireland},
+                QLocale::English, QLocale::Ireland, u"wartung-en.txt"},
 };
 
 const TSprachzeile& Sprachzeile(TSprache Sprache);

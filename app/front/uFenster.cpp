@@ -20,6 +20,7 @@
 #include "uMuenzer.h"
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
+#include "uSprache.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
@@ -569,12 +570,18 @@ void TFensterFrm::FormClose()
     QFont schrift = BAnleitungMmo.font();
     schrift.setFamily(QStringLiteral("Arial"));
     BAnleitungMmo.setFont(schrift);
+    WartungstextZeigen();
+    Zeit.Warten(Schliessverzoegerung);
+}
+
+// A notice that cannot be read is reported; the board keeps what it showed.
+void TFensterFrm::WartungstextZeigen()
+{
     try {
         WartungstextLaden();
     } catch (const Exception& fehler) {
         Application->ShowException(fehler);
     }
-    Zeit.Warten(Schliessverzoegerung);
 }
 
 void TFensterFrm::Anzeigen(std::function<QString()> Text)
@@ -606,6 +613,9 @@ void TFensterFrm::Neubeschriften()
         FahrscheinBeschriften();
     if (Anzeige)
         DisplayEdt.setText(Anzeige());
+    // The board shows the notice of the language now spoken.
+    if (AusserBetrieb)
+        WartungstextZeigen();
 }
 
 void TFensterFrm::changeEvent(QEvent* Ereignis)
@@ -617,5 +627,5 @@ void TFensterFrm::changeEvent(QEvent* Ereignis)
 
 void TFensterFrm::WartungstextLaden()
 {
-    BAnleitungMmo.LoadFromFile(QStringLiteral("wartung.txt"));
+    BAnleitungMmo.LoadFromFile(Sprachzeile(Sprache()).Wartungstext.toString());
 }

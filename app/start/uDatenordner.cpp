@@ -47,8 +47,10 @@ void DatenordnerWaehlen()
 
 void EigeneDatenSchuetzen(const QString& Dateiname)
 {
-    QStringList eigene {QStringLiteral("wartung.txt"),
+    QStringList eigene {
             QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(KlangmodulDatei))};
+    for (const TSprachzeile& sprache : Sprachen)
+        eigene << sprache.Wartungstext.toString();
     for (const TMuenzart& art : Muenzarten) {
         const QString bild = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(art.Bildname));
         eigene << bild;

@@ -13,6 +13,7 @@
 #include "uZugang.h"
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -89,6 +90,7 @@ private slots:
     void umschaltenAendertJedenTextUndZurueck();
     void geldFolgtDerGewaehltenSprache();
     void aufforderungFolgtDerSprache();
+    void wartungstextFolgtDerSprache();
     void aufnahmeNenntDieFrontDeutsch_data();
     void aufnahmeNenntDieFrontDeutsch();
     void englischeSitzungGleichtIhremDeutschenZwilling_data();
@@ -274,6 +276,35 @@ void TSpracheTest::aufforderungFolgtDerSprache()
     Umschalten(TSprache::Englisch);
     QCOMPARE(Fenster->DisplayEdt.text(), Fronttext(Aufforderungsanzeige, TSprache::Englisch));
     QVERIFY(Fenster->DisplayEdt.text() != Fronttext(Aufforderungsanzeige, TSprache::Deutsch));
+}
+
+// Out of service, the board shows the maintenance notice of the language spoken, and the other's
+// once the language changes while it shows.
+void TSpracheTest::wartungstextFolgtDerSprache()
+{
+    const auto zeilen = [](TSprache Sprache) {
+        QFile datei(Sprachzeile(Sprache).Wartungstext.toString());
+        if (!datei.open(QIODevice::ReadOnly))
+            qFatal("no maintenance notice in the working directory");
+        return QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    };
+    QVERIFY(zeilen(TSprache::Englisch) != zeilen(TSprache::Deutsch));
+    SpracheWaehlen(TSprache::Englisch);
+    Aufbauen();
+    QStringList englisch, deutsch;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n != Schliessverzoegerung)
+            return;
+        englisch = Fenster->BAnleitungMmo.Lines();
+        Umschalten(TSprache::Deutsch);
+        deutsch = Fenster->BAnleitungMmo.Lines();
+    };
+    QVERIFY(Fenster->close());
+    Pause->BeimWarten = nullptr;
+    englisch.removeAll(QString());
+    deutsch.removeAll(QString());
+    QCOMPARE(englisch, zeilen(TSprache::Englisch));
+    QCOMPARE(deutsch, zeilen(TSprache::Deutsch));
 }
 
 void TSpracheTest::aufnahmeNenntDieFrontDeutsch_data()

@@ -132,7 +132,8 @@ void TDateizieleTest::initTestCase()
     QVERIFY(Kopieren(
             QStringLiteral(QUENDRIX_KLANGMODUL), Programmordner + "/quendrix-klang.so", false));
     const QDir daten(QStringLiteral(QUENDRIX_DATEN));
-    QVERIFY(Kopieren(daten.filePath("wartung.txt"), Datenordner + "/wartung.txt", false));
+    for (const char* wartung : {"/wartung.txt", "/wartung-en.txt"})
+        QVERIFY(Kopieren(daten.path() + wartung, Datenordner + wartung, false));
     const QDir bilder(daten.filePath(QStringLiteral("Bilder")));
     const QStringList bmp = bilder.entryList({QStringLiteral("*.bmp")}, QDir::Files);
     QVERIFY(!bmp.isEmpty());
@@ -183,6 +184,9 @@ void TDateizieleTest::falschesZielEndetVorDemFenster_data()
     QTest::newRow("the notice as the log")
             << QStringList() << QStringList {"--protokoll", "DATEN/wartung.txt"}
             << eigen.arg("DATEN/wartung.txt");
+    QTest::newRow("the English notice as the log")
+            << QStringList() << QStringList {"--protokoll", "DATEN/wartung-en.txt"}
+            << eigen.arg("DATEN/wartung-en.txt");
     QTest::newRow("the notice named from the teacher's folder")
             << QStringList() << QStringList {"--aufnehmen", "VONHIER/wartung.txt"}
             << eigen.arg("HIER/VONHIER/wartung.txt");
