@@ -12,10 +12,12 @@
 #include "uSprache.h"
 #include "uZugang.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,11 +34,26 @@ const std::set<QString> Gemeinsam = {QStringLiteral("quendrix"), QStringLiteral(
         QStringLiteral("enter"), QStringLiteral("in"), QStringLiteral("handler"),
         QStringLiteral("person"), QStringLiteral("cursor")};
 
-// What a control says of itself: its name and description for a screen reader, and the text it
-// shows. A caption that is an object name, which the layout leaves under what covers it, is none,
-// and so is a language's own name, which stays as the language writes it. The log keeps the one
-// form in which it is written.
-QStringList Texte(const QWidget& Steuerelement)
+// The entries of an edit's context menu, Qt's own texts, without their keys.
+QString Kontextmenue(QWidget& Steuerelement)
+{
+    std::unique_ptr<QMenu> menue;
+    if (auto* zeile = qobject_cast<QLineEdit*>(&Steuerelement))
+        menue.reset(zeile->createStandardContextMenu());
+    else if (auto* feld = qobject_cast<QPlainTextEdit*>(&Steuerelement))
+        menue.reset(feld->createStandardContextMenu());
+    QStringList eintraege;
+    if (menue)
+        for (const QAction* eintrag : menue->actions())
+            eintraege << eintrag->text().section(u'\t', 0, 0).remove(u'&');
+    return eintraege.join(u'|');
+}
+
+// What a control says of itself: its name and description for a screen reader, the text it
+// shows and the entries of its context menu. A caption that is an object name, which the layout
+// leaves under what covers it, is none, and so is a language's own name, which stays as the
+// language writes it. The log keeps the one form in which it is written.
+QStringList Texte(QWidget& Steuerelement)
 {
     QStringList texte {Steuerelement.accessibleName(), Steuerelement.accessibleDescription()};
     if (Steuerelement.isWindow())
@@ -52,6 +69,7 @@ QStringList Texte(const QWidget& Steuerelement)
         texte << tafel->toPlainText();
     else if (const auto* auswahl = qobject_cast<const QComboBox*>(&Steuerelement))
         texte << auswahl->itemText(0);
+    texte << Kontextmenue(Steuerelement);
     static const QRegularExpression bezeichner(QStringLiteral("^[A-Z][A-Za-z]*[a-z][A-Z][a-z]+$"));
     for (QString& text : texte)
         if (bezeichner.match(text.trimmed()).hasMatch()
@@ -154,7 +172,7 @@ std::map<QString, QStringList> TSpracheTest::Alles() const
             {static_cast<QWidget*>(Fenster.get()), static_cast<QWidget*>(Einblick.get())}) {
         alles[fenster->objectName()] = Texte(*fenster);
         // What was announced stays as it was said.
-        for (const QWidget* kind : fenster->findChildren<QWidget*>()) {
+        for (QWidget* kind : fenster->findChildren<QWidget*>()) {
             if (kind->objectName() == QLatin1String("Ansage"))
                 continue;
             QString pfad = kind->objectName();
