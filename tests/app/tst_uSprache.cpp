@@ -27,12 +27,13 @@
 #include <set>
 
 namespace {
-// Words that German and English share: names, units, the keys' own names and a few more. A
-// single letter is no word of either.
+// Words that German and English share: names, units, the keys' own names, the controls' object
+// names and a few more. A single letter is no word of either.
 const std::set<QString> Gemeinsam = {QStringLiteral("quendrix"), QStringLiteral("tourist"),
         QStringLiteral("cent"), QStringLiteral("euro"), QStringLiteral("tab"),
         QStringLiteral("enter"), QStringLiteral("in"), QStringLiteral("handler"),
-        QStringLiteral("person"), QStringLiteral("cursor")};
+        QStringLiteral("person"), QStringLiteral("cursor"), QStringLiteral("einwurfimg"),
+        QStringLiteral("ausgabeimg")};
 
 // The entries of an edit's context menu, Qt's own texts, without their keys.
 QString Kontextmenue(QWidget& Steuerelement)
@@ -160,8 +161,10 @@ void TSpracheTest::Bauen(TSprache Sprache, int Tarif)
             *Fenster, Fenster->Verkaufsstand(), *Zeilen, Lehrstunde.get());
     if (Tarif >= 0)
         TarifWaehlen(Tarif);
-    // The clock stands, so that only the language changes what the view shows.
-    Lehrstunde->Anhalten();
+    // The clock stands, so that only the language changes what the view shows; the view's
+    // button gives the pause its reason.
+    Einblick->AnhaltenBtn.click();
+    QVERIFY(Lehrstunde->IstAngehalten());
     QCoreApplication::processEvents();
 }
 
@@ -248,6 +251,11 @@ void TSpracheTest::umschaltenAendertJedenTextUndZurueck()
 {
     Bauen(TSprache::Deutsch);
     const std::map<QString, QStringList> deutsch = Alles();
+    std::set<QString> deutscheWoerter;
+    for (const auto& [pfad, texte] : deutsch) {
+        const std::set<QString> woerter = Woerter(texte);
+        deutscheWoerter.insert(woerter.begin(), woerter.end());
+    }
     Umschalten(TSprache::Englisch);
     const std::map<QString, QStringList> englisch = Alles();
     QCOMPARE(englisch.size(), deutsch.size());
@@ -258,6 +266,11 @@ void TSpracheTest::umschaltenAendertJedenTextUndZurueck()
                 || Woerter(texte).empty())
             continue;
         QVERIFY2(englisch.at(pfad) != texte, qPrintable(pfad + u' ' + texte.join(u'|')));
+        // What was formed before the switch, such as the reason of the pause, is formed anew.
+        for (const QString& wort : Woerter(englisch.at(pfad)))
+            QVERIFY2(!deutscheWoerter.contains(wort),
+                    qPrintable(QStringLiteral("„%1“ in %2 „%3“")
+                                       .arg(wort, pfad, englisch.at(pfad).join(u'|'))));
         ++geaendert;
     }
     QVERIFY(geaendert > 30);
