@@ -21,11 +21,13 @@
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
 #include "uSprache.h"
+#include "uTarifbeschriftung.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -157,6 +159,13 @@ void Einrichten(TFensterFrm& Fenster)
     Fenster.DisplayEdt.setReadOnly(true);
 }
 
+// A tariff's caption as the selector shows it, its price placed in the selector's font.
+QString Tarifzeile(const TFensterFrm& Fenster, const TFrontzeile& Zeile)
+{
+    return Tarifbeschriftung(Tarife[std::size_t(Zeile.Item)], Sprache(),
+            QFontMetrics(Fenster.TarifwaehlerRGrp.font()));
+}
+
 // Every control's text; the tariff selector makes its items from theirs.
 void Beschriften(TFensterFrm& Fenster)
 {
@@ -165,7 +174,7 @@ void Beschriften(TFensterFrm& Fenster)
         if (zeile.Klasse == TKlasse::Form || zeile.Beschriftung.isEmpty())
             continue;
         if (zeile.Item >= 0)
-            tarife.append(zeile.Beschriftung);
+            tarife.append(Tarifzeile(Fenster, zeile));
         else
             Beschriften(*Steuerelement(Fenster, zeile), zeile.Beschriftung);
     }
@@ -605,7 +614,7 @@ void TFensterFrm::Neubeschriften()
                 || zeile.Beschriftung.isEmpty() || (AusserBetrieb && zeile.Klasse == TKlasse::Memo))
             continue;
         if (zeile.Item >= 0)
-            TarifwaehlerRGrp.Item(zeile.Item)->setText(zeile.Beschriftung);
+            TarifwaehlerRGrp.Item(zeile.Item)->setText(Tarifzeile(*this, zeile));
         else
             Beschriften(*Steuerelement(*this, zeile), zeile.Beschriftung);
     }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace {
 // Words that German and English share: names, units, the keys' own names, the controls' object
@@ -110,6 +112,8 @@ private slots:
     void geldFolgtDerGewaehltenSprache();
     void aufforderungFolgtDerSprache();
     void wartungstextFolgtDerSprache();
+    void tarifpreiseStehenWieDieDeutschen_data();
+    void tarifpreiseStehenWieDieDeutschen();
     void aufnahmeNenntDieFrontDeutsch_data();
     void aufnahmeNenntDieFrontDeutsch();
     void englischeSitzungGleichtIhremDeutschenZwilling_data();
@@ -336,6 +340,43 @@ void TSpracheTest::wartungstextFolgtDerSprache()
     deutsch.removeAll(QString());
     QCOMPARE(englisch, zeilen(TSprache::Englisch));
     QCOMPARE(deutsch, zeilen(TSprache::Deutsch));
+}
+
+void TSpracheTest::tarifpreiseStehenWieDieDeutschen_data()
+{
+    QTest::addColumn<int>("tarif");
+    for (std::size_t i = 0; i < Tarife.size(); ++i)
+        QTest::newRow(Tarife[i].Kurzname) << int(i);
+}
+
+// The selector's prices begin in English where they begin in German, within half a blank, in
+// the font the selector shows them in; the German captions are the table's as they stand.
+void TSpracheTest::tarifpreiseStehenWieDieDeutschen()
+{
+    QFETCH(int, tarif);
+    const TTarif& zeile = Tarife[std::size_t(tarif)];
+    const auto preisBeginnt = [this, &zeile, tarif](TSprache Sprache) {
+        Bauen(Sprache, -1);
+        const QAbstractButton& item = *Fenster->TarifwaehlerRGrp.Item(tarif);
+        const QString text = item.text();
+        const QFontMetrics schrift(item.font());
+        const int blank = schrift.horizontalAdvance(u' ');
+        const qsizetype preis = text.size() - Preisbeschriftung(zeile).size();
+        const int ort = schrift.horizontalAdvance(text.left(preis));
+        Abraeumen();
+        return std::tuple {text, ort, blank};
+    };
+    const auto [deutsch, deutscherOrt, blank] = preisBeginnt(TSprache::Deutsch);
+    QCOMPARE(deutsch, Beschriftung(zeile, TSprache::Deutsch));
+    const auto [englisch, englischerOrt, englischerBlank] = preisBeginnt(TSprache::Englisch);
+    QVERIFY(englisch.startsWith(Tariftext(QString::fromUtf8(zeile.Kurzname), TSprache::Englisch)));
+    QVERIFY(englisch.endsWith(Preisbeschriftung(zeile)));
+    QVERIFY2(2 * std::abs(englischerOrt - deutscherOrt) <= englischerBlank,
+            qPrintable(QStringLiteral("„%1“ at %2, „%3“ at %4")
+                               .arg(englisch)
+                               .arg(englischerOrt)
+                               .arg(deutsch)
+                               .arg(deutscherOrt)));
 }
 
 void TSpracheTest::aufnahmeNenntDieFrontDeutsch_data()
