@@ -145,8 +145,8 @@ std::optional<int> SitzungVorlesen(const TBefehlszeile& Befehlszeile, TSitzung& 
     return std::nullopt;
 }
 
-// Without a screen Qt would abort the program with a long English text: the probe says so in
-// German, and null. It holds its connection until the application has made its own.
+// Without a screen Qt would abort the program with a long English text: the probe says so in the
+// language chosen, and null. It holds its connection until the application has made its own.
 std::unique_ptr<TBildschirmprobe> BildschirmSuchen()
 {
     auto bildschirm = std::make_unique<TBildschirmprobe>();

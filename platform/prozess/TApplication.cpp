@@ -19,8 +19,8 @@ QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
         return eigener->Message();
-    // Errors of the libraries below speak their own language; the report says in German what
-    // happened and gives their text as it stands.
+    // Errors of the libraries below speak their own language; the report says in the language
+    // chosen what happened and gives their text as it stands.
     return Plattformtext("Plattform", "Ein unerwarteter Fehler ist aufgetreten: %1")
             .arg(QString::fromLocal8Bit(Fehler.what()));
 }
