@@ -19,8 +19,8 @@
 #include "uProtokollzeilen.h"
 #include "uRueckschritt.h"
 #include "uSitzung.h"
+#include "uSprache.h"
 #include "uSpur.h"
-#include "uUebersetzung.h"
 #include "uZeit.h"
 #include "uZoom.h"
 #include "uZugang.h"
@@ -156,8 +156,8 @@ std::optional<int> SitzungVorlesen(const TBefehlszeile& Befehlszeile, TSitzung& 
     return std::nullopt;
 }
 
-// Without a screen Qt would abort the program with a long English text: the probe says so in
-// German, and null. It holds its connection until the application has made its own.
+// Without a screen Qt would abort the program with a long English text: the probe says so in the
+// language chosen, and null. It holds its connection until the application has made its own.
 std::unique_ptr<TBildschirmprobe> BildschirmSuchen()
 {
     auto bildschirm = std::make_unique<TBildschirmprobe>();
@@ -372,11 +372,9 @@ int main(int argc, char** argv)
     const std::unique_ptr<TApplication> anwendung = AnwendungStarten(argc, argv);
     if (!anwendung)
         return 1;
-    // The catalogue of the language asked for goes into the application, which tells the
-    // widgets of every later change.
-    if (befehlszeile.Sprache)
-        SpracheWaehlen(*befehlszeile.Sprache);
-    const auto uebersetzung = QtUebersetzungLaden();
+    // The catalogues of the language asked for go into the application, which tells the widgets
+    // of every later change.
+    KatalogeEinsetzen();
     AnwendungEinrichten(*anwendung, befehlszeile);
     DatenordnerWaehlen();
     std::unique_ptr<TFensterFrm> fenster = FrontBauen(*anwendung);

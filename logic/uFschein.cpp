@@ -31,10 +31,15 @@ QString Tariftext(const QString& Text, TSprache Sprache)
     return UebersetzenIn(Sprache, "Tarif", Text.toUtf8().constData());
 }
 
+QString Preisbeschriftung(const TTarif& Tarif)
+{
+    return Tarif.Preis % 100 == 0 ? QStringLiteral("%1  €.").arg(Tarif.Preis / 100)
+                                  : QStringLiteral("%1  c.").arg(Tarif.Preis);
+}
+
 QString Beschriftung(const TTarif& Tarif, TSprache Sprache)
 {
-    const QString preis = Tarif.Preis % 100 == 0 ? QStringLiteral("%1  €.").arg(Tarif.Preis / 100)
-                                                 : QStringLiteral("%1  c.").arg(Tarif.Preis);
+    const QString preis = Preisbeschriftung(Tarif);
     const QString deutsch = QString::fromUtf8(Tarif.Kurzname);
     const QString kurzname = Tariftext(deutsch, Sprache);
     const qsizetype luecke

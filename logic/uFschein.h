@@ -51,6 +51,8 @@ QString Tariftext(const QString& Text, TSprache Sprache = ::Sprache());
 // where it is a whole number of them and else in cents ("Einfach         20  c."). A short name
 // of another length than the German one takes as many blanks more or fewer.
 QString Beschriftung(const TTarif& Tarif, TSprache Sprache = ::Sprache());
+// The price of a caption alone ("20  c.").
+QString Preisbeschriftung(const TTarif& Tarif);
 
 // Gives the ticket the tariff's data; an index outside the table changes nothing.
 void TarifUebernehmen(TFahrschein& Fahrschein, int Index);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uSprache.h"
+#include "Plattformtext.h"
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
 #include <map>
@@ -21,6 +23,28 @@ QTranslator& Katalog(TSprache Sprache)
             std::ignore = katalog->load(datei.toString());
     }
     return *katalog;
+}
+
+// Qt's own texts (context menus, the buttons of a message box) in a language, or in the user's
+// where none is chosen; loaded once, empty where Qt has none.
+QTranslator& QtKatalog(std::optional<TSprache> Sprache)
+{
+    static std::map<std::optional<TSprache>, std::unique_ptr<QTranslator>> kataloge;
+    std::unique_ptr<QTranslator>& katalog = kataloge[Sprache];
+    if (!katalog) {
+        katalog = std::make_unique<QTranslator>();
+        const QLocale region = Sprache ? QLocale(Sprachzeile(*Sprache).Sprachregion) : QLocale();
+        std::ignore = katalog->load(region, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    return *katalog;
+}
+
+// Installs a catalogue that holds texts; Qt tells every widget of it.
+void Einsetzen(QTranslator& Katalog)
+{
+    if (!Katalog.isEmpty())
+        QCoreApplication::installTranslator(&Katalog);
 }
 } // namespace
 
@@ -49,14 +73,23 @@ TSprache Sprache()
 
 void SpracheWaehlen(TSprache NeueSprache)
 {
-    if (QCoreApplication::instance())
-        for (const TSprachzeile& zeile : Sprachen)
-            if (zeile.Sprache != NeueSprache)
-                QCoreApplication::removeTranslator(&Katalog(zeile.Sprache));
     Gewaehlt = NeueSprache;
-    // Qt tells every widget of a catalogue installed or removed; German, the source, has none.
-    if (QCoreApplication::instance() && !Sprachzeile(NeueSprache).Katalog.isEmpty())
-        QCoreApplication::installTranslator(&Katalog(NeueSprache));
+    PlattformkatalogSetzen(
+            Sprachzeile(NeueSprache).Katalog.isEmpty() ? nullptr : &Katalog(NeueSprache));
+    if (QCoreApplication::instance())
+        KatalogeEinsetzen();
+}
+
+void KatalogeEinsetzen()
+{
+    // Each catalogue is installed at most once, so that removing it takes it away.
+    QCoreApplication::removeTranslator(&QtKatalog(std::nullopt));
+    for (const TSprachzeile& zeile : Sprachen) {
+        QCoreApplication::removeTranslator(&Katalog(zeile.Sprache));
+        QCoreApplication::removeTranslator(&QtKatalog(zeile.Sprache));
+    }
+    Einsetzen(Katalog(Sprache()));
+    Einsetzen(QtKatalog(Gewaehlt));
 }
 
 QString UebersetzenIn(TSprache Sprache, const char* Kontext, const char* Text)

@@ -11,7 +11,8 @@
 enum class TSprache { Deutsch, Englisch };
 
 // One language: the name the command line takes, the name it calls itself by, the catalogue
-// of its texts (none for German, the source), and the region whose money format it follows.
+// of its texts (none for German, the source), the region whose money format it follows, and
+// the file of the maintenance notice in the run-time data.
 struct TSprachzeile
 {
     TSprache Sprache;
@@ -20,13 +21,15 @@ struct TSprachzeile
     QStringView Katalog;
     QLocale::Language Sprachregion;
     QLocale::Territory Gebiet;
+    QStringView Wartungstext;
 };
 
 // English money follows Ireland, which writes the euro as English does: "€0.20".
 inline constexpr std::array Sprachen = {
-        TSprachzeile {TSprache::Deutsch, u"de", u"Deutsch", u"", QLocale::German, QLocale::Germany},
+        TSprachzeile {TSprache::Deutsch, u"de", u"Deutsch", u"", QLocale::German, QLocale::Germany,
+                u"wartung.txt"},
         TSprachzeile {TSprache::Englisch, u"en", u"English", u":/uebersetzungen/quendrix_en.qm",
-                QLocale::English, QLocale::Ireland},
+                QLocale::English, QLocale::Ireland, u"wartung-en.txt"},
 };
 
 const TSprachzeile& Sprachzeile(TSprache Sprache);
@@ -37,9 +40,13 @@ std::optional<TSprache> SpracheMitKuerzel(const QString& Kuerzel);
 std::optional<TSprache> GewaehlteSprache();
 // The language the machine speaks now: the chosen one, else German.
 TSprache Sprache();
-// Chooses the language of every text from now on. Where the application runs, its catalogue is
-// installed in it instead of the one before, which tells every widget to translate itself.
+// Chooses the language of every text from now on, the platform's messages included. Where the
+// application runs, its catalogues and Qt's own are installed in it instead of the ones before,
+// which tells every widget to translate itself.
 void SpracheWaehlen(TSprache Sprache);
+// Installs in the application the catalogues of the language chosen, or Qt's own for the user's
+// language where none is chosen: once the application exists, and at every choice after.
+void KatalogeEinsetzen();
 
 // Text of the context Kontext in the language, German where the catalogue has none for it. It
 // needs no application, so that the command line's texts are translated too.

@@ -20,11 +20,14 @@
 #include "uMuenzer.h"
 #include "uMuenzliste.h"
 #include "uProtokoll.h"
+#include "uSprache.h"
+#include "uTarifbeschriftung.h"
 #include "uZehner.h"
 #include "uZeit.h"
 #include "uZwanziger.h"
 #include "uZweiEuro.h"
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -156,6 +159,13 @@ void Einrichten(TFensterFrm& Fenster)
     Fenster.DisplayEdt.setReadOnly(true);
 }
 
+// A tariff's caption as the selector shows it, its price placed in the selector's font.
+QString Tarifzeile(const TFensterFrm& Fenster, const TFrontzeile& Zeile)
+{
+    return Tarifbeschriftung(Tarife[std::size_t(Zeile.Item)], Sprache(),
+            QFontMetrics(Fenster.TarifwaehlerRGrp.font()));
+}
+
 // Every control's text; the tariff selector makes its items from theirs.
 void Beschriften(TFensterFrm& Fenster)
 {
@@ -164,7 +174,7 @@ void Beschriften(TFensterFrm& Fenster)
         if (zeile.Klasse == TKlasse::Form || zeile.Beschriftung.isEmpty())
             continue;
         if (zeile.Item >= 0)
-            tarife.append(zeile.Beschriftung);
+            tarife.append(Tarifzeile(Fenster, zeile));
         else
             Beschriften(*Steuerelement(Fenster, zeile), zeile.Beschriftung);
     }
@@ -569,12 +579,18 @@ void TFensterFrm::FormClose()
     QFont schrift = BAnleitungMmo.font();
     schrift.setFamily(QStringLiteral("Arial"));
     BAnleitungMmo.setFont(schrift);
+    WartungstextZeigen();
+    Zeit.Warten(Schliessverzoegerung);
+}
+
+// A notice that cannot be read is reported; the board keeps what it showed.
+void TFensterFrm::WartungstextZeigen()
+{
     try {
         WartungstextLaden();
     } catch (const Exception& fehler) {
         Application->ShowException(fehler);
     }
-    Zeit.Warten(Schliessverzoegerung);
 }
 
 void TFensterFrm::Anzeigen(std::function<QString()> Text)
@@ -598,7 +614,7 @@ void TFensterFrm::Neubeschriften()
                 || zeile.Beschriftung.isEmpty() || (AusserBetrieb && zeile.Klasse == TKlasse::Memo))
             continue;
         if (zeile.Item >= 0)
-            TarifwaehlerRGrp.Item(zeile.Item)->setText(zeile.Beschriftung);
+            TarifwaehlerRGrp.Item(zeile.Item)->setText(Tarifzeile(*this, zeile));
         else
             Beschriften(*Steuerelement(*this, zeile), zeile.Beschriftung);
     }
@@ -606,6 +622,9 @@ void TFensterFrm::Neubeschriften()
         FahrscheinBeschriften();
     if (Anzeige)
         DisplayEdt.setText(Anzeige());
+    // The board shows the notice of the language now spoken.
+    if (AusserBetrieb)
+        WartungstextZeigen();
 }
 
 void TFensterFrm::changeEvent(QEvent* Ereignis)
@@ -617,5 +636,5 @@ void TFensterFrm::changeEvent(QEvent* Ereignis)
 
 void TFensterFrm::WartungstextLaden()
 {
-    BAnleitungMmo.LoadFromFile(QStringLiteral("wartung.txt"));
+    BAnleitungMmo.LoadFromFile(Sprachzeile(Sprache()).Wartungstext.toString());
 }

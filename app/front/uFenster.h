@@ -126,6 +126,7 @@ private:
     void MuenzknopfKlick(const TMuenzart& Art);
     void FalschgeldAbweisen();
     void WartungstextLaden();
+    void WartungstextZeigen();
     void Grundstellung();
     void EinwurfLeeren();
     // Inserts the coin Einwurfhoehe pixels down the slot picture, where its kind rolls in at the

@@ -665,34 +665,39 @@ void TEinblick::Warten(TZeit::TWartephase Phase)
 }
 
 // The step that has just begun is one that the teacher stops at.
-QString TEinblick::HaltepunktErreicht() const
+TEinblick::TGrund TEinblick::HaltepunktErreicht() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
     if (!Lehrstunde || ebenen.empty() || Lehrstunde->IstUnterwegs())
         return {};
     const TProtokollzeilen::TEbene& schritt = ebenen.back();
-    QString halt;
+    TGrund halt;
     if (schritt.Handler && HandlerHaltChk.isChecked())
-        halt = HandlerHaltChk.text();
+        halt = [this] { return HandlerHaltChk.text(); };
     else if (schritt.Handler && VerschachteltHaltChk.isChecked() && ebenen.size() > 1)
-        halt = VerschachteltHaltChk.text();
+        halt = [this] { return VerschachteltHaltChk.text(); };
     else if (MuenzerHaltCbx.currentIndex() > 0 && schritt.Name == MuenzerHaltCbx.currentText())
-        halt = MuenzerHaltCbx.accessibleName();
-    return halt.isEmpty()
-            ? halt
-            : Uebersetzen("Einblick", "am Haltepunkt „%1“ in %2").arg(halt, schritt.Name);
+        halt = [this] { return MuenzerHaltCbx.accessibleName(); };
+    if (!halt)
+        return {};
+    return [halt, name = schritt.Name] {
+        return Uebersetzen("Einblick", "am Haltepunkt „%1“ in %2").arg(halt(), name);
+    };
 }
 
 // Holds the machine where it tells its step, once the view shows the chain that runs: at a stop
 // point, or at the entry of the log that the run to the next step waited for.
-void TEinblick::Halten(const QString& Haltepunkt)
+void TEinblick::Halten(TGrund Haltepunkt)
 {
-    if (Haltepunkt.isEmpty() && !ZeileGekommen)
+    if (!Haltepunkt && !ZeileGekommen)
         return;
-    Grund = !Haltepunkt.isEmpty()
-            ? Haltepunkt
-            : Uebersetzen("Einblick", "beim nächsten Schritt, in ") + Protokollschritt();
-    Halt = Haltepunkt.isEmpty() ? THalt::Schritt : THalt::Haltepunkt;
+    Halt = Haltepunkt ? THalt::Haltepunkt : THalt::Schritt;
+    const auto& ebenen = Zeilen.GetEbenen();
+    Grund = Haltepunkt ? std::move(Haltepunkt)
+                       : [schritt = ebenen.empty() ? QString() : ebenen.back().Name] {
+                             return Uebersetzen("Einblick", "beim nächsten Schritt, in ")
+                                     + Schrittname(schritt);
+                         };
     BisZumSchritt = false;
     ZeileGekommen = false;
     Lehrstunde->HaltHier();
@@ -701,13 +706,18 @@ void TEinblick::Halten(const QString& Haltepunkt)
 QString TEinblick::Protokollschritt() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
-    return ebenen.empty() ? Uebersetzen("Einblick", "nichts läuft") : ebenen.back().Name;
+    return Schrittname(ebenen.empty() ? QString() : ebenen.back().Name);
+}
+
+QString TEinblick::Schrittname(const QString& Name)
+{
+    return Name.isEmpty() ? Uebersetzen("Einblick", "nichts läuft") : Name;
 }
 
 void TEinblick::AnhaltenOderWeiter()
 {
     BisZumSchritt = false;
-    Grund = Uebersetzen("Einblick", "mit „Anhalten“");
+    Grund = [] { return Uebersetzen("Einblick", "mit „Anhalten“"); };
     Halt = THalt::Anhalten;
     if (Lehrstunde->IstAngehalten()) {
         Lehrstunde->Weiter();
@@ -720,7 +730,7 @@ void TEinblick::AnhaltenOderWeiter()
 void TEinblick::EineEinheit()
 {
     BisZumSchritt = false;
-    Grund = Uebersetzen("Einblick", "nach einer Einheit");
+    Grund = [] { return Uebersetzen("Einblick", "nach einer Einheit"); };
     Halt = THalt::Einheit;
     Lehrstunde->EineEinheit();
 }
@@ -777,7 +787,7 @@ void TEinblick::LehrstundeZeigen()
                                             : Uebersetzen("Einblick", "keine Sitzung"));
     Setzen(GrundEdt,
             Lehrstunde->IstAngehalten()
-                    ? Uebersetzen("Einblick", "steht, angehalten %1").arg(Grund).trimmed()
+                    ? Uebersetzen("Einblick", "steht, angehalten %1").arg(Grund()).trimmed()
                     : Uebersetzen("Einblick", "läuft"));
     AnhaltenBtn.setText(Lehrstunde->IstAngehalten() ? Uebersetzen("Einblick", "Weiter")
                                                     : Uebersetzen("Einblick", "Anhalten"));

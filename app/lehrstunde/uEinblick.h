@@ -132,11 +132,15 @@ private:
     void ListeZeigen(const TListe& Liste, QListWidget& Anzeige, QLineEdit& Anzahl);
     QString Handlerkette() const;
     QString Wartezeit() const;
+    // Why the machine stands, told in the language spoken whenever it shows.
+    using TGrund = std::function<QString()>;
     // The stop point that the step just begun reaches, as the view names it; empty for none.
-    QString HaltepunktErreicht() const;
-    void Halten(const QString& Haltepunkt);
+    TGrund HaltepunktErreicht() const;
+    void Halten(TGrund Haltepunkt);
     // The step that runs now, as the log names it.
     QString Protokollschritt() const;
+    // A step as the log names it; none is "nothing runs".
+    static QString Schrittname(const QString& Name);
     void AnhaltenOderWeiter();
     void EineEinheit();
     void BisZumNaechstenSchritt();
@@ -159,7 +163,7 @@ private:
     bool BisZumSchritt = false;
     bool ZeileGekommen = false;
     // Why the machine stands, as the last pause began.
-    QString Grund;
+    TGrund Grund = [] { return QString(); };
     // What brought the machine to stand, as the teacher hears it once it stands.
     enum class THalt { Anhalten, Einheit, Schritt, Haltepunkt };
     THalt Halt = THalt::Anhalten;

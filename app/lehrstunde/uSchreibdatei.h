@@ -28,7 +28,7 @@ public:
     void Fortsetzen();
 
 signals:
-    // Once, when the file takes no more lines; Meldung names it and why, in German.
+    // Once, when the file takes no more lines; Meldung names it and why, in the language spoken.
     void Gescheitert(const QString& Meldung);
 
 protected:

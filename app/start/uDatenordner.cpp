@@ -6,6 +6,7 @@
 #include "Installation.h"
 #include "Klangmodul.h"
 #include "uMuenzarten.h"
+#include "uSprache.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,8 +47,10 @@ void DatenordnerWaehlen()
 
 void EigeneDatenSchuetzen(const QString& Dateiname)
 {
-    QStringList eigene {QStringLiteral("wartung.txt"),
+    QStringList eigene {
             QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(KlangmodulDatei))};
+    for (const TSprachzeile& sprache : Sprachen)
+        eigene << sprache.Wartungstext.toString();
     for (const TMuenzart& art : Muenzarten) {
         const QString bild = QStringLiteral("Bilder/%1.bmp").arg(QLatin1String(art.Bildname));
         eigene << bild;
@@ -56,6 +59,6 @@ void EigeneDatenSchuetzen(const QString& Dateiname)
     }
     for (const QString& eigen : eigene)
         if (DieselbeDatei(QFileInfo(eigen).absoluteFilePath(), Dateiname))
-            throw EFCreateError(
-                    Dateiname, QStringLiteral("Sie gehört zu den Daten des Automaten."));
+            throw EFCreateError(Dateiname,
+                    Uebersetzen("Befehlszeile", "Sie gehört zu den Daten des Automaten."));
 }

@@ -145,6 +145,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>--zoom braucht eine Zahl von 1 bis 3, nicht „%1“</source>
         <translation>--zoom needs a number from 1 to 3, not “%1”</translation>
     </message>
+    <message>
+        <source>Sie gehört zu den Daten des Automaten.</source>
+        <translation>It belongs to the machine&apos;s data.</translation>
+    </message>
 </context>
 <context>
     <name>Einblick</name>
@@ -606,6 +610,189 @@ Quendrixes</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Plattform</name>
+    <message>
+        <source>Die Beendigungssignale sind schon abgefangen.</source>
+        <translation>The signals to end are caught already.</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR ist nicht gesetzt, so findet sich kein Wayland-Compositor.</source>
+        <translation>XDG_RUNTIME_DIR is not set, so no Wayland compositor is found.</translation>
+    </message>
+    <message>
+        <source>Unter „%1“ läuft kein Wayland-Compositor.</source>
+        <translation>No Wayland compositor runs at “%1”.</translation>
+    </message>
+    <message>
+        <source>DISPLAY ist nicht gesetzt, so ist kein X-Server angegeben.</source>
+        <translation>DISPLAY is not set, so no X server is named.</translation>
+    </message>
+    <message>
+        <source>„%1“ in DISPLAY ist kein Name eines X-Servers.</source>
+        <translation>“%1” in DISPLAY is not the name of an X server.</translation>
+    </message>
+    <message>
+        <source>Der X-Server „%1“ nimmt keine Verbindung an.</source>
+        <translation>The X server “%1” accepts no connection.</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM nennt „%1“, eine Plattform, die Qt nicht kennt.</source>
+        <translation>QT_QPA_PLATFORM names “%1”, a platform that Qt does not know.</translation>
+    </message>
+    <message>
+        <source>Qts Plattform „%1“ ist nicht installiert; sie kommt mit dem Paket %2.</source>
+        <translation>Qt&apos;s platform “%1” is not installed; it comes with the package %2.</translation>
+    </message>
+    <message>
+        <source>quendrix: Kein Bildschirm erreichbar. %1</source>
+        <translation>quendrix: No screen can be reached. %1</translation>
+    </message>
+    <message>
+        <source>quendrix: Die Verbindung zum X-Server ist abgebrochen, die Maschine endet.</source>
+        <translation>quendrix: The connection to the X server broke, the machine ends.</translation>
+    </message>
+    <message>
+        <source>Ein unerwarteter Fehler ist aufgetreten: %1</source>
+        <translation>An unexpected error occurred: %1</translation>
+    </message>
+    <message>
+        <source>Der Wecker der Verzögerung lässt sich nicht stellen: %1</source>
+        <translation>The delay&apos;s timer cannot be set: %1</translation>
+    </message>
+    <message>
+        <source>Fehler bei Bereichsprüfung: der Wert passt nicht in sein Feld.</source>
+        <translation>Range check error: the value does not fit its field.</translation>
+    </message>
+    <message>
+        <source>Integer-Überlauf: das Ergebnis passt nicht in 32 Bit.</source>
+        <translation>Integer overflow: the result does not fit in 32 bits.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Bibliothek „%1“ lässt sich nicht laden: %2</source>
+        <translation>The library “%1” cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges Bild: %2</source>
+        <translation>The file “%1” is not a valid picture: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist nicht vorhanden.</source>
+        <translation>It does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Lesen ist nicht erlaubt.</source>
+        <translation>Reading it is not permitted.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als die erlaubten %1.</source>
+        <translation>It is larger than the %1 allowed.</translation>
+    </message>
+    <message>
+        <source>Beim Lesen ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while reading.</translation>
+    </message>
+    <message>
+        <source>Ihr Ordner ist nicht vorhanden.</source>
+        <translation>Its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben ist nicht erlaubt.</source>
+        <translation>Writing it is not permitted.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while opening.</translation>
+    </message>
+    <message>
+        <source>Sie ist größer geworden, als erlaubt ist.</source>
+        <translation>It has grown larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>The disk reports an input/output error.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while writing.</translation>
+    </message>
+    <message>
+        <source>Ihr alter Inhalt lässt sich nicht als „%1“ aufheben: %2</source>
+        <translation>Its old content cannot be kept as “%1”: %2</translation>
+    </message>
+    <message>
+        <source> Ihre letzte Zeile ist unvollständig.</source>
+        <translation> Its last line is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht weiter geschrieben werden: %2 Weitere Zeilen gehen verloren.</source>
+        <translation>The file “%1” cannot be written any further: %2 Further lines are lost.</translation>
+    </message>
+    <message>
+        <source>Die Klangausgabe „%1“ lässt sich nicht laden: %2 Die Maschine bleibt still.</source>
+        <translation>The sound output “%1” cannot be loaded: %2 The machine stays silent.</translation>
+    </message>
+    <message>
+        <source>Sie ist abgeschnitten oder beschädigt.</source>
+        <translation>It is cut short or damaged.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Programmbibliothek.</source>
+        <translation>It is not a program library.</translation>
+    </message>
+    <message>
+        <source>Sie ist für eine andere Rechnerarchitektur gebaut.</source>
+        <translation>It is built for another processor architecture.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine ladbare Programmbibliothek.</source>
+        <translation>It is not a loadable program library.</translation>
+    </message>
+    <message>
+        <source>Die Bibliothek „%1“, die sie braucht, fehlt.</source>
+        <translation>The library “%1” that it needs is missing.</translation>
+    </message>
+    <message>
+        <source>Der dynamische Lader lehnt sie ab.</source>
+        <translation>The dynamic loader refuses it.</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt die Funktion „%1“.</source>
+        <translation>It lacks the function “%1”.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Windows-Bitmap.</source>
+        <translation>It is not a Windows bitmap.</translation>
+    </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel, erlaubt sind höchstens %3 × %3.</source>
+        <translation>The picture measures %1 × %2 pixels, at most %3 × %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig.</source>
+        <translation>The picture data are incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind beschädigt (%1).</source>
+        <translation>The picture data are damaged (%1).</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dateilesen.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -24,18 +25,18 @@ QString Text(TDateifehler Fehler, qint64 Hoechstgroesse)
 {
     switch (Fehler) {
     case TDateifehler::Fehlt:
-        return QStringLiteral("Sie ist nicht vorhanden.");
+        return Plattformtext("Plattform", "Sie ist nicht vorhanden.");
     case TDateifehler::NichtErlaubt:
-        return QStringLiteral("Das Lesen ist nicht erlaubt.");
+        return Plattformtext("Plattform", "Das Lesen ist nicht erlaubt.");
     case TDateifehler::KeineGewoehnlicheDatei:
-        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        return Plattformtext("Plattform", "Sie ist keine gewöhnliche Datei.");
     case TDateifehler::ZuGross:
-        return QStringLiteral("Sie ist größer als die erlaubten %1.")
+        return Plattformtext("Plattform", "Sie ist größer als die erlaubten %1.")
                 .arg(Groessentext(Hoechstgroesse));
     case TDateifehler::Lesefehler:
         break;
     }
-    return QStringLiteral("Beim Lesen ist ein Fehler aufgetreten.");
+    return Plattformtext("Plattform", "Beim Lesen ist ein Fehler aufgetreten.");
 }
 
 TDateifehler Ursache(int Fehlernummer)

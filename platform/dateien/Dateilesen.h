@@ -5,8 +5,8 @@
 
 // An ordinary file opened for reading; the object closes it. The open never waits for a writer,
 // and what the name leads to is checked on the opened file itself, so that a pipe, a device or a
-// file swapped in after a check is never read. Throws EFOpenError with a German sentence of the
-// cause: missing, not permitted, not an ordinary file.
+// file swapped in after a check is never read. Throws EFOpenError with a sentence of the
+// cause in the language chosen: missing, not permitted, not an ordinary file.
 class TOffeneDatei
 {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zeilendatei.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,21 +16,21 @@ QString Oeffnungsgrund(int Fehlernummer)
     switch (Fehlernummer) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Ihr Ordner ist nicht vorhanden.");
+        return Plattformtext("Plattform", "Ihr Ordner ist nicht vorhanden.");
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("Das Schreiben ist nicht erlaubt.");
+        return Plattformtext("Plattform", "Das Schreiben ist nicht erlaubt.");
     // A folder, a pipe without a reader, a link loop or a device without a driver.
     case EISDIR:
     case ENXIO:
     case ENODEV:
     case ELOOP:
-        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        return Plattformtext("Plattform", "Sie ist keine gewöhnliche Datei.");
     case ENOSPC:
-        return QStringLiteral("Der Datenträger ist voll.");
+        return Plattformtext("Plattform", "Der Datenträger ist voll.");
     default:
-        return QStringLiteral("Beim Öffnen ist ein Fehler aufgetreten.");
+        return Plattformtext("Plattform", "Beim Öffnen ist ein Fehler aufgetreten.");
     }
 }
 
@@ -38,13 +39,13 @@ QString Schreibgrund(int Fehlernummer)
     switch (Fehlernummer) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Der Datenträger ist voll.");
+        return Plattformtext("Plattform", "Der Datenträger ist voll.");
     case EFBIG:
-        return QStringLiteral("Sie ist größer geworden, als erlaubt ist.");
+        return Plattformtext("Plattform", "Sie ist größer geworden, als erlaubt ist.");
     case EIO:
-        return QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+        return Plattformtext("Plattform", "Der Datenträger meldet einen Ein-/Ausgabefehler.");
     default:
-        return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten.");
+        return Plattformtext("Plattform", "Beim Schreiben ist ein Fehler aufgetreten.");
     }
 }
 
@@ -135,7 +136,8 @@ TZeilendatei::TZeilendatei(const QString& Name)
     if (angaben.st_size > 0) {
         const QString sicherung = QFileInfo(Name).canonicalFilePath() + QLatin1Char('~');
         if (const int fehlernummer = Sichern(Deskriptor, angaben, sicherung))
-            scheitern(QStringLiteral("Ihr alter Inhalt lässt sich nicht als „%1“ aufheben: %2")
+            scheitern(Plattformtext(
+                    "Plattform", "Ihr alter Inhalt lässt sich nicht als „%1“ aufheben: %2")
                               .arg(sicherung, Oeffnungsgrund(fehlernummer)));
     }
     if (::ftruncate(Deskriptor, 0) != 0)
@@ -182,10 +184,10 @@ void TZeilendatei::Abbrechen(int Fehlernummer)
     Gescheitert = true;
     QString grund = Schreibgrund(Fehlernummer);
     if (::ftruncate(Deskriptor, Ende) != 0)
-        grund += QStringLiteral(" Ihre letzte Zeile ist unvollständig.");
-    throw EDateifehler(
-            QStringLiteral("Die Datei „%1“ kann nicht weiter geschrieben werden: %2 Weitere "
-                           "Zeilen gehen verloren.")
-                    .arg(Dateiname, grund),
+        grund += Plattformtext("Plattform", " Ihre letzte Zeile ist unvollständig.");
+    throw EDateifehler(Plattformtext("Plattform",
+                               "Die Datei „%1“ kann nicht weiter geschrieben werden: %2 Weitere "
+                               "Zeilen gehen verloren.")
+                               .arg(Dateiname, grund),
             grund);
 }

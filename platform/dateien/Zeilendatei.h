@@ -9,9 +9,9 @@
 class TZeilendatei
 {
 public:
-    // Throws EFCreateError with a German sentence of the cause where the name leads to a folder,
-    // to something other than an ordinary file, or to a place that cannot be written, or where
-    // the old content cannot be kept; the file is then as it was.
+    // Throws EFCreateError with a sentence of the cause, in the language chosen, where the name
+    // leads to a folder, to something other than an ordinary file, or to a place that cannot be
+    // written, or where the old content cannot be kept; the file is then as it was.
     explicit TZeilendatei(const QString& Name);
     ~TZeilendatei();
     TZeilendatei(const TZeilendatei&) = delete;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exception.h"
+#include "Plattformtext.h"
 
 Exception::Exception(const QString& NeueMeldung)
     : Meldung(NeueMeldung)
@@ -8,12 +9,13 @@ Exception::Exception(const QString& NeueMeldung)
 }
 
 ERangeError::ERangeError()
-    : Exception(QStringLiteral("Fehler bei Bereichsprüfung: der Wert passt nicht in sein Feld."))
+    : Exception(Plattformtext(
+            "Plattform", "Fehler bei Bereichsprüfung: der Wert passt nicht in sein Feld."))
 {
 }
 
 EIntOverflow::EIntOverflow()
-    : Exception(QStringLiteral("Integer-Überlauf: das Ergebnis passt nicht in 32 Bit."))
+    : Exception(Plattformtext("Plattform", "Integer-Überlauf: das Ergebnis passt nicht in 32 Bit."))
 {
 }
 
@@ -24,27 +26,28 @@ EDateifehler::EDateifehler(const QString& NeueMeldung, const QString& Grund)
 }
 
 EFOpenError::EFOpenError(const QString& Dateiname, const QString& Grund)
-    : EDateifehler(
-            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(Dateiname, Grund),
+    : EDateifehler(Plattformtext("Plattform", "Die Datei „%1“ kann nicht gelesen werden: %2")
+                           .arg(Dateiname, Grund),
             Grund)
 {
 }
 
 EFCreateError::EFCreateError(const QString& Dateiname, const QString& Grund)
-    : EDateifehler(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+    : EDateifehler(Plattformtext("Plattform", "Die Datei „%1“ kann nicht geschrieben werden: %2")
                            .arg(Dateiname, Grund),
             Grund)
 {
 }
 
 EModulfehler::EModulfehler(const QString& Dateiname, const QString& Grund)
-    : EDateifehler(
-            QStringLiteral("Die Bibliothek „%1“ lässt sich nicht laden: %2").arg(Dateiname, Grund),
+    : EDateifehler(Plattformtext("Plattform", "Die Bibliothek „%1“ lässt sich nicht laden: %2")
+                           .arg(Dateiname, Grund),
             Grund)
 {
 }
 
 EInvalidGraphic::EInvalidGraphic(const QString& Dateiname, const QString& Grund)
-    : Exception(QStringLiteral("Die Datei „%1“ ist kein gültiges Bild: %2").arg(Dateiname, Grund))
+    : Exception(Plattformtext("Plattform", "Die Datei „%1“ ist kein gültiges Bild: %2")
+                        .arg(Dateiname, Grund))
 {
 }

@@ -4,6 +4,7 @@
 #include "Klangbote.h"
 #include "Klangmodul.h"
 #include "Modullader.h"
+#include "Plattformtext.h"
 #include <QFileInfo>
 #include <cmath>
 #include <cstdio>
@@ -39,9 +40,11 @@ TKlangausgabe& ModulLaden()
                 reinterpret_cast<TKlangausgabe& (*)()>(ModulEinstieg(datei, KlangmodulEinstieg))());
         return bote;
     } catch (const EModulfehler& fehler) {
-        std::fprintf(stderr,
-                "Die Klangausgabe „%s“ lässt sich nicht laden: %s Die Maschine bleibt still.\n",
-                qPrintable(datei), qPrintable(fehler.Grund()));
+        std::fprintf(stderr, "%s\n",
+                qPrintable(Plattformtext("Plattform",
+                        "Die Klangausgabe „%1“ lässt sich nicht laden: %2 Die Maschine bleibt "
+                        "still.")
+                                   .arg(datei, fehler.Grund())));
     }
     static TStille stille;
     return stille;

@@ -2,6 +2,7 @@
 #include "Modullader.h"
 #include "Dateilesen.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,10 @@
 extern const ElfW(Ehdr) __ehdr_start;
 
 namespace {
-const QString Beschaedigt = QStringLiteral("Sie ist abgeschnitten oder beschädigt.");
+QString Beschaedigt()
+{
+    return Plattformtext("Plattform", "Sie ist abgeschnitten oder beschädigt.");
+}
 
 // Reads exactly Anzahl bytes from Stelle on.
 bool Lesen(int Datei, void* Ziel, std::size_t Anzahl, std::uint64_t Stelle)
@@ -48,35 +52,35 @@ std::optional<QString> Kopffehler(const TOffeneDatei& Datei)
     ElfW(Ehdr) kopf {};
     if (!InDerDatei(0, sizeof kopf, groesse) || !Lesen(Datei.Nummer(), &kopf, sizeof kopf, 0)
             || std::memcmp(kopf.e_ident, ELFMAG, SELFMAG) != 0)
-        return QStringLiteral("Sie ist keine Programmbibliothek.");
+        return Plattformtext("Plattform", "Sie ist keine Programmbibliothek.");
     const ElfW(Ehdr)& programm = __ehdr_start;
     if (kopf.e_ident[EI_CLASS] != programm.e_ident[EI_CLASS]
             || kopf.e_ident[EI_DATA] != programm.e_ident[EI_DATA]
             || kopf.e_machine != programm.e_machine)
-        return QStringLiteral("Sie ist für eine andere Rechnerarchitektur gebaut.");
+        return Plattformtext("Plattform", "Sie ist für eine andere Rechnerarchitektur gebaut.");
     if (kopf.e_type != ET_DYN)
-        return QStringLiteral("Sie ist keine ladbare Programmbibliothek.");
+        return Plattformtext("Plattform", "Sie ist keine ladbare Programmbibliothek.");
 
     const std::uint64_t tabelle = std::uint64_t(kopf.e_phnum) * sizeof(ElfW(Phdr));
     if (kopf.e_phentsize != sizeof(ElfW(Phdr)) || kopf.e_phnum == 0
             || !InDerDatei(kopf.e_phoff, tabelle, groesse))
-        return Beschaedigt;
+        return Beschaedigt();
     std::vector<ElfW(Phdr)> segmente(kopf.e_phnum);
     if (!Lesen(Datei.Nummer(), segmente.data(), tabelle, kopf.e_phoff))
-        return Beschaedigt;
+        return Beschaedigt();
     // The loader maps every load segment from the file; a page beyond its end kills the process.
     bool geladen = false;
     for (const ElfW(Phdr) & segment : segmente) {
         if (!InDerDatei(segment.p_offset, segment.p_filesz, groesse))
-            return Beschaedigt;
+            return Beschaedigt();
         if (segment.p_type == PT_LOAD) {
             if (segment.p_filesz > segment.p_memsz)
-                return Beschaedigt;
+                return Beschaedigt();
             geladen = true;
         }
     }
     if (!geladen)
-        return Beschaedigt;
+        return Beschaedigt();
     return std::nullopt;
 }
 
@@ -87,9 +91,9 @@ QString Laderfehler(const char* Text)
     const QString text = QString::fromLocal8Bit(Text ? Text : "");
     const qsizetype stelle = text.indexOf(QLatin1String(": cannot open shared object file"));
     if (stelle > 0)
-        return QStringLiteral("Die Bibliothek „%1“, die sie braucht, fehlt.")
+        return Plattformtext("Plattform", "Die Bibliothek „%1“, die sie braucht, fehlt.")
                 .arg(text.left(stelle));
-    return QStringLiteral("Der dynamische Lader lehnt sie ab.");
+    return Plattformtext("Plattform", "Der dynamische Lader lehnt sie ab.");
 }
 } // namespace
 
@@ -112,5 +116,6 @@ QFunctionPointer ModulEinstieg(const QString& Datei, const char* Einstieg)
     if (const auto einstieg = reinterpret_cast<QFunctionPointer>(::dlsym(modul, Einstieg)))
         return einstieg;
     ::dlclose(modul);
-    throw fehler(QStringLiteral("Ihr fehlt die Funktion „%1“.").arg(QLatin1String(Einstieg)));
+    throw fehler(Plattformtext("Plattform", "Ihr fehlt die Funktion „%1“.")
+                         .arg(QLatin1String(Einstieg)));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Beendigungssignale.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
@@ -36,7 +37,8 @@ TBeendigungssignale::TBeendigungssignale(std::function<void()> Beendigung, int S
     : Beenden(std::move(Beendigung))
 {
     if (Abgefangen)
-        throw Exception(QStringLiteral("Die Beendigungssignale sind schon abgefangen."));
+        throw Exception(
+                Plattformtext("Plattform", "Die Beendigungssignale sind schon abgefangen."));
     Abgefangen = true;
     Notstatus = Status;
     // Where no file is left to open (a low limit of open files), a signal ends the program at

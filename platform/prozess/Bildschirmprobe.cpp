@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bildschirmprobe.h"
+#include "Plattformtext.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,11 +117,13 @@ std::optional<QString> OhneWayland()
     if (QDir::isRelativePath(name)) {
         const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (laufzeit.isEmpty())
-            return QStringLiteral("XDG_RUNTIME_DIR ist nicht gesetzt, so findet sich kein "
-                                  "Wayland-Compositor.");
+            return Plattformtext("Plattform",
+                    "XDG_RUNTIME_DIR ist nicht gesetzt, so findet sich kein "
+                    "Wayland-Compositor.");
         name = laufzeit + QLatin1Char('/') + name;
     }
-    const QString keiner = QStringLiteral("Unter „%1“ läuft kein Wayland-Compositor.").arg(name);
+    const QString keiner
+            = Plattformtext("Plattform", "Unter „%1“ läuft kein Wayland-Compositor.").arg(name);
     const QByteArray pfad = QFile::encodeName(name);
     sockaddr_un adresse {};
     adresse.sun_family = AF_UNIX;
@@ -143,8 +146,9 @@ bool Erreichbar(const TPlattform& Plattform, QStringList& Gruende,
     case TBildschirm::X11: {
         const QByteArray anzeige = qgetenv("DISPLAY");
         if (anzeige.isEmpty()) {
-            Gruende << QStringLiteral("DISPLAY ist nicht gesetzt, so ist kein X-Server "
-                                      "angegeben.");
+            Gruende << Plattformtext("Plattform",
+                    "DISPLAY ist nicht gesetzt, so ist kein X-Server "
+                    "angegeben.");
             return false;
         }
         Verbindung.reset(xcb_connect(anzeige.constData(), nullptr));
@@ -153,8 +157,10 @@ bool Erreichbar(const TPlattform& Plattform, QStringList& Gruende,
             return true;
         Verbindung.reset();
         Gruende << (fehler == XCB_CONN_CLOSED_PARSE_ERR
-                        ? QStringLiteral("„%1“ in DISPLAY ist kein Name eines X-Servers.")
-                        : QStringLiteral("Der X-Server „%1“ nimmt keine Verbindung an."))
+                        ? Plattformtext(
+                                "Plattform", "„%1“ in DISPLAY ist kein Name eines X-Servers.")
+                        : Plattformtext(
+                                "Plattform", "Der X-Server „%1“ nimmt keine Verbindung an."))
                            .arg(QString::fromLocal8Bit(anzeige));
         return false;
     }
@@ -180,8 +186,9 @@ TBildschirmprobe::TBildschirmprobe()
         const QString name = gewaehlt.section(QLatin1Char(':'), 0, 0);
         const TPlattform* plattform = PlattformNamens(name);
         if (!plattform) {
-            Gruende << QStringLiteral("QT_QPA_PLATFORM nennt „%1“, eine Plattform, die Qt "
-                                      "nicht kennt.")
+            Gruende << Plattformtext("Plattform",
+                    "QT_QPA_PLATFORM nennt „%1“, eine Plattform, die Qt "
+                    "nicht kennt.")
                                .arg(name);
             continue;
         }
@@ -189,8 +196,9 @@ TBildschirmprobe::TBildschirmprobe()
             continue;
         if (!Installiert(*plattform)) {
             Verbindung.reset();
-            Gruende << QStringLiteral("Qts Plattform „%1“ ist nicht installiert; sie kommt mit "
-                                      "dem Paket %2.")
+            Gruende << Plattformtext("Plattform",
+                    "Qts Plattform „%1“ ist nicht installiert; sie kommt mit "
+                    "dem Paket %2.")
                                .arg(name, QLatin1String(plattform->Paket));
             continue;
         }
@@ -208,7 +216,8 @@ QString TBildschirmprobe::Fehler() const
 {
     if (Erreicht || Gruende.isEmpty())
         return QString();
-    return QStringLiteral("quendrix: Kein Bildschirm erreichbar. %1").arg(Gruende.join(u' '));
+    return Plattformtext("Plattform", "quendrix: Kein Bildschirm erreichbar. %1")
+            .arg(Gruende.join(u' '));
 }
 
 QString TBildschirmprobe::Plattform() const

@@ -21,7 +21,8 @@ public:
     TBildschirmprobe(const TBildschirmprobe&) = delete;
     TBildschirmprobe& operator=(const TBildschirmprobe&) = delete;
 
-    // Empty when a screen answers; else one German line that names what is missing.
+    // Empty when a screen answers; else one line, in the language chosen, that names what is
+    // missing.
     QString Fehler() const;
     // The platform, with its arguments, that Qt must be told to start where the probe passed
     // over one that Qt would try first; else empty.

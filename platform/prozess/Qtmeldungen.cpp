@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Qtmeldungen.h"
+#include "Plattformtext.h"
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -31,7 +32,9 @@ constexpr std::array Meldungen = {
         TQtmeldung {"qt.core.plugin.loader", "", ""},
         // Qt ends the program with status 1 right after this line.
         TQtmeldung {"default", "The X11 connection broke",
-                "quendrix: Die Verbindung zum X-Server ist abgebrochen, die Maschine endet."},
+                QT_TRANSLATE_NOOP("Plattform",
+                        "quendrix: Die Verbindung zum X-Server ist abgebrochen, die Maschine "
+                        "endet.")},
 };
 
 QtMessageHandler Vorher = nullptr;
@@ -44,7 +47,7 @@ void Filtern(QtMsgType Art, const QMessageLogContext& Zusammenhang, const QStrin
         if (std::strcmp(kategorie, meldung.Kategorie) == 0 && text.startsWith(meldung.Anfang)) {
             if (*meldung.Ersatz)
                 std::fprintf(stderr, "%s\n",
-                        QString::fromUtf8(meldung.Ersatz).toLocal8Bit().constData());
+                        Plattformtext("Plattform", meldung.Ersatz).toLocal8Bit().constData());
             return;
         }
     Vorher(Art, Zusammenhang, Text);

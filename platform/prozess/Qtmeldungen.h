@@ -2,6 +2,6 @@
 #pragma once
 
 // From here on Qt's own messages that tell a user nothing to act on are left out, and the one
-// that ends the program when the X server goes away says so in German; every other message
-// passes as Qt writes it. Where QT_LOGGING_RULES is set, a developer is looking: all pass.
+// that ends the program when the X server goes away says so in the language chosen; every other
+// message passes as Qt writes it. Where QT_LOGGING_RULES is set, a developer is looking: all pass.
 void QtMeldungenFiltern();

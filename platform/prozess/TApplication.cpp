@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include "Schriften.h"
 #include "Wecker.h"
 #include "Zugang.h"
@@ -18,9 +19,9 @@ QString Meldungstext(const std::exception& Fehler)
 {
     if (const auto* eigener = dynamic_cast<const Exception*>(&Fehler))
         return eigener->Message();
-    // Errors of the libraries below speak their own language; the report says in German what
-    // happened and gives their text as it stands.
-    return QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: %1")
+    // Errors of the libraries below speak their own language; the report says in the language
+    // chosen what happened and gives their text as it stands.
+    return Plattformtext("Plattform", "Ein unerwarteter Fehler ist aufgetreten: %1")
             .arg(QString::fromLocal8Bit(Fehler.what()));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Wecker.h"
 #include "Exception.h"
+#include "Plattformtext.h"
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +17,8 @@ int TimerOeffnen()
 {
     const int deskriptor = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (deskriptor < 0)
-        throw Exception(QStringLiteral("Der Wecker der Verzögerung lässt sich nicht stellen: %1")
+        throw Exception(Plattformtext(
+                "Plattform", "Der Wecker der Verzögerung lässt sich nicht stellen: %1")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return deskriptor;
 }

@@ -3,6 +3,7 @@
 #include "Dateilesen.h"
 #include "Exception.h"
 #include "Feinstufen.h"
+#include "Plattformtext.h"
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -126,7 +127,8 @@ void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
     QImageReader leser(&puffer, "bmp");
     leser.setDecideFormatFromContent(false);
     if (!leser.canRead())
-        throw EInvalidGraphic(Dateiname, QStringLiteral("Sie ist keine Windows-Bitmap."));
+        throw EInvalidGraphic(
+                Dateiname, Plattformtext("Plattform", "Sie ist keine Windows-Bitmap."));
     // A picture stored top down has a negative height.
     const auto passt = [](QSize Groesse) {
         return std::abs(Groesse.width()) <= GroessteSeite
@@ -134,7 +136,8 @@ void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
     };
     const auto zuGross = [&Dateiname](QSize Groesse) {
         return EInvalidGraphic(Dateiname,
-                QStringLiteral("Das Bild misst %1 × %2 Pixel, erlaubt sind höchstens %3 × %3.")
+                Plattformtext("Plattform",
+                        "Das Bild misst %1 × %2 Pixel, erlaubt sind höchstens %3 × %3.")
                         .arg(std::abs(Groesse.width()))
                         .arg(std::abs(Groesse.height()))
                         .arg(GroessteSeite));
@@ -142,11 +145,13 @@ void TBitmap::LoadFromData(const QByteArray& Inhalt, const QString& Dateiname)
     if (!passt(leser.size()))
         throw zuGross(leser.size());
     if (Inhalt.size() < BenoetigteGroesse(Inhalt))
-        throw EInvalidGraphic(Dateiname, QStringLiteral("Die Bilddaten sind unvollständig."));
+        throw EInvalidGraphic(
+                Dateiname, Plattformtext("Plattform", "Die Bilddaten sind unvollständig."));
     QImage gelesen = leser.read();
     if (gelesen.isNull())
         throw EInvalidGraphic(Dateiname,
-                QStringLiteral("Die Bilddaten sind beschädigt (%1).").arg(leser.errorString()));
+                Plattformtext("Plattform", "Die Bilddaten sind beschädigt (%1).")
+                        .arg(leser.errorString()));
     if (!passt(gelesen.size()))
         throw zuGross(gelesen.size());
     Bild = gelesen.convertToFormat(QImage::Format_RGB32);

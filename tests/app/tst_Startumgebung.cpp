@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // The surroundings the program starts in, one table: a standard channel closed, no screen or
@@ -24,7 +25,8 @@
 // command of a tree installed without its data folder, a signal to end where the window system
 // holds the program or its report shows. Each case runs the real program, a copy without its sound
 // module, so that it writes a line to standard error as soon as its window shows; it must end with
-// its status and say only what the row expects, in German, never hang or abort.
+// its status and say only what the row expects, in German or in the language it asks for, never
+// hang or abort.
 class TStartumgebungTest : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ private slots:
     void startEndetWieErwartet();
     void erstesBildWartetNichtAufDenSitzungsbus_data();
     void erstesBildWartetNichtAufDenSitzungsbus();
-    void verlorenerXServerEndetMitDeutscherZeile();
+    void verlorenerXServerEndetMitSeinerZeile_data();
+    void verlorenerXServerEndetMitSeinerZeile();
 
 private:
     QTemporaryDir Baum;
@@ -235,7 +238,7 @@ void TStartumgebungTest::startEndetWieErwartet_data()
     QTest::addColumn<int>("geschlossen");
     // NAME=WERT sets a variable, NAME alone removes it. @LAUFZEIT@ is the private runtime folder,
     // @TOT@ a display that no server holds, @COMPOSITOR@ a socket that takes connections as a
-    // Wayland compositor's.
+    // Wayland compositor's. An entry that begins with -- is an argument to the program.
     QTest::addColumn<QStringList>("umgebung");
     // The platform plugins whose files begin with this are hidden from the program.
     QTest::addColumn<QString>("verborgen");
@@ -264,6 +267,11 @@ void TStartumgebungTest::startEndetWieErwartet_data()
             << QString();
     QTest::newRow("ohne DISPLAY") << -1 << QStringList {"DISPLAY"} << QString() << false
                                   << TAblauf::Ende << 1 << keiner + ohneX + '\n';
+    QTest::newRow("ohne DISPLAY, englisch")
+            << -1 << QStringList {"DISPLAY", "--sprache", "en"} << QString() << false
+            << TAblauf::Ende << 1
+            << QStringLiteral("quendrix: No screen can be reached. DISPLAY is not set, so no X "
+                              "server is named.\n");
     QTest::newRow("toter Bildschirm")
             << -1 << QStringList {"DISPLAY=@TOT@"} << QString() << false << TAblauf::Ende << 1
             << keiner + QStringLiteral("Der X-Server „@TOT@“ nimmt keine Verbindung an.\n");
@@ -300,6 +308,11 @@ void TStartumgebungTest::startEndetWieErwartet_data()
     QTest::newRow("offscreen ohne Bildschirm")
             << -1 << QStringList {"QT_QPA_PLATFORM=offscreen", "DISPLAY"} << QString() << false
             << TAblauf::Laeuft << 0 << still;
+    QTest::newRow("offscreen ohne Bildschirm, englisch")
+            << -1 << QStringList {"QT_QPA_PLATFORM=offscreen", "DISPLAY", "--sprache", "en"}
+            << QString() << false << TAblauf::Laeuft << 0
+            << QStringLiteral("The sound output “@ORDNER@/quendrix-klang.so” cannot be loaded: "
+                              "It does not exist. The machine stays silent.\n");
     QTest::newRow("unbekannte Plattform") << -1 << QStringList {"QT_QPA_PLATFORM=foobar"}
                                           << QString() << false << TAblauf::Ende << 1
                                           << keiner
@@ -375,7 +388,10 @@ void TStartumgebungTest::startEndetWieErwartet()
     if (!verborgen.isEmpty())
         for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"})
             werte.remove(QLatin1String(name));
-    for (const QString& eintrag : umgebung) {
+    const auto ersteOption = std::ranges::find_if(std::as_const(umgebung),
+            [](const QString& Eintrag) { return Eintrag.startsWith(u"--"); });
+    const QStringList argumente(ersteOption, umgebung.cend());
+    for (const QString& eintrag : QStringList(umgebung.cbegin(), ersteOption)) {
         const QString name = eintrag.section(QLatin1Char('='), 0, 0);
         if (eintrag.contains(QLatin1Char('=')))
             werte.insert(name, einsetzen(eintrag.section(QLatin1Char('='), 1)));
@@ -406,7 +422,7 @@ void TStartumgebungTest::startEndetWieErwartet()
         });
     else if (geschlossen >= 0)
         automat.setChildProcessModifier([geschlossen] { ::close(geschlossen); });
-    automat.start(ueberBefehl ? Befehl : programm, {});
+    automat.start(ueberBefehl ? Befehl : programm, argumente);
     QVERIFY(automat.waitForStarted());
     // However the case fails, the program does not outlive it.
     const auto beenden = qScopeGuard([&automat] {
@@ -540,10 +556,29 @@ void TStartumgebungTest::erstesBildWartetNichtAufDenSitzungsbus()
                                .arg(Median(normal))));
 }
 
-// The X server goes away while a coin rolls: the program says so in German and ends with
-// status 1. The server is the test's own, so that the table's keeps running.
-void TStartumgebungTest::verlorenerXServerEndetMitDeutscherZeile()
+void TStartumgebungTest::verlorenerXServerEndetMitSeinerZeile_data()
 {
+    QTest::addColumn<QStringList>("argumente");
+    // All that the program writes to standard error; %1 is the program's folder.
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("German") << QStringList()
+                            << QStringLiteral("Die Klangausgabe „%1/quendrix-klang.so“ lässt sich "
+                                              "nicht laden: Sie ist nicht vorhanden. Die Maschine "
+                                              "bleibt still.\nquendrix: Die Verbindung zum "
+                                              "X-Server ist abgebrochen, die Maschine endet.\n");
+    QTest::newRow("English") << QStringList {"--sprache", "en"}
+                             << QStringLiteral("The sound output “%1/quendrix-klang.so” cannot be "
+                                               "loaded: It does not exist. The machine stays "
+                                               "silent.\nquendrix: The connection to the X server "
+                                               "broke, the machine ends.\n");
+}
+
+// The X server goes away while a coin rolls: the program says so in its language and ends with
+// status 1. The server is the test's own, so that the table's keeps running.
+void TStartumgebungTest::verlorenerXServerEndetMitSeinerZeile()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, fehler);
     const auto server = HelferStarten(QStringLiteral("Xvfb"),
             {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
     QVERIFY2(server, "no X server");
@@ -561,7 +596,7 @@ void TStartumgebungTest::verlorenerXServerEndetMitDeutscherZeile()
     werte.insert(QStringLiteral("DISPLAY"), anzeige);
     automat.Prozess.setProcessEnvironment(werte);
     automat.Prozess.setWorkingDirectory(QStringLiteral(QUENDRIX_DATEN));
-    automat.Prozess.start(Programm, {});
+    automat.Prozess.start(Programm, argumente);
     const QString fenster = FensterSuchen(QStringLiteral("^Quendrix - V. 4.1 "), Zeitgrenze);
     QVERIFY2(!fenster.isEmpty(), "no window");
     QThread::msleep(500);
@@ -575,12 +610,7 @@ void TStartumgebungTest::verlorenerXServerEndetMitDeutscherZeile()
     QCOMPARE(automat.Prozess.exitStatus(), QProcess::NormalExit);
     QCOMPARE(automat.Prozess.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(automat.Prozess.readAllStandardError()),
-            QStringLiteral(
-                    "Die Klangausgabe „%1/quendrix-klang.so“ lässt sich nicht laden: Sie ist "
-                    "nicht vorhanden. Die Maschine bleibt still.\n"
-                    "quendrix: Die Verbindung zum X-Server ist abgebrochen, die Maschine "
-                    "endet.\n")
-                    .arg(QFileInfo(QFileInfo(Programm).path()).canonicalFilePath()));
+            fehler.arg(QFileInfo(QFileInfo(Programm).path()).canonicalFilePath()));
 }
 
 QTEST_GUILESS_MAIN(TStartumgebungTest)

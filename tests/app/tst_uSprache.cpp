@@ -12,9 +12,13 @@
 #include "uSprache.h"
 #include "uZugang.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,20 +26,37 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace {
-// Words that German and English share: names, units, the keys' own names and a few more. A
-// single letter is no word of either.
+// Words that German and English share: names, units, the keys' own names, the controls' object
+// names and a few more. A single letter is no word of either.
 const std::set<QString> Gemeinsam = {QStringLiteral("quendrix"), QStringLiteral("tourist"),
         QStringLiteral("cent"), QStringLiteral("euro"), QStringLiteral("tab"),
         QStringLiteral("enter"), QStringLiteral("in"), QStringLiteral("handler"),
-        QStringLiteral("person"), QStringLiteral("cursor"), QStringLiteral("shift")};
+        QStringLiteral("person"), QStringLiteral("cursor"), QStringLiteral("einwurfimg"),
+        QStringLiteral("shift"), QStringLiteral("ausgabeimg")};
 
-// What a control says of itself: its name and description for a screen reader, and the text it
-// shows. A caption that is an object name, which the layout leaves under what covers it, is none,
-// and so is a language's own name, which stays as the language writes it. The log keeps the one
-// form in which it is written.
-QStringList Texte(const QWidget& Steuerelement)
+// The entries of an edit's context menu, Qt's own texts, without their keys.
+QString Kontextmenue(QWidget& Steuerelement)
+{
+    std::unique_ptr<QMenu> menue;
+    if (auto* zeile = qobject_cast<QLineEdit*>(&Steuerelement))
+        menue.reset(zeile->createStandardContextMenu());
+    else if (auto* feld = qobject_cast<QPlainTextEdit*>(&Steuerelement))
+        menue.reset(feld->createStandardContextMenu());
+    QStringList eintraege;
+    if (menue)
+        for (const QAction* eintrag : menue->actions())
+            eintraege << eintrag->text().section(u'\t', 0, 0).remove(u'&');
+    return eintraege.join(u'|');
+}
+
+// What a control says of itself: its name and description for a screen reader, the text it
+// shows and the entries of its context menu. A caption that is an object name, which the layout
+// leaves under what covers it, is none, and so is a language's own name, which stays as the
+// language writes it. The log keeps the one form in which it is written.
+QStringList Texte(QWidget& Steuerelement)
 {
     QStringList texte {Steuerelement.accessibleName(), Steuerelement.accessibleDescription()};
     if (Steuerelement.isWindow())
@@ -51,6 +72,7 @@ QStringList Texte(const QWidget& Steuerelement)
         texte << tafel->toPlainText();
     else if (const auto* auswahl = qobject_cast<const QComboBox*>(&Steuerelement))
         texte << auswahl->itemText(0);
+    texte << Kontextmenue(Steuerelement);
     static const QRegularExpression bezeichner(QStringLiteral("^[A-Z][A-Za-z]*[a-z][A-Z][a-z]+$"));
     for (QString& text : texte)
         if (bezeichner.match(text.trimmed()).hasMatch()
@@ -89,6 +111,9 @@ private slots:
     void umschaltenAendertJedenTextUndZurueck();
     void geldFolgtDerGewaehltenSprache();
     void aufforderungFolgtDerSprache();
+    void wartungstextFolgtDerSprache();
+    void tarifpreiseStehenWieDieDeutschen_data();
+    void tarifpreiseStehenWieDieDeutschen();
     void aufnahmeNenntDieFrontDeutsch_data();
     void aufnahmeNenntDieFrontDeutsch();
     void englischeSitzungGleichtIhremDeutschenZwilling_data();
@@ -140,8 +165,10 @@ void TSpracheTest::Bauen(TSprache Sprache, int Tarif)
             *Fenster, Fenster->Verkaufsstand(), *Zeilen, Lehrstunde.get());
     if (Tarif >= 0)
         TarifWaehlen(Tarif);
-    // The clock stands, so that only the language changes what the view shows.
-    Lehrstunde->Anhalten();
+    // The clock stands, so that only the language changes what the view shows; the view's
+    // button gives the pause its reason.
+    Einblick->AnhaltenBtn.click();
+    QVERIFY(Lehrstunde->IstAngehalten());
     QCoreApplication::processEvents();
 }
 
@@ -152,7 +179,7 @@ std::map<QString, QStringList> TSpracheTest::Alles() const
             {static_cast<QWidget*>(Fenster.get()), static_cast<QWidget*>(Einblick.get())}) {
         alles[fenster->objectName()] = Texte(*fenster);
         // What was announced stays as it was said.
-        for (const QWidget* kind : fenster->findChildren<QWidget*>()) {
+        for (QWidget* kind : fenster->findChildren<QWidget*>()) {
             if (kind->objectName() == QLatin1String("Ansage"))
                 continue;
             QString pfad = kind->objectName();
@@ -228,6 +255,11 @@ void TSpracheTest::umschaltenAendertJedenTextUndZurueck()
 {
     Bauen(TSprache::Deutsch);
     const std::map<QString, QStringList> deutsch = Alles();
+    std::set<QString> deutscheWoerter;
+    for (const auto& [pfad, texte] : deutsch) {
+        const std::set<QString> woerter = Woerter(texte);
+        deutscheWoerter.insert(woerter.begin(), woerter.end());
+    }
     Umschalten(TSprache::Englisch);
     const std::map<QString, QStringList> englisch = Alles();
     QCOMPARE(englisch.size(), deutsch.size());
@@ -238,6 +270,11 @@ void TSpracheTest::umschaltenAendertJedenTextUndZurueck()
                 || Woerter(texte).empty())
             continue;
         QVERIFY2(englisch.at(pfad) != texte, qPrintable(pfad + u' ' + texte.join(u'|')));
+        // What was formed before the switch, such as the reason of the pause, is formed anew.
+        for (const QString& wort : Woerter(englisch.at(pfad)))
+            QVERIFY2(!deutscheWoerter.contains(wort),
+                    qPrintable(QStringLiteral("„%1“ in %2 „%3“")
+                                       .arg(wort, pfad, englisch.at(pfad).join(u'|'))));
         ++geaendert;
     }
     QVERIFY(geaendert > 30);
@@ -274,6 +311,72 @@ void TSpracheTest::aufforderungFolgtDerSprache()
     Umschalten(TSprache::Englisch);
     QCOMPARE(Fenster->DisplayEdt.text(), Fronttext(Aufforderungsanzeige, TSprache::Englisch));
     QVERIFY(Fenster->DisplayEdt.text() != Fronttext(Aufforderungsanzeige, TSprache::Deutsch));
+}
+
+// Out of service, the board shows the maintenance notice of the language spoken, and the other's
+// once the language changes while it shows.
+void TSpracheTest::wartungstextFolgtDerSprache()
+{
+    const auto zeilen = [](TSprache Sprache) {
+        QFile datei(Sprachzeile(Sprache).Wartungstext.toString());
+        if (!datei.open(QIODevice::ReadOnly))
+            qFatal("no maintenance notice in the working directory");
+        return QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    };
+    QVERIFY(zeilen(TSprache::Englisch) != zeilen(TSprache::Deutsch));
+    SpracheWaehlen(TSprache::Englisch);
+    Aufbauen();
+    QStringList englisch, deutsch;
+    Pause->BeimWarten = [&](std::int32_t n) {
+        if (n != Schliessverzoegerung)
+            return;
+        englisch = Fenster->BAnleitungMmo.Lines();
+        Umschalten(TSprache::Deutsch);
+        deutsch = Fenster->BAnleitungMmo.Lines();
+    };
+    QVERIFY(Fenster->close());
+    Pause->BeimWarten = nullptr;
+    englisch.removeAll(QString());
+    deutsch.removeAll(QString());
+    QCOMPARE(englisch, zeilen(TSprache::Englisch));
+    QCOMPARE(deutsch, zeilen(TSprache::Deutsch));
+}
+
+void TSpracheTest::tarifpreiseStehenWieDieDeutschen_data()
+{
+    QTest::addColumn<int>("tarif");
+    for (std::size_t i = 0; i < Tarife.size(); ++i)
+        QTest::newRow(Tarife[i].Kurzname) << int(i);
+}
+
+// The selector's prices begin in English where they begin in German, within half a blank, in
+// the font the selector shows them in; the German captions are the table's as they stand.
+void TSpracheTest::tarifpreiseStehenWieDieDeutschen()
+{
+    QFETCH(int, tarif);
+    const TTarif& zeile = Tarife[std::size_t(tarif)];
+    const auto preisBeginnt = [this, &zeile, tarif](TSprache Sprache) {
+        Bauen(Sprache, -1);
+        const QAbstractButton& item = *Fenster->TarifwaehlerRGrp.Item(tarif);
+        const QString text = item.text();
+        const QFontMetrics schrift(item.font());
+        const int blank = schrift.horizontalAdvance(u' ');
+        const qsizetype preis = text.size() - Preisbeschriftung(zeile).size();
+        const int ort = schrift.horizontalAdvance(text.left(preis));
+        Abraeumen();
+        return std::tuple {text, ort, blank};
+    };
+    const auto [deutsch, deutscherOrt, blank] = preisBeginnt(TSprache::Deutsch);
+    QCOMPARE(deutsch, Beschriftung(zeile, TSprache::Deutsch));
+    const auto [englisch, englischerOrt, englischerBlank] = preisBeginnt(TSprache::Englisch);
+    QVERIFY(englisch.startsWith(Tariftext(QString::fromUtf8(zeile.Kurzname), TSprache::Englisch)));
+    QVERIFY(englisch.endsWith(Preisbeschriftung(zeile)));
+    QVERIFY2(2 * std::abs(englischerOrt - deutscherOrt) <= englischerBlank,
+            qPrintable(QStringLiteral("„%1“ at %2, „%3“ at %4")
+                               .arg(englisch)
+                               .arg(englischerOrt)
+                               .arg(deutsch)
+                               .arg(deutscherOrt)));
 }
 
 void TSpracheTest::aufnahmeNenntDieFrontDeutsch_data()

@@ -60,6 +60,7 @@ installieren()
 prefix="$arbeit/p/mit Leerzeichen"
 installieren "" "$prefix"
 for datei in bin/quendrix libexec/quendrix/quendrix share/quendrix/wartung.txt \
+    share/quendrix/wartung-en.txt \
     share/quendrix/Bilder/5-cent.bmp share/quendrix/Bilder/50-cent-falsch.bmp \
     share/applications/org.quendrix.Quendrix.desktop \
     share/metainfo/org.quendrix.Quendrix.metainfo.xml \

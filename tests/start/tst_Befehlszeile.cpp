@@ -448,6 +448,11 @@ void TBefehlszeileTest::pruefenBrauchtKeinenBildschirm_data()
     QTest::newRow("a missing session to play")
             << QStringList {"--abspielen", "SITZUNG"} << QByteArray() << 2 << QString()
             << abspielen + "Sie ist nicht vorhanden.\n";
+    QTest::newRow("a missing session to play, in English")
+            << QStringList {"--sprache", "en", "--abspielen", "SITZUNG"} << QByteArray() << 2
+            << QString()
+            << QStringLiteral("quendrix: The session “SITZUNG” cannot be played: It does not "
+                              "exist.\n");
 }
 
 // A check reads the session as a replay does, with no screen to reach and no machine started:

@@ -132,7 +132,8 @@ void TDateizieleTest::initTestCase()
     QVERIFY(Kopieren(
             QStringLiteral(QUENDRIX_KLANGMODUL), Programmordner + "/quendrix-klang.so", false));
     const QDir daten(QStringLiteral(QUENDRIX_DATEN));
-    QVERIFY(Kopieren(daten.filePath("wartung.txt"), Datenordner + "/wartung.txt", false));
+    for (const char* wartung : {"/wartung.txt", "/wartung-en.txt"})
+        QVERIFY(Kopieren(daten.path() + wartung, Datenordner + wartung, false));
     const QDir bilder(daten.filePath(QStringLiteral("Bilder")));
     const QStringList bmp = bilder.entryList({QStringLiteral("*.bmp")}, QDir::Files);
     QVERIFY(!bmp.isEmpty());
@@ -183,6 +184,9 @@ void TDateizieleTest::falschesZielEndetVorDemFenster_data()
     QTest::newRow("the notice as the log")
             << QStringList() << QStringList {"--protokoll", "DATEN/wartung.txt"}
             << eigen.arg("DATEN/wartung.txt");
+    QTest::newRow("the English notice as the log")
+            << QStringList() << QStringList {"--protokoll", "DATEN/wartung-en.txt"}
+            << eigen.arg("DATEN/wartung-en.txt");
     QTest::newRow("the notice named from the teacher's folder")
             << QStringList() << QStringList {"--aufnehmen", "VONHIER/wartung.txt"}
             << eigen.arg("HIER/VONHIER/wartung.txt");
@@ -305,11 +309,24 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung_data()
     QTest::addColumn<QString>("option");
     // What every line of the file is.
     QTest::addColumn<QString>("zeile");
+    // The language's option, and the message of the window and standard error; %1 is the
+    // test's folder.
+    QTest::addColumn<QStringList>("sprache");
+    QTest::addColumn<QString>("meldung");
 
+    const QString deutsch = QStringLiteral("quendrix: Die Datei „%1/platte/datei.txt“ kann nicht "
+                                           "weiter geschrieben werden: Der Datenträger ist voll. "
+                                           "Weitere Zeilen gehen verloren.\n");
     QTest::newRow("a recording") << "--aufnehmen"
-                                 << "Quendrix-Sitzung 2|# .*|\\d+ Klick Tarif: .*";
+                                 << "Quendrix-Sitzung 2|# .*|\\d+ Klick Tarif: .*" << QStringList()
+                                 << deutsch;
     QTest::newRow("a log") << "--protokoll"
-                           << "\\d+\\t.*";
+                           << "\\d+\\t.*" << QStringList() << deutsch;
+    QTest::newRow("a log, in English")
+            << "--protokoll"
+            << "\\d+\\t.*" << QStringList {"--sprache", "en"}
+            << QStringLiteral("quendrix: The file “%1/platte/datei.txt” cannot be written any "
+                              "further: The disk is full. Further lines are lost.\n");
 }
 
 // A file on a file system of 64 KiB that fills during the lesson ends with its last whole line;
@@ -320,6 +337,8 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
 {
     QFETCH(QString, option);
     QFETCH(QString, zeile);
+    QFETCH(QStringList, sprache);
+    QFETCH(QString, meldung);
 
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no X server: run the test under xvfb-run");
     QProcess probe;
@@ -351,11 +370,12 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
     programm.setProcessEnvironment(umgebung);
     programm.setWorkingDirectory(hier.path());
     programm.start(QStringLiteral("unshare"),
-            {"--user", "--map-root-user", "--mount", "sh", "-c",
+            QStringList {"--user", "--map-root-user", "--mount", "sh", "-c",
                     "mount -t tmpfs -o size=64k quendrix \"$1\" && head -c 61440 /dev/zero "
                     ">\"$1/fueller\" && shift && exec \"$@\"",
                     "sh", platte, Befehl, "--abspielen", "stunde.txt", option, "platte/datei.txt",
-                    "--tempo", "10"});
+                    "--tempo", "10"}
+                    + sprache);
     QVERIFY(programm.waitForStarted());
     const auto beenden = qScopeGuard([&programm] {
         if (programm.state() != QProcess::NotRunning) {
@@ -373,11 +393,7 @@ void TDateizieleTest::vollerDatentraegerEndetNachDerMeldung()
     QVERIFY2(programm.waitForFinished(Zeitgrenze), "the program does not end");
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programm.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(programm.readAllStandardError())
-                    .contains(QStringLiteral("quendrix: Die Datei „%1/platte/datei.txt“ kann "
-                                             "nicht weiter geschrieben werden: Der Datenträger "
-                                             "ist voll. Weitere Zeilen gehen verloren.\n")
-                                      .arg(hier.path())));
+    QVERIFY(QString::fromUtf8(programm.readAllStandardError()).contains(meldung.arg(hier.path())));
 
     QVERIFY2(text.size() > 0 && text.size() <= 4096, text.constData());
     QVERIFY(text.endsWith('\n'));

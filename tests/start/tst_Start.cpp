@@ -4,7 +4,7 @@
 #include "uDatenordner.h"
 #include "uFenster.h"
 #include "uMuenzarten.h"
-#include "uUebersetzung.h"
+#include "uSprache.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -219,7 +219,7 @@ void TStartTest::kontextmenueDerFrontIstDeutsch()
     QFETCH(QString, text);
     QCOMPARE(QLocale().language(), QLocale::German);
 
-    const auto uebersetzung = QtUebersetzungLaden();
+    KatalogeEinsetzen();
     TFensterFrm fenster;
     auto* element = fenster.findChild<QWidget*>(steuerelement);
     QVERIFY(element);
