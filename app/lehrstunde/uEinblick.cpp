@@ -464,9 +464,10 @@ void TEinblick::KnopfEinrichten(const TKnopfzeile& Zeile)
     QPushButton* knopf = Zeile.Knopf;
     const QKeySequence folge(Zeile.Taste);
     knopf->setObjectName(QLatin1String(Zeile.Objektname));
-    const QString taste = Tastenname(Zeile.Taste);
     Tasten.emplace_back();
-    Beschriften([this, knopf, taste, Zeile, platz = Tasten.size() - 1] {
+    // A key's name is Qt's, in the language of its catalogue.
+    Beschriften([this, knopf, Zeile, platz = Tasten.size() - 1] {
+        const QString taste = Tastenname(Zeile.Taste);
         knopf->setText(Uebersetzen("Einblick", Zeile.Text));
         const QString beschreibung = Uebersetzen("Einblick", Zeile.Beschreibung);
         knopf->setAccessibleDescription(
