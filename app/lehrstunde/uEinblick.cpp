@@ -107,6 +107,17 @@ void DreiZeilenHoch(QListWidget& Liste)
     Liste.setFixedHeight(3 * Liste.fontMetrics().lineSpacing() + 2 * Liste.frameWidth());
 }
 
+// The handlers nest deeply at times: their chain wraps over up to three lines.
+void Kettenfeld(QPlainTextEdit& Feld)
+{
+    Feld.setReadOnly(true);
+    Feld.setFrameShape(QFrame::NoFrame);
+    Feld.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Feld.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Feld.viewport()->setAutoFillBackground(false);
+    DreiZeilenHoch(Feld);
+}
+
 // The widths of the frame that the window manager drew around a window.
 QMargins Rahmenbreiten(const QWidget& Fenster)
 {
@@ -316,13 +327,7 @@ void TEinblick::WerteAufbauen(QBoxLayout& Spalte)
         Anzeigefeld(*feld);
         zeile(*feld, objektname, titel);
     }
-    // The handlers nest deeply at times: their chain wraps over up to three lines.
-    HandlerMmo.setReadOnly(true);
-    HandlerMmo.setFrameShape(QFrame::NoFrame);
-    HandlerMmo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HandlerMmo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HandlerMmo.viewport()->setAutoFillBackground(false);
-    DreiZeilenHoch(HandlerMmo);
+    Kettenfeld(HandlerMmo);
     zeile(HandlerMmo, "HandlerMmo", QT_TRANSLATE_NOOP("Einblick", "Läuft gerade"));
     Anzeigefeld(WartezeitEdt);
     zeile(WartezeitEdt, "WartezeitEdt", QT_TRANSLATE_NOOP("Einblick", "Wartet noch"));
@@ -439,14 +444,25 @@ void TEinblick::KnoepfeAufbauen(QBoxLayout& Spalte)
                             "Bringt den Automaten in den Stand beim vorigen Eintrag im Protokoll"),
                     &TEinblick::SchrittZurueck},
     };
-    auto* reihe = new QHBoxLayout;
+    // The steps forward in one row, the steps back below them.
+    auto* vor = new QHBoxLayout;
+    auto* zurueck = new QHBoxLayout;
     for (const TKnopfzeile& zeile : knoepfe) {
         KnopfEinrichten(zeile);
-        reihe->addWidget(zeile.Knopf);
+        (zeile.Taste.keyboardModifiers() & Qt::ShiftModifier ? zurueck : vor)
+                ->addWidget(zeile.Knopf);
     }
-    Spalte.addLayout(reihe);
+    zurueck->addStretch();
+    Spalte.addLayout(vor);
+    Spalte.addLayout(zurueck);
+    TastenzeileAufbauen(Spalte, knoepfe);
+}
+
+// The view's keys in a line below its buttons.
+void TEinblick::TastenzeileAufbauen(QBoxLayout& Spalte, std::span<const TKnopfzeile> Knoepfe)
+{
     auto* tastenLbl = new QLabel;
-    Beschriften([tastenLbl, knoepfe] {
+    Beschriften([tastenLbl, knoepfe = std::vector(Knoepfe.begin(), Knoepfe.end())] {
         QStringList tasten;
         for (const TKnopfzeile& zeile : knoepfe)
             tasten.append(Tastenname(zeile.Taste) + QLatin1Char(' ')

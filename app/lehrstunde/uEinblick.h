@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QBoxLayout;
@@ -117,6 +118,7 @@ private:
     void SteuerungAufbauen(QBoxLayout& Spalte);
     void KnoepfeAufbauen(QBoxLayout& Spalte);
     void KnopfEinrichten(const TKnopfzeile& Zeile);
+    void TastenzeileAufbauen(QBoxLayout& Spalte, std::span<const TKnopfzeile> Knoepfe);
     void ZustandAufbauen(QBoxLayout& Spalte);
     void ListenAufbauen(QBoxLayout& Spalte);
     void WerteAufbauen(QBoxLayout& Spalte);

@@ -495,14 +495,28 @@ void TLehrstunde::Stehen()
 // While no handler runs, what waits is let in at once, and a session's input at its unit.
 void TLehrstunde::Leerlauf()
 {
-    if (Ruht() && !Tuer.Wartend().empty()) {
-        LeerlaufBeenden();
-        ++Einreichungen;
-        Einlassen();
-        --Einreichungen;
-        LeerlaufBeginnen();
-    }
+    WartendesEinlassen();
     const qint64 einheit = Zeit.GetEinheit().count();
+    SitzungseingabenEinreichen(einheit);
+    if (!Ruht() || LeerlaufStehen())
+        return;
+    if (!Sitzungsrest.empty())
+        NaechsteEingabeWecken(einheit);
+}
+
+void TLehrstunde::WartendesEinlassen()
+{
+    if (!Ruht() || Tuer.Wartend().empty())
+        return;
+    LeerlaufBeenden();
+    ++Einreichungen;
+    Einlassen();
+    --Einreichungen;
+    LeerlaufBeginnen();
+}
+
+void TLehrstunde::SitzungseingabenEinreichen(qint64 Einheit)
+{
     // A single step hands in what is due where the clock stands, and real time does not move it;
     // a fast-forward stops before what is due at its unit.
     const auto faelligBis = [this] {
@@ -521,27 +535,28 @@ void TLehrstunde::Leerlauf()
         Einlassen();
         --Einreichungen;
         if (Uhrstand == faellig)
-            Vorlauf -= (faellig - vorher) * einheit;
+            Vorlauf -= (faellig - vorher) * Einheit;
         else
             LeerlaufBeginnen();
     }
-    if (!Ruht())
-        return;
+}
+
+bool TLehrstunde::LeerlaufStehen()
+{
     if (Vorlaufziel && Stand() >= *Vorlaufziel) {
         Uhrstand = *Vorlaufziel;
         VorlaufPruefen();
         emit Geaendert();
-        return;
+        return true;
     }
     // A step that started no handler ends here, with the clock on its unit.
     if (Schritte > 0) {
         Schritte = 0;
         Angehalten = true;
         emit Geaendert();
-        return;
+        return true;
     }
-    if (!Sitzungsrest.empty())
-        NaechsteEingabeWecken(einheit);
+    return false;
 }
 
 // Wakes the idle loop at the unit of the session's next input, Einheit nanoseconds a unit.

@@ -95,6 +95,12 @@ private:
     void Punkt(std::int32_t n, std::int32_t Rest);
     void Stehen();
     void Leerlauf();
+    void WartendesEinlassen();
+    // The session's inputs up to where the clock may go, Einheit nanoseconds a unit.
+    void SitzungseingabenEinreichen(qint64 Einheit);
+    // Where a fast-forward reaches its unit, or a single step started no handler, the clock
+    // stands there: true.
+    bool LeerlaufStehen();
     void NaechsteEingabeWecken(qint64 Einheit);
     // Hands the session's inputs that are due where the clock stands to the door.
     void FaelligesEinreichen();

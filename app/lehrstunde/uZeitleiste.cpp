@@ -195,8 +195,14 @@ void TZeitleiste::mousePressEvent(QMouseEvent* Ereignis)
 void TZeitleiste::paintEvent(QPaintEvent*)
 {
     QPainter maler(viewport());
-    const QRect achse = Achse();
     maler.fillRect(viewport()->rect(), palette().base());
+    BalkenMalen(maler);
+    WartezeitenMalen(maler);
+    AchseMalen(maler);
+}
+
+void TZeitleiste::BalkenMalen(QPainter& Maler) const
+{
     const QModelIndex aktuell = currentIndex();
     for (std::size_t nummer = 0; nummer < Balken.size(); ++nummer) {
         const TBalken& balken = Balken[nummer];
@@ -204,37 +210,47 @@ void TZeitleiste::paintEvent(QPaintEvent*)
             continue;
         const QRect flaeche = visualRect(Eintraege.index(int(nummer)));
         const QColor farbe = balken.Handler ? Handlerfarbe : Schrittfarbe;
-        maler.fillRect(flaeche, farbe);
-        maler.setPen(farbe.darker(150));
-        maler.drawRect(flaeche.adjusted(0, 0, -1, -1));
-        const QString name = maler.fontMetrics().elidedText(
+        Maler.fillRect(flaeche, farbe);
+        Maler.setPen(farbe.darker(150));
+        Maler.drawRect(flaeche.adjusted(0, 0, -1, -1));
+        const QString name = Maler.fontMetrics().elidedText(
                 balken.Name, Qt::ElideRight, flaeche.width() - 4, Qt::TextSingleLine);
         if (name.size() > 1) {
-            maler.setPen(balken.Handler ? Qt::white : Qt::black);
-            maler.drawText(flaeche.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
+            Maler.setPen(balken.Handler ? Qt::white : Qt::black);
+            Maler.drawText(flaeche.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
         }
         if (hasFocus() && aktuell.row() == int(nummer)) {
-            maler.setPen(QPen(palette().highlight(), 2));
-            maler.drawRect(flaeche.adjusted(1, 1, -1, -1));
+            Maler.setPen(QPen(palette().highlight(), 2));
+            Maler.drawRect(flaeche.adjusted(1, 1, -1, -1));
         }
     }
+}
+
+void TZeitleiste::WartezeitenMalen(QPainter& Maler) const
+{
     for (const TWartezeit& warten : Wartezeiten) {
         if (warten.Zeile >= std::size_t(Sichtzeilen))
             continue;
         const bool offen = std::find(OffeneWartezeiten.begin(), OffeneWartezeiten.end(),
                                    std::size_t(&warten - Wartezeiten.data()))
                 != OffeneWartezeiten.end();
-        maler.fillRect(Flaeche(warten.Zeile, warten.Beginn, offen ? Bis : warten.Ende),
+        Maler.fillRect(Flaeche(warten.Zeile, warten.Beginn, offen ? Bis : warten.Ende),
                 QBrush(Wartefarbe, Qt::BDiagPattern));
     }
+}
+
+// The axis below the rows, from unit 0 to the span, and the clock's red line across the rows.
+void TZeitleiste::AchseMalen(QPainter& Maler) const
+{
+    const QRect achse = Achse();
     const int unten = achse.top() + Sichtzeilen * Zeilenhoehe;
-    maler.setPen(palette().text().color());
-    maler.drawLine(achse.left(), unten, achse.right(), unten);
+    Maler.setPen(palette().text().color());
+    Maler.drawLine(achse.left(), unten, achse.right(), unten);
     const QRect beschriftung(achse.left(), unten + 1, achse.width(), achse.bottom() - unten);
-    maler.drawText(beschriftung, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    maler.drawText(beschriftung, Qt::AlignRight | Qt::AlignVCenter,
+    Maler.drawText(beschriftung, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    Maler.drawText(beschriftung, Qt::AlignRight | Qt::AlignVCenter,
             Uebersetzen("Zeitleiste", "%1 Einheiten").arg(Spanne()));
     const int uhr = XVon(Uhr.value_or(Bis));
-    maler.setPen(QPen(Uhrfarbe, 2));
-    maler.drawLine(uhr, achse.top(), uhr, unten);
+    Maler.setPen(QPen(Uhrfarbe, 2));
+    Maler.drawLine(uhr, achse.top(), uhr, unten);
 }

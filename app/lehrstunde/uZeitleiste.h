@@ -66,6 +66,9 @@ private:
     int XVon(std::int64_t Einheit) const;
     std::int64_t Spanne() const;
     QRect Achse() const;
+    void BalkenMalen(QPainter& Maler) const;
+    void WartezeitenMalen(QPainter& Maler) const;
+    void AchseMalen(QPainter& Maler) const;
 
     TProtokollzeilen& Zeilen;
     QStringListModel Eintraege;

@@ -395,7 +395,8 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter_data()
     QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true << false;
     QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false << false;
     QTest::newRow("über den Beginn eines verschachtelten Handlers") << 2 << 1 << true << false;
-    QTest::newRow("zurück auf der Zeitleiste") << 1 << 400 << true << true;
+    QTest::newRow("auf der Zeitleiste zurück vor einen verschachtelten Handler")
+            << 2 << 1 << false << true;
 }
 
 // A step back replays the run from a fresh machine and stands where it was asked to, its log's
@@ -484,10 +485,14 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     rueckschritt.DateiFolgen(protokoll);
     connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
     connect(&rueckschritt, &TRueckschritt::Angekommen, this, pruefen);
+    // A unit that the clock has reached already, before the pause, is where it stands.
     for (const std::int64_t einheit : vor)
         plan.push_back([&, einheit] {
-            erwartet = einheit;
-            Lehrstunde->VorlaufenBis(einheit);
+            erwartet = std::max(einheit, Lehrstunde->Stand());
+            if (einheit > Lehrstunde->Stand())
+                Lehrstunde->VorlaufenBis(einheit);
+            else
+                pruefen();
         });
     plan.push_back([&] {
         vorZurueck = lesen(datei("zurueck"));
