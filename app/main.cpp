@@ -107,8 +107,8 @@ bool UnterrichtEinrichten(
 {
     if (!Befehlszeile.Lehrstunde())
         return true;
-    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(Fenster);
-    TLehrstunde& lehrstunde = *Unterricht.Lehrstunde;
+    // Paused from its start, the clock has not run while the files were opened.
+    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(Fenster, Befehlszeile.Anhalten);
     // The lesson that runs now, which a step back builds anew.
     Unterricht.Zeilen = std::make_unique<TProtokollzeilen>(
             [&Unterricht] { return Unterricht.Lehrstunde ? Unterricht.Lehrstunde->Stand() : 0; });
@@ -138,8 +138,6 @@ bool UnterrichtEinrichten(
         SchreibfehlerMelden(*Unterricht.Protokolldatei, Unterricht);
     if (Unterricht.Spur)
         SchreibfehlerMelden(*Unterricht.Spur, Unterricht);
-    if (Befehlszeile.Anhalten)
-        lehrstunde.Anhalten();
     return true;
 }
 // A session names the front by the tables it is built from, so it is read before any screen
@@ -296,7 +294,7 @@ TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung
     Fenster->move(alt->pos());
     Fenster->show();
     alt.reset();
-    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+    Unterricht.Lehrstunde = std::make_unique<TLehrstunde>(*Fenster, true);
     AufnahmeVerbinden(Unterricht);
     EinblickBauen(*Fenster, Unterricht);
     Unterricht.Einblick->Einstellen(einstellung);

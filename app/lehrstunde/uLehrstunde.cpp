@@ -64,12 +64,13 @@ QString Tastenziel(const TFensterFrm& Fenster, const QString& Taste)
 }
 } // namespace
 
-TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster)
+TLehrstunde::TLehrstunde(TFensterFrm& NeuesFenster, bool AngehaltenBeginnen)
     : Fenster(NeuesFenster)
     , Tuer(NeuesFenster.Tuer)
     , Rueckhalt(Tuer.Zurueckhalten([this](const TEingang&) { return HaeltZurueck(); }))
     , Pausenwache(Zeit.SetPause([this](std::int32_t n) { Warten(n); }))
 {
+    Angehalten = AngehaltenBeginnen;
     Leerlaufzeit.start();
     Leerlaufwecker.setSingleShot(true);
     Leerlaufwecker.setTimerType(Qt::PreciseTimer);

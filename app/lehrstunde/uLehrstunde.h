@@ -31,7 +31,8 @@ class TLehrstunde : public QObject
     Q_OBJECT
 
 public:
-    explicit TLehrstunde(TFensterFrm& NeuesFenster);
+    // A lesson begun paused stands at unit 0, whatever time passes before it is let go.
+    explicit TLehrstunde(TFensterFrm& NeuesFenster, bool AngehaltenBeginnen = false);
 
     // The machine's clock in delay units since the lesson began.
     std::int64_t Stand() const;

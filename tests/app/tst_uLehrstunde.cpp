@@ -68,6 +68,7 @@ private slots:
     void vorlaufenBisHaeltDortUndGehtWieGespieltWeiter();
     void zurueckStehtDortUndGehtWieGespieltWeiter_data();
     void zurueckStehtDortUndGehtWieGespieltWeiter();
+    void angehaltenBegonnenStehtBeiNull();
     void angehaltenRuehrtSichNichtsUndEingabenWarten();
     void schrittKommtNichtAnEingabeVorbei();
     void eineEinheitRuecktDieUhrUmEins();
@@ -78,8 +79,9 @@ private slots:
     void readmeNenntJedesKlickzielUndJedeTaste();
 
 private:
-    // A machine with its lesson at the tempo given; every step of the log is kept with its unit.
-    void Aufbauen(double Tempo);
+    // A machine with its lesson at the tempo given, paused from its start where asked; every step
+    // of the log is kept with its unit.
+    void Aufbauen(double Tempo, bool Angehalten = false);
     void Abbauen();
     // Clicks as the mouse does, in the middle of the control.
     void Klicken(QWidget& Ziel);
@@ -105,7 +107,7 @@ private:
     std::function<void()> BeimWarten;
 };
 
-void TLehrstundeTest::Aufbauen(double Tempo)
+void TLehrstundeTest::Aufbauen(double Tempo, bool Angehalten)
 {
     Zeit.SetTempo(Tempo);
     Klaenge = std::make_unique<TKlangaufzeichnung>();
@@ -114,7 +116,7 @@ void TLehrstundeTest::Aufbauen(double Tempo)
     ZugangEinrichten(*Fenster);
     Fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(Fenster.get()));
-    Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+    Lehrstunde = std::make_unique<TLehrstunde>(*Fenster, Angehalten);
     Zeilen.clear();
     Tiefe = 0;
     Verbindungen = {
@@ -448,7 +450,7 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
             ? *std::prev(std::lower_bound(einheiten.begin(), einheiten.end(), ziel))
             : ziel - 1;
 
-    Aufbauen(10);
+    Aufbauen(10, true);
     TProtokollzeilen zeilen(uhr);
     TProtokolldatei protokoll(zeilen, datei("zurueck"));
     // Each time the machine stands where it was sent, the next of these runs, from the event
@@ -477,7 +479,7 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
                 Fenster = std::make_unique<TFensterFrm>();
                 ZugangEinrichten(*Fenster);
                 Fenster->show();
-                Lehrstunde = std::make_unique<TLehrstunde>(*Fenster);
+                Lehrstunde = std::make_unique<TLehrstunde>(*Fenster, true);
                 connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
                 return *Lehrstunde;
             },
@@ -485,14 +487,10 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     rueckschritt.DateiFolgen(protokoll);
     connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
     connect(&rueckschritt, &TRueckschritt::Angekommen, this, pruefen);
-    // A unit that the clock has reached already, before the pause, is where it stands.
     for (const std::int64_t einheit : vor)
         plan.push_back([&, einheit] {
-            erwartet = std::max(einheit, Lehrstunde->Stand());
-            if (einheit > Lehrstunde->Stand())
-                Lehrstunde->VorlaufenBis(einheit);
-            else
-                pruefen();
+            erwartet = einheit;
+            Lehrstunde->VorlaufenBis(einheit);
         });
     plan.push_back([&] {
         vorZurueck = lesen(datei("zurueck"));
@@ -510,11 +508,9 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
         erwartet.reset();
         Lehrstunde->Weiter();
     });
-    Lehrstunde->Anhalten();
     Lehrstunde->Abspielen({2, false, sitzung});
     rueckschritt.Uebernehmen(*Lehrstunde);
-    // The clock ran from the machine's start until the pause, on a busy machine a few units.
-    erwartet = Lehrstunde->Stand();
+    erwartet = 0;
     pruefen();
     const auto lage = [&] {
         return QStringLiteral("%1 steps left, clock at %2, %3, expected at %4")
@@ -533,6 +529,28 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     QVERIFY(nachZurueck.isEmpty() || nachZurueck.endsWith('\n'));
     QCOMPARE(lesen(datei("zurueck")), gerade);
     QVERIFY(Front() == front);
+}
+
+// A lesson begun paused stands at unit 0 however long the start takes, so that a session's
+// input at unit 0 is taken there once it goes on.
+void TLehrstundeTest::angehaltenBegonnenStehtBeiNull()
+{
+    Aufbauen(10, true);
+    // Two hundred units of the clock at this tempo.
+    QTest::qWait(20);
+    QCOMPARE(Lehrstunde->Stand(), std::int64_t(0));
+    std::vector<std::int64_t> genommen;
+    connect(Lehrstunde.get(), &TLehrstunde::Genommen, this,
+            [&genommen](std::int64_t Einheit, const TEingabe&) { genommen.push_back(Einheit); });
+    Lehrstunde->Abspielen({2, false,
+            {{0,
+                    TEingabe {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent"),
+                            {}}}}});
+    Lehrstunde->Weiter();
+    QTRY_VERIFY(Lehrstunde->SitzungZuEnde());
+    RuheAbwarten();
+    QCOMPARE(genommen, std::vector<std::int64_t> {0});
+    QCOMPARE(Zeilen.value(0), QStringLiteral("0 TarifwaehlerRGrpClick beginnt"));
 }
 
 // The machine is paused while a coin rolls in; what the test does meanwhile runs from the

@@ -151,7 +151,7 @@ double RueckschrittDauer(const TSitzung& Sitzung, bool MitEinblick)
         lehrstunde.reset();
         fenster = std::make_unique<TFensterFrm>();
         fenster->show();
-        lehrstunde = std::make_unique<TLehrstunde>(*fenster);
+        lehrstunde = std::make_unique<TLehrstunde>(*fenster, true);
         if (MitEinblick) {
             einblick = std::make_unique<TEinblick>(
                     *fenster, fenster->Verkaufsstand(), zeilen, lehrstunde.get());
