@@ -14,6 +14,7 @@
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLaufzoom.h"
 #include "uLehrstunde.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
@@ -254,6 +255,18 @@ int Laufen(TApplication& Anwendung, TFensterFrm& Fenster, const TBefehlszeile& B
         SymbolSetzen();
     });
     const auto einblick = LehrstundeBeginnen(Befehlszeile, Fenster, Unterricht);
+    // The zoom keys work in both windows, which are placed again at each new zoom.
+    TLaufzoom laufzoom(Befehlszeile.Zoom, Fenster);
+    if (einblick) {
+        laufzoom.Anmelden(*einblick);
+        QObject::connect(&laufzoom, &TLaufzoom::Gezoomt, einblick.get(), [&Einblick = *einblick] {
+            Einblick.Zeigen();
+            // Qt reads the frames' widths at the new scale only once the windows have moved:
+            // placed once more after that, the two lie wholly on the screen.
+            NachDemErstenBild(Einblick, [&Einblick] { Einblick.Zeigen(); });
+            Einblick.update();
+        });
+    }
     const int status = Anwendung.Run();
     // The trace's last line, whose failure the status tells as any other.
     if (Unterricht.Spur)
