@@ -89,7 +89,8 @@ void TLaufzoom::Schritt(int Richtung)
 void TLaufzoom::SetZoom(double Neu)
 {
     Neu = std::clamp(Neu, KleinsterZoom, GroessterZoom);
-    if (Neu == Wert)
+    // A machine that paints nothing more, as it closes, keeps the frame it shows.
+    if (Neu == Wert || !Front.updatesEnabled())
         return;
     Wert = Neu;
     SkalierungSetzen(Grundfaktor * Wert, [this](QWidget& Fenster) {

@@ -40,26 +40,32 @@ void TLaufzoomTest::tastenGehenDieStufen_data()
 {
     QTest::addColumn<double>("start");
     QTest::addColumn<QList<QKeyCombination>>("tasten");
+    QTest::addColumn<bool>("malt");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("Ctrl++ from 1") << 1.0 << QList {Groesser} << 1.25;
-    QTest::newRow("Ctrl+= from 2") << 2.0 << QList {Gleich} << 2.5;
-    QTest::newRow("Ctrl++ from 1.3 to the next step") << 1.3 << QList {Groesser} << 1.5;
-    QTest::newRow("Ctrl+- from 1.3 to the step below") << 1.3 << QList {Kleiner} << 1.25;
+    QTest::newRow("Ctrl++ from 1") << 1.0 << QList {Groesser} << true << 1.25;
+    QTest::newRow("Ctrl+= from 2") << 2.0 << QList {Gleich} << true << 2.5;
+    QTest::newRow("Ctrl++ from 1.3 to the next step") << 1.3 << QList {Groesser} << true << 1.5;
+    QTest::newRow("Ctrl+- from 1.3 to the step below") << 1.3 << QList {Kleiner} << true << 1.25;
     QTest::newRow("Ctrl++ twice and Ctrl+0 back to the start's 1.3")
-            << 1.3 << QList {Groesser, Groesser, Zurueck} << 1.3;
-    QTest::newRow("Ctrl+- stops at 1") << 1.0 << QList {Kleiner} << 1.0;
-    QTest::newRow("Ctrl++ stops at 3") << 2.5 << QList {Groesser, Groesser} << 3.0;
+            << 1.3 << QList {Groesser, Groesser, Zurueck} << true << 1.3;
+    QTest::newRow("Ctrl+- stops at 1") << 1.0 << QList {Kleiner} << true << 1.0;
+    QTest::newRow("Ctrl++ stops at 3") << 2.5 << QList {Groesser, Groesser} << true << 3.0;
+    QTest::newRow("a machine that paints no more, as it closes, keeps its zoom")
+            << 1.0 << QList {Groesser} << false << 1.0;
 }
 
 // Each key takes the zoom a step along the steps, or back to the start's, and the window shows at
-// that many device pixels to its own, its size in its own pixels kept.
+// that many device pixels to its own, its size in its own pixels kept. A window that paints no
+// more stays as it is.
 void TLaufzoomTest::tastenGehenDieStufen()
 {
     QFETCH(double, start);
     QFETCH(QList<QKeyCombination>, tasten);
+    QFETCH(bool, malt);
     QFETCH(double, zoom);
     QWidget fenster;
     fenster.resize(578, 470);
+    fenster.setUpdatesEnabled(malt);
     TLaufzoom laufzoom(start, fenster);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -70,9 +76,8 @@ void TLaufzoomTest::tastenGehenDieStufen()
     }
     QCOMPARE(laufzoom.Zoom(), zoom);
     // The ratio as Qt hands it to a widget, in sixty-five-thousandths.
-    if (zoom != start || tasten.size() > 1)
-        QVERIFY2(qAbs(fenster.devicePixelRatioF() - zoom) < 1e-4,
-                qPrintable(QString::number(fenster.devicePixelRatioF())));
+    QVERIFY2(qAbs(fenster.devicePixelRatioF() - zoom) < 1e-4,
+            qPrintable(QString::number(fenster.devicePixelRatioF())));
     QCOMPARE(fenster.size(), QSize(578, 470));
     QVERIFY(fenster.isVisible());
 }
