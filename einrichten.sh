@@ -10,6 +10,8 @@ pakete=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     # build: the translation catalogues (lupdate, lrelease, qt_add_translations)
     qt6-l10n-tools qt6-tools-dev
+    # build: Qt's scale for all windows, changed while they exist (the zoom keys)
+    qt6-base-private-dev
     libpulse-dev libcanberra-dev libxcb1-dev
     # run: fonts, sound, Qt's own translations
     fonts-liberation2 libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n

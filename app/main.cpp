@@ -14,6 +14,7 @@
 #include "uDatenordner.h"
 #include "uEinblick.h"
 #include "uFenster.h"
+#include "uLaufzoom.h"
 #include "uLehrstunde.h"
 #include "uProtokolldatei.h"
 #include "uProtokollzeilen.h"
@@ -69,6 +70,8 @@ struct TLehrstundenteile
     // The view and its way back, which end first.
     std::unique_ptr<TRueckschritt> Rueckschritt;
     std::unique_ptr<TEinblick> Einblick;
+    // The zoom of both windows while they run, whose keys the windows of a step back take over.
+    TLaufzoom* Laufzoom = nullptr;
 };
 
 // A file that stops taking lines is told on standard error at once, and in the window from the
@@ -248,6 +251,19 @@ void EinblickBauen(TFensterFrm& Fenster, TLehrstundenteile& Unterricht)
             &TRueckschritt::Gehen);
 }
 
+// The zoom keys work in the view too, and both windows are placed again at each new zoom.
+void ZoomAnmelden(TLaufzoom& Laufzoom, TEinblick& Einblick)
+{
+    Laufzoom.Anmelden(Einblick);
+    QObject::connect(&Laufzoom, &TLaufzoom::Gezoomt, &Einblick, [&Einblick] {
+        Einblick.Zeigen();
+        // Qt reads the frames' widths at the new scale only once the windows have moved: placed
+        // once more after that, the two lie wholly on the screen.
+        NachDemErstenBild(Einblick, [&Einblick] { Einblick.Zeigen(); });
+        Einblick.update();
+    });
+}
+
 // Which of the two windows was active, and the control in it that had the focus, by its name.
 struct TFokus
 {
@@ -298,6 +314,10 @@ TLehrstunde& Neubauen(const TBefehlszeile& Befehlszeile, TApplication& Anwendung
     AufnahmeVerbinden(Unterricht);
     EinblickBauen(*Fenster, Unterricht);
     Unterricht.Einblick->Einstellen(einstellung);
+    if (Unterricht.Laufzoom) {
+        Unterricht.Laufzoom->FrontSetzen(*Fenster);
+        ZoomAnmelden(*Unterricht.Laufzoom, *Unterricht.Einblick);
+    }
     FokusGeben(fokus, *Fenster, *Unterricht.Einblick);
     return *Unterricht.Lehrstunde;
 }
@@ -348,6 +368,11 @@ int Laufen(TApplication& Anwendung, std::unique_ptr<TFensterFrm>& Fenster,
         SymbolSetzen();
     });
     LehrstundeBeginnen(Befehlszeile, Anwendung, Fenster, Vorleser, Unterricht);
+    // The zoom keys work in both windows, which are placed again at each new zoom.
+    TLaufzoom laufzoom(Befehlszeile.Zoom, *Fenster);
+    Unterricht.Laufzoom = &laufzoom;
+    if (Unterricht.Einblick)
+        ZoomAnmelden(laufzoom, *Unterricht.Einblick);
     const int status = Anwendung.Run();
     // The trace's last line, whose failure the status tells as any other.
     if (Unterricht.Spur)

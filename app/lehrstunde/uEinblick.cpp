@@ -7,6 +7,7 @@
 #include "uFensterplatz.h"
 #include "uFschein.h"
 #include "uGrafik.h"
+#include "uLaufzoom.h"
 #include "uLehrstunde.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
@@ -585,13 +586,14 @@ void TEinblick::Einstellen(const TEinstellung& Vorher)
 void TEinblick::Zeigen()
 {
     const auto platzieren = [this](const QMargins& Rahmen) {
-        // At a scale that is not whole, Qt rounds the frame's widths and the window manager a
-        // window's size to its steps: a pixel to spare keeps each frame on the screen.
+        // At a scale that is not whole, Qt rounds the frame's widths and a window's place, half a
+        // pixel each, and the window manager its size to its steps: two pixels to spare on each
+        // side keep each frame on the screen.
         const qreal verhaeltnis = devicePixelRatioF();
-        const int frei = verhaeltnis == std::round(verhaeltnis) ? 0 : 1;
-        const TFensterplatz ort = FensterPlatzieren(
-                {Fenster.screen()->availableGeometry().adjusted(0, 0, -frei, -frei), Fenster.size(),
-                        Rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
+        const int frei = verhaeltnis == std::round(verhaeltnis) ? 0 : 2;
+        const TFensterplatz ort = FensterPlatzieren({Fenster.screen()->availableGeometry().adjusted(
+                                                             frei, frei, -frei, -frei),
+                Fenster.size(), Rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
         Fenster.move(ort.Front);
         resize(ort.Einblicksgroesse);
         move(ort.Einblick);
@@ -860,6 +862,7 @@ void TEinblick::TastaturFolgen(bool Ein)
 void TEinblick::TastenZeigen()
 {
     std::vector<TTastenhilfe> tasten = Tasten;
+    std::ranges::copy(TLaufzoom::Tasten(), std::back_inserter(tasten));
     std::ranges::copy(TTextzoom::Tasten(), std::back_inserter(tasten));
     for (const TTastenhilfe& taste : Fronttasten())
         if (taste.Taste != Tastenname(Hilfetaste))

@@ -2,35 +2,28 @@
 #include "uTextzoom.h"
 #include "uSprache.h"
 #include "uZoom.h"
-#include <QKeySequence>
-#include <QShortcut>
+#include "uZoomtasten.h"
 #include <QWidget>
 #include <algorithm>
 
 namespace {
-// A key, the one that does the same where there is one, the factor of its step (0 back to 1)
-// and what the help says of it.
-struct TZoomtaste
+QString Wirkung(TZoomrichtung Richtung)
 {
-    QKeySequence Folge;
-    QKeySequence Auch;
-    double Faktor;
-    const char* Wirkung;
-};
-
-std::vector<TZoomtaste> Zoomtasten()
-{
-    return {
-            {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                    TTextzoom::Stufe,
-                    QT_TRANSLATE_NOOP("Textzoom", "vergrößert die Schrift des Einblicks")},
-            {QKeySequence(QKeySequence::ZoomOut), {}, 1 / TTextzoom::Stufe,
-                    QT_TRANSLATE_NOOP("Textzoom",
-                            "verkleinert die Schrift des Einblicks, nie unter ihre eigene Größe")},
-            {QKeySequence(Qt::CTRL | Qt::Key_0), {}, 0,
-                    QT_TRANSLATE_NOOP("Textzoom",
-                            "zeigt die Schrift des Einblicks wieder in ihrer eigenen Größe")},
-    };
+    switch (Richtung) {
+    case TZoomrichtung::Groesser:
+        return Uebersetzen("Textzoom",
+                "vergrößert allein die Schrift des Einblicks, solange eines seiner Felder den "
+                "Fokus hat");
+    case TZoomrichtung::Kleiner:
+        return Uebersetzen("Textzoom",
+                "verkleinert die Schrift des Einblicks, nie unter ihre eigene Größe, solange "
+                "eines seiner Felder den Fokus hat");
+    case TZoomrichtung::Zurueck:
+        break;
+    }
+    return Uebersetzen("Textzoom",
+            "zeigt die Schrift des Einblicks wieder in ihrer eigenen Größe, solange eines seiner "
+            "Felder den Fokus hat");
 }
 } // namespace
 
@@ -38,27 +31,26 @@ TTextzoom::TTextzoom(QWidget& NeuerInhalt, QWidget& Fenster)
     : QObject(&Fenster)
     , Inhalt(NeuerInhalt)
 {
-    for (const TZoomtaste& taste : Zoomtasten())
-        for (const QKeySequence& folge : {taste.Folge, taste.Auch}) {
-            if (folge.isEmpty())
-                continue;
-            auto* kurz = new QShortcut(folge, &Fenster);
-            connect(kurz, &QShortcut::activated, this,
-                    [this, faktor = taste.Faktor] { SetFaktor(faktor ? Wert * faktor : 1.0); });
+    // The keys act on the content only while it holds the focus; elsewhere in the window they
+    // are free for the zoom of all windows.
+    ZoomtastenEinrichten(Inhalt, Qt::WidgetWithChildrenShortcut, [this](TZoomrichtung Richtung) {
+        switch (Richtung) {
+        case TZoomrichtung::Groesser:
+            SetFaktor(Wert * Stufe);
+            break;
+        case TZoomrichtung::Kleiner:
+            SetFaktor(Wert / Stufe);
+            break;
+        case TZoomrichtung::Zurueck:
+            SetFaktor(1.0);
+            break;
         }
+    });
 }
 
 std::vector<TTastenhilfe> TTextzoom::Tasten()
 {
-    std::vector<TTastenhilfe> tasten;
-    for (const TZoomtaste& taste : Zoomtasten()) {
-        QString name = taste.Folge.toString(QKeySequence::NativeText);
-        if (!taste.Auch.isEmpty())
-            name = Uebersetzen("Textzoom", "%1 oder %2")
-                           .arg(name, taste.Auch.toString(QKeySequence::NativeText));
-        tasten.push_back({name, Uebersetzen("Textzoom", taste.Wirkung)});
-    }
-    return tasten;
+    return Zoomtastenhilfe(Wirkung);
 }
 
 void TTextzoom::SetFaktor(double Neu)

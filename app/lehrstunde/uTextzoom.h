@@ -9,10 +9,10 @@
 
 class QWidget;
 
-// The text of a window's content grows and shrinks alone, by the window's keys Ctrl++ (also
-// Ctrl+=), Ctrl+- and Ctrl+0, a step at a time within the zoom's bounds: every widget of the
-// content takes its own font at that many times its size. What sizes itself by its lines
-// follows through Geaendert.
+// The text of a window's content grows and shrinks alone, by the zoom keys Ctrl++ (also
+// Ctrl+=), Ctrl+- and Ctrl+0 while the content holds the focus, a step at a time within the
+// zoom's bounds: every widget of the content takes its own font at that many times its size.
+// What sizes itself by its lines follows through Geaendert.
 class TTextzoom : public QObject
 {
     Q_OBJECT

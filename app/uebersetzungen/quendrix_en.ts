@@ -613,6 +613,21 @@ Quendrixes</translation>
     </message>
 </context>
 <context>
+    <name>Laufzoom</name>
+    <message>
+        <source>vergrößert Automat und Einblick um eine Stufe</source>
+        <translation>enlarges the machine and the Look inside by a step</translation>
+    </message>
+    <message>
+        <source>verkleinert Automat und Einblick um eine Stufe</source>
+        <translation>makes the machine and the Look inside smaller by a step</translation>
+    </message>
+    <message>
+        <source>zeigt Automat und Einblick wieder in der Größe des Starts</source>
+        <translation>shows the machine and the Look inside at the size of the start again</translation>
+    </message>
+</context>
+<context>
     <name>Plattform</name>
     <message>
         <source>Die Beendigungssignale sind schon abgefangen.</source>
@@ -912,16 +927,16 @@ Quendrixes</translation>
         <translation>%1 or %2</translation>
     </message>
     <message>
-        <source>vergrößert die Schrift des Einblicks</source>
-        <translation>enlarges the text of the Look inside</translation>
+        <source>vergrößert allein die Schrift des Einblicks, solange eines seiner Felder den Fokus hat</source>
+        <translation>enlarges the text of the Look inside alone, while one of its fields has the focus</translation>
     </message>
     <message>
-        <source>verkleinert die Schrift des Einblicks, nie unter ihre eigene Größe</source>
-        <translation>makes the text of the Look inside smaller, never below its own size</translation>
+        <source>verkleinert die Schrift des Einblicks, nie unter ihre eigene Größe, solange eines seiner Felder den Fokus hat</source>
+        <translation>makes the text of the Look inside smaller, never below its own size, while one of its fields has the focus</translation>
     </message>
     <message>
-        <source>zeigt die Schrift des Einblicks wieder in ihrer eigenen Größe</source>
-        <translation>shows the text of the Look inside in its own size again</translation>
+        <source>zeigt die Schrift des Einblicks wieder in ihrer eigenen Größe, solange eines seiner Felder den Fokus hat</source>
+        <translation>shows the text of the Look inside in its own size again, while one of its fields has the focus</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "uFschein.h"
 #include "uGeldtext.h"
 #include "uHilfe.h"
+#include "uLaufzoom.h"
 #include "uMuenzarten.h"
 #include "uMuenze.h"
 #include "uMuenzliste.h"
@@ -283,7 +284,12 @@ void ZugangEinrichten(TFensterFrm& Fenster)
     TastaturbedienungEinrichten(Fenster);
     // The help and where the sale stands, under keyboard operation.
     const std::array<std::pair<Qt::Key, std::function<void()>>, 2> tasten {{
-            {Qt::Key_F1, [&Fenster] { HilfeZeigen(Fenster, Fronttasten()); }},
+            {Qt::Key_F1,
+                    [&Fenster] {
+                        std::vector<TTastenhilfe> hilfe = Fronttasten();
+                        std::ranges::copy(TLaufzoom::Tasten(), std::back_inserter(hilfe));
+                        HilfeZeigen(Fenster, hilfe);
+                    }},
             {Qt::Key_F2, [zugang] { zugang->StandAnsagen(); }},
     }};
     for (const auto& [taste, wirkung] : tasten) {

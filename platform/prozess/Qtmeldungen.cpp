@@ -30,6 +30,8 @@ constexpr std::array Meldungen = {
         TQtmeldung {"qt.accessibility.core", "", ""},
         // A plugin that cannot be opened is one the program does without.
         TQtmeldung {"qt.core.plugin.loader", "", ""},
+        // The zoom keys change the scale while windows exist, each of which is made again at it.
+        TQtmeldung {"default", "QHighDpiScaling::setFactor: Should only be called when", ""},
         // Qt ends the program with status 1 right after this line.
         TQtmeldung {"default", "The X11 connection broke",
                 QT_TRANSLATE_NOOP("Plattform",

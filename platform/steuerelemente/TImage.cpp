@@ -13,14 +13,29 @@ QImage& TImage::Picture()
     if (Bild.isNull()) {
         Bild = QImage(size(), QImage::Format_RGB32);
         Bild.fill(Qt::white);
-        const qreal verhaeltnis = devicePixelRatioF();
-        if (verhaeltnis != 1.0) {
-            Fein = QImage((QSizeF(size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
-            Fein.fill(Qt::white);
-            Fein.setDevicePixelRatio(verhaeltnis);
-        }
+        FeinbildMachen();
     }
     return Bild;
+}
+
+QImage& TImage::Feinbild()
+{
+    const qreal verhaeltnis = Fein.isNull() ? 1.0 : Fein.devicePixelRatio();
+    if (!Bild.isNull() && verhaeltnis != devicePixelRatioF())
+        FeinbildMachen();
+    return Fein;
+}
+
+void TImage::FeinbildMachen()
+{
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (verhaeltnis == 1.0) {
+        Fein = QImage();
+        return;
+    }
+    const QSize groesse = (QSizeF(Bild.size()) * verhaeltnis).toSize();
+    Fein = Bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    Fein.setDevicePixelRatio(verhaeltnis);
 }
 
 void TImage::SetStretch(bool Ein)

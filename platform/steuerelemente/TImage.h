@@ -19,8 +19,10 @@ public:
 
     TCanvas& Canvas() { return Leinwand; }
     QImage& Picture();
-    // The picture in device pixels, its ratio set; null at ratio 1. Made with the picture.
-    QImage& Feinbild() { return Fein; }
+    // The picture in device pixels, its ratio set; null at ratio 1. Made with the picture, and
+    // made again from it once the ratio has changed, as the zoom changes it: what is drawn from
+    // then on is fine again.
+    QImage& Feinbild();
     bool HasPicture() const { return !Bild.isNull(); }
 
     bool Stretch() const { return Strecken; }
@@ -39,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent* Ereignis) override;
 
 private:
+    void FeinbildMachen();
+
     QImage Bild;
     QImage Fein;
     TCanvas Leinwand {*this};

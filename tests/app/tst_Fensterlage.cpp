@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QThread>
 #include <memory>
+#include <utility>
 
 // The real program with the view, each time on a private X server of a projector's or a
-// desktop's size under a window manager, at several zooms: where the window manager puts the
-// two windows and their frames, and the machine's size.
+// desktop's size under a window manager, at several zooms given at the start or by the zoom keys
+// while it runs: where the window manager puts the two windows and their frames, and the
+// machine's size.
 class TFensterlageTest : public QObject
 {
     Q_OBJECT
@@ -21,10 +23,14 @@ private slots:
 
     void beideFensterLiegenGanzAufDemBildschirm_data();
     void beideFensterLiegenGanzAufDemBildschirm();
+    void zoomtastenZoomenBeideFenster_data();
+    void zoomtastenZoomenBeideFenster();
 
 private:
     // A server of that size of its own, which DISPLAY then names for the helper programs.
     void ServerStarten(QSize Groesse);
+    // The program with the view at that zoom on the server, under the window manager.
+    void AutomatStarten(double Zoom);
 
     QString Programm;
     QString Fenstermanager;
@@ -63,6 +69,32 @@ TFenster Lage(const QString& Nummer)
             innen};
 }
 
+// The two windows once the window manager has stopped moving them: the machine's and the view's.
+std::pair<TFenster, TFenster> Ruhig(const QString& Front, const QString& Einblick)
+{
+    TFenster vorne = Lage(Front);
+    TFenster daneben = Lage(Einblick);
+    for (int ruhig = 0; ruhig < 3;) {
+        QThread::msleep(150);
+        const TFenster jetzt = Lage(Front);
+        const TFenster dort = Lage(Einblick);
+        ruhig = jetzt.Rahmen == vorne.Rahmen && dort.Rahmen == daneben.Rahmen
+                        && jetzt.Innen == vorne.Innen
+                ? ruhig + 1
+                : 0;
+        vorne = jetzt;
+        daneben = dort;
+    }
+    return {vorne, daneben};
+}
+
+// The machine and the view, once still.
+std::pair<TFenster, TFenster> BeideRuhig()
+{
+    return Ruhig(FensterSuchen(QStringLiteral("^Quendrix - V")),
+            FensterSuchen(QStringLiteral("^Einblick$")));
+}
+
 QString Text(const QRect& Flaeche)
 {
     return QStringLiteral("%1,%2 %3x%4")
@@ -70,6 +102,17 @@ QString Text(const QRect& Flaeche)
             .arg(Flaeche.y())
             .arg(Flaeche.width())
             .arg(Flaeche.height());
+}
+// Both frames lie wholly on the screen, and the machine's client area is its layout's times the
+// zoom, to the pixel.
+void LagePruefen(QSize Bildschirm, const std::pair<TFenster, TFenster>& Fenster, double Zoom)
+{
+    const auto& [vorne, daneben] = Fenster;
+    const QRect schirm(QPoint(), Bildschirm);
+    QVERIFY2(schirm.contains(vorne.Rahmen), qPrintable(Text(vorne.Rahmen)));
+    QVERIFY2(schirm.contains(daneben.Rahmen), qPrintable(Text(daneben.Rahmen)));
+    const QSize plan = Frontplan().front().Ort.size();
+    QCOMPARE(vorne.Innen, (QSizeF(plan) * Zoom).toSize());
 }
 } // namespace
 
@@ -112,6 +155,21 @@ void TFensterlageTest::ServerStarten(QSize Groesse)
     qputenv("DISPLAY", ':' + nummer);
 }
 
+void TFensterlageTest::AutomatStarten(double Zoom)
+{
+    Automat = std::make_unique<QProcess>();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    umgebung.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    Automat->setProcessEnvironment(umgebung);
+    Automat->setWorkingDirectory(QFileInfo(Programm).absolutePath());
+    Automat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Automat->start(QStringLiteral("bash"),
+            {Fenstermanager, Programm, "--einblick", "--zoom", QString::number(Zoom)});
+    QVERIFY(Automat->waitForStarted());
+}
+
 void TFensterlageTest::beideFensterLiegenGanzAufDemBildschirm_data()
 {
     QTest::addColumn<QSize>("bildschirm");
@@ -124,6 +182,7 @@ void TFensterlageTest::beideFensterLiegenGanzAufDemBildschirm_data()
     QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0;
     QTest::newRow("1920x1080 at zoom 1.5") << QSize(1920, 1080) << 1.5;
     QTest::newRow("1920x1080 at zoom 2") << QSize(1920, 1080) << 2.0;
+    QTest::newRow("1920x1080 at zoom 1.75") << QSize(1920, 1080) << 1.75;
 }
 
 // Both frames lie wholly on the screen once the view shows, and the machine's client area is its
@@ -133,37 +192,51 @@ void TFensterlageTest::beideFensterLiegenGanzAufDemBildschirm()
     QFETCH(QSize, bildschirm);
     QFETCH(double, zoom);
     ServerStarten(bildschirm);
-    Automat = std::make_unique<QProcess>();
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
-    umgebung.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    Automat->setProcessEnvironment(umgebung);
-    Automat->setWorkingDirectory(QFileInfo(Programm).absolutePath());
-    Automat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Automat->start(QStringLiteral("bash"),
-            {Fenstermanager, Programm, "--einblick", "--zoom", QString::number(zoom)});
-    QVERIFY(Automat->waitForStarted());
-
-    const QString front = FensterSuchen(QStringLiteral("^Quendrix - V"));
-    const QString einblick = FensterSuchen(QStringLiteral("^Einblick$"));
-    QVERIFY(!front.isEmpty() && !einblick.isEmpty());
+    AutomatStarten(zoom);
     // The view shows after the machine's first frame, and the window manager then moves both.
-    TFenster vorne = Lage(front);
-    TFenster daneben = Lage(einblick);
-    for (int ruhig = 0; ruhig < 3;) {
-        QThread::msleep(150);
-        const TFenster jetzt = Lage(front);
-        const TFenster dort = Lage(einblick);
-        ruhig = jetzt.Rahmen == vorne.Rahmen && dort.Rahmen == daneben.Rahmen ? ruhig + 1 : 0;
-        vorne = jetzt;
-        daneben = dort;
-    }
-    const QRect schirm(QPoint(), bildschirm);
-    QVERIFY2(schirm.contains(vorne.Rahmen), qPrintable(Text(vorne.Rahmen)));
-    QVERIFY2(schirm.contains(daneben.Rahmen), qPrintable(Text(daneben.Rahmen)));
+    LagePruefen(bildschirm, BeideRuhig(), zoom);
+}
+
+void TFensterlageTest::zoomtastenZoomenBeideFenster_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("tasten");
+    QTest::addColumn<QList<double>>("zooms");
+    QTest::newRow("Ctrl++ in the machine up to 2, Ctrl+0 back to 1")
+            << 1.0 << "^Quendrix - V"
+            << QStringList {"ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+0"}
+            << QList {1.25, 1.5, 1.75, 2.0, 1.0};
+    QTest::newRow("Ctrl+= and Ctrl+- in the view, Ctrl+0 back to the start's 1.5")
+            << 1.5 << "^Einblick$"
+            << QStringList {"ctrl+equal", "ctrl+minus", "ctrl+minus", "ctrl+0"}
+            << QList {1.75, 1.5, 1.25, 1.5};
+}
+
+// Each key zooms both windows a step, in either window, as that zoom given at the start would:
+// both on the screen, the machine's client area its layout's times the zoom.
+void TFensterlageTest::zoomtastenZoomenBeideFenster()
+{
+    QFETCH(double, start);
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, tasten);
+    QFETCH(QList<double>, zooms);
+    const QSize bildschirm(1920, 1080);
+    ServerStarten(bildschirm);
+    AutomatStarten(start);
+    LagePruefen(bildschirm, BeideRuhig(), start);
     const QSize plan = Frontplan().front().Ort.size();
-    QCOMPARE(vorne.Innen, (QSizeF(plan) * zoom).toSize());
+    for (qsizetype i = 0; i < tasten.size(); ++i) {
+        // Each window is made anew at the new zoom, with an id of its own.
+        const QString ziel = FensterSuchen(fenster);
+        QVERIFY(!ziel.isEmpty());
+        Werkzeug({"xdotool", "windowactivate", "--sync", ziel, "key", tasten[i]});
+        QTRY_COMPARE_WITH_TIMEOUT(Lage(FensterSuchen(QStringLiteral("^Quendrix - V"))).Innen,
+                (QSizeF(plan) * zooms[i]).toSize(), 5000);
+        LagePruefen(bildschirm, BeideRuhig(), zooms[i]);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_GUILESS_MAIN(TFensterlageTest)

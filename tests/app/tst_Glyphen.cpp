@@ -3,19 +3,22 @@
 #include "TImage.h"
 #include "TSpeedButton.h"
 #include "uGrafik.h"
+#include "uLaufzoom.h"
 #include "uMuenzarten.h"
 #include <QTest>
+#include <memory>
 #include <vector>
 
 // The coin buttons' glyphs and the coins in the slot and the tray as the window paints them, on a
-// screen of one device pixel to the layout's pixel and, with Qt's scale, of 1.5 and of two.
+// screen of one device pixel to the layout's pixel and, with Qt's scale, of 1.5 and of two, set
+// at the start or, by the zoom keys' zoom, while the window shows.
 class TGlyphenTest : public QObject, public TFensterpruefung
 {
     Q_OBJECT
 
 private slots:
-    void init() { Aufbauen(); }
-    void cleanup() { Abbauen(); }
+    void init();
+    void cleanup();
 
     void glyphenFolgenDerDichte_data();
     void glyphenFolgenDerDichte();
@@ -24,6 +27,8 @@ private slots:
 
 private:
     TSpeedButton& Knopf(const QString& Bildname) const;
+
+    std::unique_ptr<TLaufzoom> Laufzoom;
 };
 
 namespace {
@@ -52,6 +57,26 @@ void TGlyphenTest::muenzenFolgenDerDichte_data()
     QTest::addColumn<bool>("liegtInDerSchale");
     for (const TMuenzart& art : Muenzarten)
         QTest::newRow(art.Bildname) << QString::fromLatin1(art.Bildname) << art.Ablage.has_value();
+}
+
+// QUENDRIX_LAUFZOOM zooms the window once it shows, from 1 to that zoom.
+void TGlyphenTest::init()
+{
+    Aufbauen();
+    const double zoom = qEnvironmentVariable("QUENDRIX_LAUFZOOM").toDouble();
+    if (zoom <= 0)
+        return;
+    Laufzoom = std::make_unique<TLaufzoom>(1.0, *Fenster);
+    Laufzoom->SetZoom(zoom);
+    QCOMPARE(Fenster->devicePixelRatioF(), zoom);
+}
+
+void TGlyphenTest::cleanup()
+{
+    if (Laufzoom)
+        Laufzoom->SetZoom(1.0);
+    Laufzoom.reset();
+    Abbauen();
 }
 
 TSpeedButton& TGlyphenTest::Knopf(const QString& Bildname) const

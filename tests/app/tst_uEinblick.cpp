@@ -5,6 +5,7 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uHilfe.h"
+#include "uLaufzoom.h"
 #include "uLehrstunde.h"
 #include "uMuenzer.h"
 #include "uProtokoll.h"
@@ -1231,7 +1232,8 @@ void TEinblickTest::gehalteneTasteWirdAlsWartendAngesagt()
     RuheAbwarten(sicht.Zeilen, sicht.Lehrstunde);
 }
 
-// F1 in the view lists the view's keys, each from its button, its own, and then the front's.
+// F1 in the view lists the view's keys, each from its button, the zoom of both windows, its own
+// text zoom, and then the front's.
 void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
 {
     Pause.reset();
@@ -1249,6 +1251,8 @@ void TEinblickTest::hilfeNenntDieTastenDerSichtUndDerFront()
     for (const QString& zeile : Zeilen(*liste))
         tasten.append(zeile.section(QLatin1Char(':'), 0, 0));
     QStringList erwartet {"F5", "F10", "F11", "Shift+F10", "Shift+F11", "F1"};
+    for (const TTastenhilfe& taste : TLaufzoom::Tasten())
+        erwartet.append(taste.Taste);
     for (const TTastenhilfe& taste : TTextzoom::Tasten())
         erwartet.append(taste.Taste);
     for (const TTastenhilfe& taste : Fronttasten())

@@ -2,6 +2,7 @@
 #include "uTextzoom.h"
 #include "uZoom.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,29 +24,34 @@ private slots:
 void TTextzoomTest::tastenVergroessernDieSchriftenAllein_data()
 {
     QTest::addColumn<QList<QKeyCombination>>("tasten");
+    QTest::addColumn<bool>("imInhalt");
     QTest::addColumn<double>("faktor");
     const QKeyCombination groesser(Qt::ControlModifier, Qt::Key_Plus);
     const QKeyCombination gleich(Qt::ControlModifier, Qt::Key_Equal);
     const QKeyCombination kleiner(Qt::ControlModifier, Qt::Key_Minus);
     const QKeyCombination zurueck(Qt::ControlModifier, Qt::Key_0);
-    QTest::newRow("Ctrl++") << QList {groesser} << TTextzoom::Stufe;
+    QTest::newRow("Ctrl++") << QList {groesser} << true << TTextzoom::Stufe;
     QTest::newRow("Ctrl++ and Ctrl+=")
-            << QList {groesser, gleich} << TTextzoom::Stufe * TTextzoom::Stufe;
+            << QList {groesser, gleich} << true << TTextzoom::Stufe * TTextzoom::Stufe;
     QTest::newRow("Ctrl++ twice and Ctrl+-")
-            << QList {groesser, groesser, kleiner} << TTextzoom::Stufe;
-    QTest::newRow("Ctrl++ and Ctrl+0") << QList {groesser, zurueck} << 1.0;
-    QTest::newRow("Ctrl+- stops at the least") << QList {kleiner} << KleinsterZoom;
+            << QList {groesser, groesser, kleiner} << true << TTextzoom::Stufe;
+    QTest::newRow("Ctrl++ and Ctrl+0") << QList {groesser, zurueck} << true << 1.0;
+    QTest::newRow("Ctrl+- stops at the least") << QList {kleiner} << true << KleinsterZoom;
     QTest::newRow("Ctrl++ stops at the largest")
-            << QList<QKeyCombination>(12, groesser) << GroessterZoom;
+            << QList<QKeyCombination>(12, groesser) << true << GroessterZoom;
+    QTest::newRow("Ctrl++ with the focus outside the content") << QList {groesser} << false << 1.0;
 }
 
-// The keys set the factor, and each widget's font is its own at that many times its size, the
-// window's frame and size left alone.
+// While the content holds the focus the keys set the factor, and each widget's font is its own at
+// that many times its size, the window's frame and size left alone; elsewhere in the window they
+// leave the text as it is.
 void TTextzoomTest::tastenVergroessernDieSchriftenAllein()
 {
     QFETCH(QList<QKeyCombination>, tasten);
+    QFETCH(bool, imInhalt);
     QFETCH(double, faktor);
     QWidget fenster;
+    auto* draussen = new QLineEdit(&fenster);
     auto* inhalt = new QWidget(&fenster);
     auto* spalte = new QVBoxLayout(inhalt);
     auto* text = new QLabel(QStringLiteral("Läuft gerade"));
@@ -56,6 +62,8 @@ void TTextzoomTest::tastenVergroessernDieSchriftenAllein()
     QFont punkte = liste->font();
     punkte.setPointSizeF(9);
     liste->setFont(punkte);
+    (new QVBoxLayout(&fenster))->addWidget(inhalt);
+    fenster.layout()->addWidget(draussen);
     spalte->addWidget(text);
     spalte->addWidget(liste);
     const TTextzoom zoom(*inhalt, fenster);
@@ -63,8 +71,10 @@ void TTextzoomTest::tastenVergroessernDieSchriftenAllein()
     fenster.resize(300, 200);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QWidget& fokus = imInhalt ? static_cast<QWidget&>(*liste) : *draussen;
+    fokus.setFocus();
     for (const QKeyCombination taste : tasten)
-        QTest::keyClick(&fenster, taste.key(), taste.keyboardModifiers());
+        QTest::keyClick(&fokus, taste.key(), taste.keyboardModifiers());
     QCOMPARE(zoom.Faktor(), faktor);
     QCOMPARE(text->font().pixelSize(), qRound(12 * faktor));
     QCOMPARE(liste->font().pointSizeF(), 9 * faktor);

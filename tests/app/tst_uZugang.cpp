@@ -8,6 +8,7 @@
 #include "uFenster.h"
 #include "uFschein.h"
 #include "uGeldtext.h"
+#include "uLaufzoom.h"
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
@@ -606,6 +607,10 @@ void TZugangTest::tastaturSagtHilfeUndStand()
     QVERIFY(tasten);
     QCOMPARE(tasten->item(0)->text(), QStringLiteral("Tab: zum nächsten Teil des Automaten"));
     QVERIFY(tasten->findItems(QStringLiteral("F2: "), Qt::MatchStartsWith).size() == 1);
+    // The zoom of both windows closes the list.
+    const TTastenhilfe zurueck = TLaufzoom::Tasten().back();
+    QCOMPARE(tasten->item(tasten->count() - 1)->text(),
+            zurueck.Taste + QStringLiteral(": ") + zurueck.Wirkung);
     QTRY_COMPARE(QApplication::focusWidget(), tasten);
     QTest::keyClick(tasten, Qt::Key_Escape);
     QTRY_VERIFY(!Fenster->findChild<QDialog*>(QStringLiteral("HilfeDlg")));
