@@ -4,6 +4,7 @@
 #include "uFenster.h"
 #include "uZeit.h"
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -190,28 +191,31 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
     QVERIFY(!klaenge.isEmpty());
 
     // Started paused, the view's keys: ten single units, or six steps and one back, each run
-    // again from a fresh machine, whose sounds are heard again; then on to the end.
+    // again from a fresh machine, whose sounds are heard again; then, in the view built anew
+    // where one was, on to the end.
     const QStringList einheiten = QStringList(10, QStringLiteral("F10")) << QStringLiteral("F5");
     const QStringList zurueck = QStringList(6, QStringLiteral("F11"))
-            << QStringLiteral("shift+F11") << QStringLiteral("F5");
+            << QStringLiteral("shift+F11");
+    const QStringList weiter {QStringLiteral("F5")};
     const struct
     {
         const char* Name;
         QStringList Argumente;
         QStringList Tasten;
+        QStringList Danach;
         double Tempo;
         bool GleicheKlaenge;
     } laeufe[] = {
-            {"langsam", {"--tempo", "0.5"}, {}, 0.5, true},
-            {"normal", {}, {}, 1, true},
-            {"schnell", {"--tempo", "5"}, {}, 5, true},
-            {"angehalten", {"--tempo", "5", "--anhalten"}, einheiten, 5, true},
-            {"zurueck", {"--tempo", "5", "--anhalten"}, zurueck, 5, false},
-            {"vorlauf", {"--tempo", "vorlauf"}, {}, Vorlaufstempo, true},
+            {"langsam", {"--tempo", "0.5"}, {}, {}, 0.5, true},
+            {"normal", {}, {}, {}, 1, true},
+            {"schnell", {"--tempo", "5"}, {}, {}, 5, true},
+            {"angehalten", {"--tempo", "5", "--anhalten"}, einheiten, {}, 5, true},
+            {"zurueck", {"--tempo", "5", "--anhalten"}, zurueck, weiter, 5, false},
+            {"vorlauf", {"--tempo", "vorlauf"}, {}, {}, Vorlaufstempo, true},
     };
     qInfo("%s  aufnahme.protokoll",
             QCryptographicHash::hash(protokoll, QCryptographicHash::Sha256).toHex().constData());
-    for (const auto& [name, argumente, tasten, tempo, gleicheKlaenge] : laeufe) {
+    for (const auto& [name, argumente, tasten, danach, tempo, gleicheKlaenge] : laeufe) {
         const auto lauf = Starten(name, QStringList({"--abspielen", sitzung}) + argumente);
         if (!tasten.isEmpty()) {
             const QString sicht = FensterSuchen(QStringLiteral("^Einblick$"), Zeitgrenze);
@@ -221,6 +225,18 @@ void TWiederholungTest::gespielteSitzungGleichtDerAufgenommenen()
             Werkzeug({"xdotool", "windowfocus", "--sync", sicht});
             for (const QString& taste : tasten)
                 Werkzeug({"xdotool", "key", taste});
+            // A key while the view is built anew has no window to go to, as for any user.
+            if (!danach.isEmpty()) {
+                QDeadlineTimer frist(Zeitgrenze);
+                QString neu;
+                while (!frist.hasExpired() && (neu.isEmpty() || neu == sicht)) {
+                    QTest::qWait(50);
+                    neu = FensterSuchen(QStringLiteral("^Einblick$"), Zeitgrenze);
+                }
+                QVERIFY2(!neu.isEmpty() && neu != sicht, "the view is not built anew");
+                for (const QString& taste : danach)
+                    Werkzeug({"xdotool", "key", taste});
+            }
         }
         EndeAbwarten(*lauf);
         const QByteArray gespielt = Inhalt(Ordner.filePath(QLatin1String(name) + ".protokoll"));
