@@ -287,8 +287,9 @@ void FokusGeben(const TFokus& Fokus, QWidget& Front, QWidget& Einblick)
     if (!fenster)
         return;
     fenster->activateWindow();
-    if (auto* steuerelement = fenster->findChild<QWidget*>(Fokus.Steuerelement);
-            steuerelement && !Fokus.Steuerelement.isEmpty())
+    if (Fokus.Steuerelement.isEmpty())
+        return;
+    if (auto* steuerelement = fenster->findChild<QWidget*>(Fokus.Steuerelement))
         steuerelement->setFocus(Qt::OtherFocusReason);
 }
 

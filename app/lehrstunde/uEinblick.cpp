@@ -215,8 +215,8 @@ void TEinblick::Aufbauen()
     ProtokollAufbauen(*spalte);
     rollbereich->setWidget(inhalt);
     // Its text can grow alone, for the back of a class.
-    const auto* textzoom = new TTextzoom(*inhalt, *this);
-    connect(textzoom, &TTextzoom::Geaendert, this, [this] {
+    Textzoom = new TTextzoom(*inhalt, *this);
+    connect(Textzoom, &TTextzoom::Geaendert, this, [this] {
         DreiZeilenHoch(HandlerMmo);
         DreiZeilenHoch(WartendLst);
     });
@@ -569,7 +569,7 @@ QListWidget& TEinblick::WartendeEinrichten()
 TEinblick::TEinstellung TEinblick::Einstellung() const
 {
     return {pos(), size(), HandlerHaltChk.isChecked(), VerschachteltHaltChk.isChecked(),
-            MuenzerHaltCbx.currentIndex(), findChild<TTextzoom*>()->Faktor()};
+            MuenzerHaltCbx.currentIndex(), Textzoom->Faktor()};
 }
 
 void TEinblick::Einstellen(const TEinstellung& Vorher)
@@ -577,7 +577,7 @@ void TEinblick::Einstellen(const TEinstellung& Vorher)
     HandlerHaltChk.setChecked(Vorher.HandlerHalt);
     VerschachteltHaltChk.setChecked(Vorher.VerschachteltHalt);
     MuenzerHaltCbx.setCurrentIndex(Vorher.MuenzerHalt);
-    findChild<TTextzoom*>()->SetFaktor(Vorher.Textfaktor);
+    Textzoom->SetFaktor(Vorher.Textfaktor);
     resize(Vorher.Groesse);
     move(Vorher.Lage);
     show();

@@ -25,6 +25,7 @@ struct TKnopfzeile;
 class TLehrstunde;
 class TListe;
 class TProtokollzeilen;
+class TTextzoom;
 class TVerkaufsstand;
 
 // A look inside the machine, beside its front: the two coin lists with their cursors, the
@@ -174,6 +175,8 @@ private:
     QString LetzteZeile;
     // Says its news whatever has the focus; a child of the view, only with a lesson.
     TAnsage* Ansage = nullptr;
+    // Its text grown alone; a child of the view.
+    TTextzoom* Textzoom = nullptr;
     // The view's keys, from its buttons, as its help lists them.
     std::vector<TTastenhilfe> Tasten;
     std::vector<std::function<void()>> Beschriftungen;

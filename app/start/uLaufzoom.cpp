@@ -44,8 +44,6 @@ TLaufzoom::TLaufzoom(double NeuerStart, QWidget& NeueFront)
     : Front(&NeueFront)
     , Start(NeuerStart)
     , Wert(NeuerStart)
-    , Mindestens(NeueFront.minimumSize())
-    , Hoechstens(NeueFront.maximumSize())
 {
     // The start's zoom is in QT_SCALE_FACTOR already, times what the user set there.
     bool zahl = false;
@@ -103,15 +101,8 @@ void TLaufzoom::SetZoom(double Neu)
     SkalierungSetzen(Grundfaktor * Wert, [this, &front = *Front](QWidget& Fenster) {
         if (&Fenster != &front)
             return;
-        // The machine keeps its layout's size as at a zoom given at the start: its least and
-        // largest are its own again, then held at a scale that is not whole, where the window
-        // manager's steps start from that very size.
-        front.setMinimumSize(Mindestens);
-        front.setMaximumSize(Hoechstens);
-        front.setBaseSize(QSize());
+        // The machine keeps its layout's size as at a zoom given at the start.
         GroesseHalten(front);
-        if (front.minimumSize() == front.maximumSize() && front.minimumSize() != Mindestens)
-            front.setBaseSize(front.size());
         if (const QScreen* bildschirm = front.screen())
             front.move(bildschirm->availableGeometry().center() - front.rect().center());
     });

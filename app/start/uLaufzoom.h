@@ -3,7 +3,6 @@
 #include "uHilfe.h"
 #include <QObject>
 #include <QPointer>
-#include <QSize>
 #include <array>
 #include <vector>
 
@@ -51,8 +50,5 @@ private:
     double Wert = 1.0;
     // The scale the user gave Qt, by which every zoom is multiplied.
     double Grundfaktor = 1.0;
-    // The machine's least and largest size as the program made it.
-    QSize Mindestens;
-    QSize Hoechstens;
     std::vector<QPointer<QShortcut>> Kurz;
 };

@@ -17,6 +17,13 @@ void ZoomVorbereiten(double Zoom)
 void GroesseHalten(QWidget& Fenster)
 {
     const qreal verhaeltnis = Fenster.devicePixelRatioF();
-    if (verhaeltnis != std::round(verhaeltnis))
-        Fenster.setFixedSize(Fenster.size());
+    if (verhaeltnis == std::round(verhaeltnis)) {
+        Fenster.setMinimumSize(0, 0);
+        Fenster.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Fenster.setBaseSize(QSize());
+        return;
+    }
+    Fenster.setFixedSize(Fenster.size());
+    // The window manager's steps start from that very size.
+    Fenster.setBaseSize(Fenster.size());
 }

@@ -14,5 +14,6 @@ void ZoomVorbereiten(double Zoom);
 
 // Under a scale that is not whole Qt asks the window manager for sizes in steps of the scale
 // rounded, which would cut a pixel off the window: such a window keeps its size, Zoom times the
-// layout's, as its least and its largest. A whole scale, zoom 1 included, changes nothing.
+// layout's, as its least and its largest, and the steps start from it. Under a whole scale the
+// window has no bounds of its own, as at zoom 1.
 void GroesseHalten(QWidget& Fenster);

@@ -17,10 +17,15 @@ QRect Geraetepixel(const QRect& Flaeche, qreal Verhaeltnis)
             punkt(Flaeche.right() + 1, Flaeche.bottom() + 1) - QPoint(1, 1));
 }
 
-// Paints on the image's picture in device pixels, where it has one.
+// Paints on the image's picture, one pixel to the pixel, and in device pixels on its finer picture,
+// where it has one.
 template<class TMalen>
-void FeinMalen(TImage& Bild, TMalen Malen)
+void AufBeidenMalen(TImage& Bild, TMalen Malen)
 {
+    {
+        QPainter maler(&Bild.Picture());
+        Malen(maler, 1.0);
+    }
     QImage& fein = Bild.Feinbild();
     if (fein.isNull())
         return;
@@ -45,17 +50,9 @@ void TCanvas::Rectangle(int L, int T, int R, int B)
             QPoint(std::min(L, R), std::min(T, B)), QPoint(std::max(L, R) - 1, std::max(T, B) - 1));
     if (flaeche.isEmpty())
         return;
-    QImage& bild = Bild.Picture();
-    {
-        QPainter maler(&bild);
-        maler.fillRect(flaeche, AlsQColor(Pen.Color));
-        // A rectangle one or two pixels across is all border.
-        const QRect innen = flaeche.adjusted(1, 1, -1, -1);
-        if (!innen.isEmpty())
-            maler.fillRect(innen, AlsQColor(Brush.Color));
-    }
-    FeinMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
+    AufBeidenMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
         Maler.fillRect(Geraetepixel(flaeche, Verhaeltnis), AlsQColor(Pen.Color));
+        // A rectangle one or two pixels across is all border.
         const QRect innen = flaeche.adjusted(1, 1, -1, -1);
         if (!innen.isEmpty())
             Maler.fillRect(Geraetepixel(innen, Verhaeltnis), AlsQColor(Brush.Color));
@@ -68,18 +65,10 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
     const QRect flaeche(X, Y, Bitmap.Width(), Bitmap.Height());
     if (flaeche.isEmpty())
         return;
-    QImage& bild = Bild.Picture();
-    {
-        QPainter maler(&bild);
-        if (CopyMode == TCopyMode::WHITENESS)
-            maler.fillRect(flaeche, Qt::white);
-        else
-            maler.drawImage(X, Y, Bitmap.Image());
-    }
     // The bitmap's picture for the ratio covers the area's device pixels as they are; one for
     // another ratio is scaled onto them smoothly, the bitmap itself where it has none pixel for
     // pixel, as the control shows a picture of one pixel to the pixel.
-    FeinMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
+    AufBeidenMalen(Bild, [&](QPainter& Maler, qreal Verhaeltnis) {
         const QRect geraet = Geraetepixel(flaeche, Verhaeltnis);
         if (CopyMode == TCopyMode::WHITENESS) {
             Maler.fillRect(geraet, Qt::white);
