@@ -84,7 +84,7 @@ void BilderSchreiben(const QDir& Ordner)
         Speichern(
                 MuenzeZeichnen(zeichnung.Praegung, groesse, sichtbar, Schalenfarbe), Ordner, datei);
         for (const double stufe : Feinstufen)
-            Speichern(MuenzeZeichnen(zeichnung.Praegung, (QSizeF(groesse) * stufe).toSize(),
+            Speichern(MuenzeZeichnen(zeichnung.Praegung, Feingroesse(groesse, stufe),
                               qRound(sichtbar * stufe), Schalenfarbe),
                     Ordner, Feindatei(datei, stufe));
     }
@@ -105,7 +105,7 @@ QStringList GlyphenSchreiben(const QDir& Ordner)
                 Glyphendatei(art.Bildname, 1.0));
         // Drawn anew for a denser screen, not enlarged.
         for (const double stufe : Feinstufen) {
-            const QSize groesse = (QSizeF(zeichnung.Glyphe) * stufe).toSize();
+            const QSize groesse = Feingroesse(zeichnung.Glyphe, stufe);
             schreiben(MuenzeZeichnen(zeichnung.Praegung, groesse, groesse.height(),
                               zeichnung.Glyphenhintergrund),
                     Glyphendatei(art.Bildname, stufe));

@@ -191,7 +191,7 @@ std::optional<TSitzungsschritt> TLehrstunde::Naechste() const
 
 void TLehrstunde::ZurNaechstenEingabe()
 {
-    if (Sitzungsrest.empty() || Verzoegerungen > 0 || Einreichungen > 0 || Tuer.Handlertiefe() > 0)
+    if (Sitzungsrest.empty() || !IstAbgelaufen())
         return;
     if (Ruht())
         LeerlaufBeenden();
@@ -570,7 +570,7 @@ void TLehrstunde::NaechsteEingabeWecken(qint64 Einheit)
 
 bool TLehrstunde::Ruht() const
 {
-    return Verzoegerungen == 0 && Einreichungen == 0 && Tuer.Handlertiefe() == 0 && !Angehalten;
+    return IstAbgelaufen() && !Angehalten;
 }
 
 void TLehrstunde::LeerlaufBeenden()

@@ -62,9 +62,10 @@ void TRueckschritt::Zurueck(std::int64_t Einheit)
 {
     if (!Lehrstunde)
         return;
-    const bool laeuft = Ziel.has_value();
     Ziel = std::max<std::int64_t>(0, Einheit);
-    if (laeuft)
+    // While the machine given up winds down, the fresh one goes to the new unit; one that
+    // replays is given up in its turn.
+    if (Ruhenende)
         return;
     for (const auto& datei : Dateien)
         if (datei)
@@ -88,10 +89,10 @@ void TRueckschritt::Neubauen()
     Ruhenende.reset();
     Zeit.SetTempo(Tempovorher);
     Zeileneinheiten.clear();
-    // The fresh machine's start is not logged, as the first one's was not.
+    // The fresh machine's start is not logged, as the first one's was not; it stands, paused,
+    // until it is sent on its way.
     Baut = true;
     Uebernehmen(Neubau());
-    Baut = false;
     Zeilen.blockSignals(false);
     if (!Sitzung.Schritte.empty())
         Lehrstunde->Abspielen(Sitzung);
@@ -99,13 +100,15 @@ void TRueckschritt::Neubauen()
         Lehrstunde->VorlaufenBis(*Ziel);
     else
         Lehrstunde->Anhalten();
+    Baut = false;
     Pruefen();
 }
 
-// Once the fresh machine stands at the unit, the files go on from the lines it brought again.
+// Once the fresh machine stands, at the unit or where a pause or a step on the way stopped it,
+// the files go on from the lines it brought again.
 void TRueckschritt::Pruefen()
 {
-    if (!Ziel || Baut || !Lehrstunde->IstAngehalten() || Lehrstunde->Stand() < *Ziel)
+    if (!Ziel || Baut || !Lehrstunde->IstAngehalten() || Lehrstunde->IstUnterwegs())
         return;
     Ziel.reset();
     for (const auto& datei : Dateien)

@@ -67,6 +67,7 @@ private:
     std::vector<QPointer<TSchreibdatei>> Dateien;
     // The unit that a replay runs to, from the request until the fresh machine stands there.
     std::optional<std::int64_t> Ziel;
+    // From the fresh machine's building until it is sent on its way, where it stands already.
     bool Baut = false;
     double Tempovorher = 1.0;
     std::optional<THaken<bool>::TWache> Ruhenende;

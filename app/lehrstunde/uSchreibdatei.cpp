@@ -13,8 +13,7 @@ TSchreibdatei::TSchreibdatei(const QString& Name, const QStringList& Kopf)
 
 void TSchreibdatei::Wiederholen()
 {
-    if (!Wiederholt)
-        Wiederholt = 0;
+    Wiederholt = 0;
 }
 
 void TSchreibdatei::Fortsetzen()
@@ -35,12 +34,8 @@ void TSchreibdatei::Fortsetzen()
 // A replay's line that the file has already is counted; one beyond them is written.
 void TSchreibdatei::Schreiben(const QString& Zeile)
 {
-    if (Wiederholt && *Wiederholt < Zeilenenden.size()) {
-        ++*Wiederholt;
+    if (Wiederholt && (*Wiederholt)++ < Zeilenenden.size())
         return;
-    }
-    if (Wiederholt)
-        ++*Wiederholt;
     try {
         Datei.Schreiben(Zeile);
         Zeilenenden.push_back(Datei.Laenge());

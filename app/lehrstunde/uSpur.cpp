@@ -61,6 +61,8 @@ void TSpur::Abschliessen()
 {
     if (Abgeschlossen)
         return;
+    // A program that ends while a step back replays writes its end all the same.
+    Fortsetzen();
     const auto& ebenen = Zeilen.GetEbenen();
     for (auto ebene = ebenen.rbegin(); ebene != ebenen.rend(); ++ebene)
         Ereignis("E", LetzteEinheit, *ebene, {});

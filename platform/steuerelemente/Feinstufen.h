@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <array>
 
 // The device pixel ratios above 1 for which the coins' pictures and glyphs are drawn anew, at
 // that many times their size: a screen between two takes the larger, reduced.
 inline constexpr std::array<double, 2> Feinstufen {1.5, 2.0};
+
+// The size of a picture drawn for a ratio: the drawing and the reading of it agree on it.
+inline QSize Feingroesse(QSize Groesse, double Stufe)
+{
+    return (QSizeF(Groesse) * Stufe).toSize();
+}
 
 // The file of a picture drawn for a ratio, beside the picture's own: "a/b.bmp" at 1.5 is
 // "a/b-150.bmp"; at 1 the picture's own.

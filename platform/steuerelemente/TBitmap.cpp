@@ -92,7 +92,7 @@ void TBitmap::SetGroesse(int NeueBreite, int NeueHoehe)
     for (QImage& fein : Feiner) {
         const qreal stufe = fein.devicePixelRatio();
         fein.setDevicePixelRatio(1.0);
-        fein = beschnitten(fein, (QSizeF(Breite, Hoehe) * stufe).toSize());
+        fein = beschnitten(fein, Feingroesse(QSize(Breite, Hoehe), stufe));
         fein.setDevicePixelRatio(stufe);
     }
 }
@@ -112,7 +112,7 @@ void TBitmap::LoadFromFile(const QString& Dateiname)
         TBitmap fein;
         fein.LoadFromData(DateiLesen(feindatei, GroessteDatei), feindatei);
         // One that does not fit this picture belongs to another.
-        if (fein.Bild.size() != (QSizeF(Bild.size()) * stufe).toSize())
+        if (fein.Bild.size() != Feingroesse(Bild.size(), stufe))
             continue;
         fein.Bild.setDevicePixelRatio(stufe);
         Feiner << fein.Bild;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TImage.h"
+#include "Feinstufen.h"
 #include "Rahmen3D.h"
 #include <QPainter>
 
@@ -33,7 +34,7 @@ void TImage::FeinbildMachen()
         Fein = QImage();
         return;
     }
-    const QSize groesse = (QSizeF(Bild.size()) * verhaeltnis).toSize();
+    const QSize groesse = Feingroesse(Bild.size(), verhaeltnis);
     Fein = Bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     Fein.setDevicePixelRatio(verhaeltnis);
 }

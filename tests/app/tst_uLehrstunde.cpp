@@ -389,16 +389,21 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter_data()
 {
     // Forward from a paused start to Versatz units after the session's input Eingabe, or, for
     // none, through the first six units with entries of the log one by one; then one step back,
-    // to the log's entry before or a unit, by its button or by the timeline's choice of that unit.
+    // to the log's entry before or a unit, by its button or by the timeline's choice of that unit;
+    // or a unit back, and one more as the fresh machine sets out on its replay.
     QTest::addColumn<int>("Eingabe");
     QTest::addColumn<int>("Versatz");
     QTest::addColumn<bool>("Schritt");
     QTest::addColumn<bool>("Zeitleiste");
-    QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true << false;
-    QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false << false;
-    QTest::newRow("über den Beginn eines verschachtelten Handlers") << 2 << 1 << true << false;
+    QTest::addColumn<bool>("Nochmals");
+    QTest::newRow("sechs Schritte vor, einer zurück") << -1 << 0 << true << false << false;
+    QTest::newRow("eine Einheit zurück in einer Rolle") << 1 << 400 << false << false << false;
+    QTest::newRow("über den Beginn eines verschachtelten Handlers")
+            << 2 << 1 << true << false << false;
     QTest::newRow("auf der Zeitleiste zurück vor einen verschachtelten Handler")
-            << 2 << 1 << false << true;
+            << 2 << 1 << false << true << false;
+    QTest::newRow("noch eine Einheit zurück während der Wiedergabe")
+            << 1 << 400 << false << false << true;
 }
 
 // A step back replays the run from a fresh machine and stands where it was asked to, its log's
@@ -410,6 +415,7 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     QFETCH(int, Versatz);
     QFETCH(bool, Schritt);
     QFETCH(bool, Zeitleiste);
+    QFETCH(bool, Nochmals);
     const std::vector<TSitzungsschritt> sitzung = Aufnehmen();
     Abbauen();
     QCOMPARE(sitzung.size(), std::size_t(4));
@@ -448,7 +454,7 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
     const std::int64_t ziel = vor.back();
     const std::int64_t zurueck = Schritt
             ? *std::prev(std::lower_bound(einheiten.begin(), einheiten.end(), ziel))
-            : ziel - 1;
+            : ziel - (Nochmals ? 2 : 1);
 
     Aufbauen(10, true);
     TProtokollzeilen zeilen(uhr);
@@ -481,6 +487,8 @@ void TLehrstundeTest::zurueckStehtDortUndGehtWieGespieltWeiter()
                 Fenster->show();
                 Lehrstunde = std::make_unique<TLehrstunde>(*Fenster, true);
                 connect(Lehrstunde.get(), &TLehrstunde::Geaendert, this, pruefen);
+                if (std::exchange(Nochmals, false))
+                    QTimer::singleShot(0, &rueckschritt, &TRueckschritt::EinheitZurueck);
                 return *Lehrstunde;
             },
             zeilen, {2, false, sitzung});
