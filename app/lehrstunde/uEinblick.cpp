@@ -711,21 +711,23 @@ void TEinblick::Halten(TGrund Haltepunkt)
     if (!Haltepunkt && !ZeileGekommen)
         return;
     Halt = Haltepunkt ? THalt::Haltepunkt : THalt::Schritt;
-    const auto& ebenen = Zeilen.GetEbenen();
-    Grund = Haltepunkt ? std::move(Haltepunkt)
-                       : [schritt = ebenen.empty() ? QString() : ebenen.back().Name] {
-                             return Uebersetzen("Einblick", "beim nächsten Schritt, in ")
-                                     + Schrittname(schritt);
-                         };
+    Grund = Haltepunkt ? std::move(Haltepunkt) : [schritt = LaufenderSchritt()] {
+        return Uebersetzen("Einblick", "beim nächsten Schritt, in ") + Schrittname(schritt);
+    };
     BisZumSchritt = false;
     ZeileGekommen = false;
     Lehrstunde->HaltHier();
 }
 
-QString TEinblick::Protokollschritt() const
+QString TEinblick::LaufenderSchritt() const
 {
     const auto& ebenen = Zeilen.GetEbenen();
-    return Schrittname(ebenen.empty() ? QString() : ebenen.back().Name);
+    return ebenen.empty() ? QString() : ebenen.back().Name;
+}
+
+QString TEinblick::Protokollschritt() const
+{
+    return Schrittname(LaufenderSchritt());
 }
 
 QString TEinblick::Schrittname(const QString& Name)

@@ -140,7 +140,8 @@ private:
     // The stop point that the step just begun reaches, as the view names it; empty for none.
     TGrund HaltepunktErreicht() const;
     void Halten(TGrund Haltepunkt);
-    // The step that runs now, as the log names it.
+    // The step that runs now, as the log names it, and in the view's words.
+    QString LaufenderSchritt() const;
     QString Protokollschritt() const;
     // A step as the log names it; none is "nothing runs".
     static QString Schrittname(const QString& Name);

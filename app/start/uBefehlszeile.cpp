@@ -230,7 +230,12 @@ QString Fehler(const QCommandLineParser& Parser, bool Gelesen, const QStringList
     if (Parser.isSet(Optionen.Zoom) && !Zoomwert(Parser.value(Optionen.Zoom)))
         return Uebersetzen("Befehlszeile", "--zoom braucht eine Zahl von 1 bis 3, nicht „%1“")
                 .arg(Zitat(Parser.value(Optionen.Zoom)));
-    return Dateifehler(Parser, Optionen.Dateien());
+    if (const QString fehler = Dateifehler(Parser, Optionen.Dateien()); !fehler.isEmpty())
+        return fehler;
+    if (Parser.isSet(Optionen.Sprache) && !SpracheMitKuerzel(Parser.value(Optionen.Sprache)))
+        return Uebersetzen("Befehlszeile", "--sprache braucht de oder en, nicht „%1“")
+                .arg(Zitat(Parser.value(Optionen.Sprache)));
+    return {};
 }
 
 // A check starts no machine, so nothing that runs one goes with it.
@@ -303,18 +308,13 @@ TBefehlszeile BefehlszeileLesen(int argc, char** argv)
 
     TBefehlszeile befehlszeile;
     // The language comes first, so that the help and every message are in it.
-    const QString sprache = parser.value(optionen.Sprache);
     if (gelesen && parser.isSet(optionen.Sprache)) {
-        befehlszeile.Sprache = SpracheMitKuerzel(sprache);
+        befehlszeile.Sprache = SpracheMitKuerzel(parser.value(optionen.Sprache));
         if (befehlszeile.Sprache)
             SpracheWaehlen(*befehlszeile.Sprache);
     }
     if (const QString fehler = Fehler(parser, gelesen, argumente, optionen); !fehler.isEmpty())
         Ablehnen(befehlszeile, fehler);
-    else if (parser.isSet(optionen.Sprache) && !befehlszeile.Sprache)
-        Ablehnen(befehlszeile,
-                Uebersetzen("Befehlszeile", "--sprache braucht de oder en, nicht „%1“")
-                        .arg(Zitat(sprache)));
     else if (parser.isSet(optionen.Hilfe))
         befehlszeile.Ende = Ausgeben(Hilfetext(TOptionen().Alle())) ? 0 : 1;
     else if (parser.isSet(optionen.Version))
