@@ -128,6 +128,21 @@ QMargins Rahmenbreiten(const QWidget& Fenster)
             aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
+// Puts a window's frame's top left at Ecke, its size inside the frame Groesse. A window on the
+// screen takes both in one request: a size alone goes out with the place Qt last heard of, and
+// the window manager's word on where the window stood as it was made anew at a new zoom may
+// come in after it was moved, so that a later size would move it back there.
+void RahmenSetzen(QWidget& Fenster, QPoint Ecke, QSize Groesse)
+{
+    if (!Fenster.testAttribute(Qt::WA_WState_Created)) {
+        Fenster.resize(Groesse);
+        Fenster.move(Ecke);
+        return;
+    }
+    const QPoint rand = Fenster.geometry().topLeft() - Fenster.pos();
+    Fenster.setGeometry(QRect(Ecke + rand, Groesse));
+}
+
 QString Tastenname(QKeyCombination Taste)
 {
     return QKeySequence(Taste).toString(QKeySequence::NativeText);
@@ -595,8 +610,7 @@ void TEinblick::Zeigen()
                                                              frei, frei, -frei, -frei),
                 Fenster.size(), Rahmen, QSize(Breite, Hoehe), QSize(Mindestbreite, Mindesthoehe)});
         Fenster.move(ort.Front);
-        resize(ort.Einblicksgroesse);
-        move(ort.Einblick);
+        RahmenSetzen(*this, ort.Einblick, ort.Einblicksgroesse);
     };
     // The view's frame is known only once it is shown; till then it is taken to be the
     // machine's. Where it is wider, as a window manager frames a window that can be resized, the
