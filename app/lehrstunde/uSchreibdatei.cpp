@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uSchreibdatei.h"
 #include "Exception.h"
+#include <QHash>
 #include <algorithm>
 
 TSchreibdatei::TSchreibdatei(const QString& Name, const QStringList& Kopf)
@@ -20,25 +21,31 @@ void TSchreibdatei::Fortsetzen()
 {
     if (!Wiederholt)
         return;
-    const std::size_t behalten = std::min(*Wiederholt, Zeilenenden.size());
+    const std::size_t behalten = std::min(*Wiederholt, Geschrieben.size());
     Wiederholt.reset();
-    Zeilenenden.resize(behalten);
+    Geschrieben.resize(behalten);
     try {
-        Datei.Kuerzen(behalten == 0 ? Kopfende : Zeilenenden.back());
+        Datei.Kuerzen(behalten == 0 ? Kopfende : Geschrieben.back().Ende);
     } catch (const EDateifehler& fehler) {
         emit Gescheitert(fehler.Message());
     }
 }
 
 // The error must not unwind through the signal that brought the line, into the lesson's step.
-// A replay's line that the file has already is counted; one beyond them is written.
+// A replay's line that the file has already at its place is counted; one beyond them, or one
+// that differs, is written, the file cut back before it.
 void TSchreibdatei::Schreiben(const QString& Zeile)
 {
-    if (Wiederholt && (*Wiederholt)++ < Zeilenenden.size())
-        return;
+    if (Wiederholt) {
+        if (*Wiederholt < Geschrieben.size() && Geschrieben[*Wiederholt].Hash == qHash(Zeile)) {
+            ++*Wiederholt;
+            return;
+        }
+        Fortsetzen();
+    }
     try {
         Datei.Schreiben(Zeile);
-        Zeilenenden.push_back(Datei.Laenge());
+        Geschrieben.push_back({qHash(Zeile), Datei.Laenge()});
     } catch (const EDateifehler& fehler) {
         emit Gescheitert(fehler.Message());
     }

@@ -19,6 +19,8 @@ private slots:
     void schlechteSitzungWirdAbgelehnt_data();
     void schlechteSitzungWirdAbgelehnt();
     void aufnahmeWirdGenauSoGelesen();
+    void wiederholteAufnahmeHaeltDenGelaufenenVerlauf_data();
+    void wiederholteAufnahmeHaeltDenGelaufenenVerlauf();
 };
 
 namespace {
@@ -343,6 +345,70 @@ void TSitzungTest::aufnahmeWirdGenauSoGelesen()
         QVERIFY(datei.readLine().startsWith("# Aufgenommen von Quendrix "));
         QCOMPARE(datei.readLine(), QByteArray("0 Klick Tarif: Einfach, 20 Cent\n"));
     }
+}
+
+void TSitzungTest::wiederholteAufnahmeHaeltDenGelaufenenVerlauf_data()
+{
+    // The run's inputs recorded, then, as a step back replays the run, the inputs the replay
+    // brings, with or without its arrival where it was sent, and the inputs after it: each as
+    // its place in the table of inputs below; 4 is an input of the user's during the replay.
+    QTest::addColumn<QList<int>>("gelaufen");
+    QTest::addColumn<QList<int>>("wiederholt");
+    QTest::addColumn<bool>("angekommen");
+    QTest::addColumn<QList<int>>("danach");
+    QTest::addColumn<QList<int>>("erwartet");
+    QTest::newRow("back to an earlier unit")
+            << QList {0, 1, 2, 3} << QList {0, 1} << true << QList<int>() << QList {0, 1};
+    QTest::newRow("back, then a new input")
+            << QList {0, 1, 2, 3} << QList {0, 1} << true << QList {4} << QList {0, 1, 4};
+    QTest::newRow("a live input during the replay")
+            << QList {0, 1, 2, 3} << QList {0, 1, 4} << true << QList {3} << QList {0, 1, 4, 3};
+    QTest::newRow("a live input first")
+            << QList {0, 1, 2} << QList {4} << true << QList<int>() << QList {4};
+    QTest::newRow("the program ends after a live input during the replay")
+            << QList {0, 1, 2, 3} << QList {0, 4} << false << QList<int>() << QList {0, 4};
+    QTest::newRow("the program ends during the replay")
+            << QList {0, 1, 2} << QList {0} << false << QList<int>() << QList {0, 1, 2};
+    QTest::newRow("a replay beyond the run's inputs")
+            << QList {0, 1} << QList {0, 1, 2} << true << QList<int>() << QList {0, 1, 2};
+}
+
+// The recording holds the run as it went, whatever a step back replays: the lines it has already
+// stay until the replay arrives, and an input that the run did not have at its place parts the
+// run from the recording there, on disk at once.
+void TSitzungTest::wiederholteAufnahmeHaeltDenGelaufenenVerlauf()
+{
+    QFETCH(QList<int>, gelaufen);
+    QFETCH(QList<int>, wiederholt);
+    QFETCH(bool, angekommen);
+    QFETCH(QList<int>, danach);
+    QFETCH(QList<int>, erwartet);
+    const std::vector<TSitzungsschritt> eingaben {
+            {0, {TEingabe::TArt::Klick, QStringLiteral("Tarif: Einfach, 20 Cent"), {}}},
+            {100, {TEingabe::TArt::Klick, QStringLiteral("50 Cent"), {}}},
+            {150, {TEingabe::TArt::Klick, QStringLiteral("Falsches 50-Cent-Stück"), {}}},
+            {420, {TEingabe::TArt::Taste, QStringLiteral("Umschalt+Tab"), {}}},
+            {120, {TEingabe::TArt::Klick, QStringLiteral("50 Cent"), {}}},
+    };
+    const auto schreiben = [&eingaben](TAufnahme& Aufnahme, const QList<int>& Welche) {
+        for (const int i : Welche)
+            Aufnahme.Schreiben(eingaben[std::size_t(i)].Einheit, eingaben[std::size_t(i)].Eingabe);
+    };
+    const QTemporaryDir ordner;
+    const QString name = ordner.filePath(QStringLiteral("aufnahme.txt"));
+    {
+        TAufnahme aufnahme(name, false);
+        schreiben(aufnahme, gelaufen);
+        aufnahme.Wiederholen();
+        schreiben(aufnahme, wiederholt);
+        if (angekommen)
+            aufnahme.Fortsetzen();
+        schreiben(aufnahme, danach);
+    }
+    std::vector<TSitzungsschritt> verlauf;
+    for (const int i : erwartet)
+        verlauf.push_back(eingaben[std::size_t(i)]);
+    QCOMPARE(Lesen(name).Schritte, verlauf);
 }
 
 QTEST_GUILESS_MAIN(TSitzungTest)
