@@ -13,6 +13,8 @@ import time
 
 ZEIT = re.compile(r'\[(\w+ \w+ +\d+ \d\d:\d\d:\d\d \d+) : (\d+)\]')
 GRENZE = 1.0
+# The roll of a coin into the slot, in seconds: what a coin did can be told only after it.
+ROLLEN = 0.8
 
 
 def zeit(zeile):
@@ -101,19 +103,19 @@ def pruefen(log, markendatei):
 
     fehler = []
 
-    def hoechstens(dauer, was):
+    def hoechstens(dauer, was, vorher=0.0):
         print(f'{was}: {dauer:.2f} s')
-        if dauer > GRENZE:
-            fehler.append(f'{was}: {dauer:.2f} s, mehr als {GRENZE:.0f} s')
+        if dauer > vorher + GRENZE:
+            fehler.append(f'{was}: {dauer:.2f} s, mehr als {vorher + GRENZE:.1f} s')
 
     t, _, wort = nach('Tarif', 'Tourist, noch 4 Euro')
     hoechstens(wort - t, 'Leertaste auf „Tourist“ bis „Tourist, noch 4 Euro“')
     # The coin that pays says the ticket it buys as soon as it is in, and the first coin what
-    # is still due: each after the coin's roll into the slot, 800 ms of the machine's.
+    # is still due: each within the same second once the coin has rolled into the slot.
     t, _, wort = nach('Muenze1', '2 Euro eingeworfen, noch 2 Euro')
-    hoechstens(wort - t, 'erste Münze bis „2 Euro eingeworfen, noch 2 Euro“')
+    hoechstens(wort - t, 'erste Münze bis „2 Euro eingeworfen, noch 2 Euro“', ROLLEN)
     t, _, wort = nach('Muenze2', 'Fahrschein Tourist, 4 Euro')
-    hoechstens(wort - t, 'letzte Münze bis „Fahrschein Tourist, 4 Euro“')
+    hoechstens(wort - t, 'letzte Münze bis „Fahrschein Tourist, 4 Euro“', ROLLEN)
     for meldung in fehler:
         print(f'sprechzeiten.py: zu spät: {meldung}', file=sys.stderr)
     return 1 if fehler else 0

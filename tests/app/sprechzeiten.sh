@@ -6,8 +6,8 @@
 # heard, and which a user may switch off; speech-dispatcher with
 # espeak-ng at real speed into a PulseAudio sink that takes the sound as fast as a loudspeaker
 # plays it. From speech-dispatcher's log: the tariff's price at most 1 s after the Space, the
-# first coin's news and the ticket that the last coin buys each at most 1 s after its key; and
-# never the role word of a notification.
+# first coin's news and the ticket that the last coin buys each at most 1 s after the coin's
+# roll of 0.8 s; and never the role word of a notification.
 #   sprechzeiten.sh PYTHON PROGRAMM
 # Runs inside zugangsumgebung.sh. Prints when each utterance was heard.
 set -euo pipefail
