@@ -128,10 +128,11 @@ QMargins Rahmenbreiten(const QWidget& Fenster)
             aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
-// Puts a window's frame's top left at Ecke, its size inside the frame Groesse. A window on the
-// screen takes both in one request: a size alone goes out with the place Qt last heard of, and
-// the window manager's word on where the window stood as it was made anew at a new zoom may
-// come in after it was moved, so that a later size would move it back there.
+// Puts a window's frame's top left at Ecke and its size inside the frame at Groesse. A window not
+// yet made keeps the frame's place until its frame is known. One that is made takes both in one
+// request: a size alone goes out with the place Qt last heard of, and the window manager's word
+// on where the window stood as it was made anew at a new zoom may come in after it was moved, so
+// that a later size would move it back there.
 void RahmenSetzen(QWidget& Fenster, QPoint Ecke, QSize Groesse)
 {
     if (!Fenster.testAttribute(Qt::WA_WState_Created)) {
