@@ -594,8 +594,7 @@ void TEinblick::Einstellen(const TEinstellung& Vorher)
     VerschachteltHaltChk.setChecked(Vorher.VerschachteltHalt);
     MuenzerHaltCbx.setCurrentIndex(Vorher.MuenzerHalt);
     Textzoom->SetFaktor(Vorher.Textfaktor);
-    resize(Vorher.Groesse);
-    move(Vorher.Lage);
+    RahmenSetzen(*this, Vorher.Lage, Vorher.Groesse);
     show();
 }
 

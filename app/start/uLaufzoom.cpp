@@ -98,7 +98,7 @@ void TLaufzoom::SetZoom(double Neu)
     if (Neu == Wert || !Front || !Front->updatesEnabled())
         return;
     Wert = Neu;
-    SkalierungSetzen(Grundfaktor * Wert, [this, &front = *Front](QWidget& Fenster) {
+    SkalierungSetzen(Grundfaktor * Wert, [&front = *Front](QWidget& Fenster) {
         if (&Fenster != &front)
             return;
         // The machine keeps its layout's size as at a zoom given at the start.

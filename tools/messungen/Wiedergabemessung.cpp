@@ -27,6 +27,7 @@ constexpr int Tempo = 10;
 // units, for a minute of units at tempo 1.
 constexpr int Vorlauflaenge = 60000;
 constexpr int Verkaufsabstand = 2200;
+constexpr int Verkaeufe = Vorlauflaenge / Verkaufsabstand;
 
 QString SitzungSpeichern(const QTemporaryDir& Ordner, const QString& Name, const QByteArray& Text)
 {
@@ -38,15 +39,14 @@ QString SitzungSpeichern(const QTemporaryDir& Ordner, const QString& Name, const
     return name;
 }
 
-// The fast-forward's sales, how many there are, and the close at the end.
-QByteArray Verkaufssitzung(int& Verkaeufe)
+// The fast-forward's sales and the close at the end.
+QByteArray Verkaufssitzung()
 {
     QByteArray text;
-    Verkaeufe = 0;
-    for (int einheit = 0; einheit + Verkaufsabstand <= Vorlauflaenge; einheit += Verkaufsabstand) {
+    for (int verkauf = 0; verkauf < Verkaeufe; ++verkauf) {
+        const int einheit = verkauf * Verkaufsabstand;
         text += QByteArray::number(einheit) + " Klick Tarif: Einfach, 20 Cent\n"
                 + QByteArray::number(einheit + 100) + " Klick 50 Cent\n";
-        ++Verkaeufe;
     }
     return text + QByteArray::number(Vorlauflaenge) + " Schliessen\n";
 }
@@ -109,9 +109,7 @@ void WiedergabeMessen(int Laeufe)
 void VorlaufMessen(int Laeufe)
 {
     const QTemporaryDir ordner;
-    int verkaeufe = 0;
-    const QString voll
-            = SitzungSpeichern(ordner, QStringLiteral("vorlauf.txt"), Verkaufssitzung(verkaeufe));
+    const QString voll = SitzungSpeichern(ordner, QStringLiteral("vorlauf.txt"), Verkaufssitzung());
     const QString leer = SitzungSpeichern(ordner, QStringLiteral("leer.txt"), "0 Schliessen\n");
     const QString vorlauf = QStringLiteral("vorlauf");
     // Each run writes its log, as a lesson does; the start and the end alone are taken off.
@@ -129,7 +127,7 @@ void VorlaufMessen(int Laeufe)
         }
         Zeile(QStringLiteral("Vorlauf, %1 Einheiten (%2 Verkäufe)%3, ms")
                         .arg(Vorlauflaenge)
-                        .arg(verkaeufe)
+                        .arg(Verkaeufe)
                         .arg(sicht ? QStringLiteral(" mit offenem Einblick") : QString()),
                 ganz.Text(0), allein.Text(0) + QStringLiteral(", Start und Ende allein"),
                 QStringLiteral("%1 × Echtzeit").arg(rate.Text(0)));
@@ -189,9 +187,8 @@ double RueckschrittDauer(const TSitzung& Sitzung, bool MitEinblick)
 void RueckschrittMessen(int Laeufe)
 {
     const QTemporaryDir ordner;
-    int verkaeufe = 0;
     const TSitzung sitzung = SitzungLesen(
-            SitzungSpeichern(ordner, QStringLiteral("zurueck.txt"), Verkaufssitzung(verkaeufe)),
+            SitzungSpeichern(ordner, QStringLiteral("zurueck.txt"), Verkaufssitzung()),
             Frontteile());
     for (const bool sicht : {false, true}) {
         TMessreihe zeiten;
@@ -199,7 +196,7 @@ void RueckschrittMessen(int Laeufe)
             zeiten.Hinzu(RueckschrittDauer(sitzung, sicht));
         Zeile(QStringLiteral("Eine Einheit zurück am Ende von %1 Einheiten (%2 Verkäufe)%3, ms")
                         .arg(Vorlauflaenge)
-                        .arg(verkaeufe)
+                        .arg(Verkaeufe)
                         .arg(sicht ? QStringLiteral(" mit offenem Einblick") : QString()),
                 zeiten.Text(0));
     }
